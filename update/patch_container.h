@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "update/patch_source.h"
+
+// A ".patch" file: raw size (unsigned 32-bit, little-endian), packed size (the same), then a
+// zlib stream of `packed size` bytes that inflates to exactly `raw size` bytes of patch.
+class PatchContainer : public PatchSource {
+ public:
+  static constexpr std::int64_t kHeadSize = 8;
+
+  // Reads the container head from `fd` (borrowed, kept open while the container is used):
+  // 0 on success; -1/-2 raw size unreadable/short, -3/-4 packed size unreadable/short,
+  // -5/-6 packed bytes unreadable/short.
+  [[nodiscard]] int Open(int fd);
+
+  [[nodiscard]] std::int64_t raw_size() const { return raw_size_; }
+  [[nodiscard]] std::int64_t packed_size() const { return packed_size_; }
+
+  // False when `raw size` is more than any zlib stream of `packed size` bytes can give, so
+  // no buffer is ever sized from an impossible header.
+  [[nodiscard]] bool RawSizeIsPlausible() const;
+
+  // Inflates the whole stream once, checking it ends exactly at the raw size with a correct
+  // checksum, and copies its first min(head_size, raw size) bytes to `head`.
+  [[nodiscard]] bool Verify(std::uint8_t* head, std::int64_t head_size) const;
+
+  [[nodiscard]] std::int64_t Length() const override { return raw_size_; }
+  [[nodiscard]] std::unique_ptr<PatchCursor> OpenCursor(std::int64_t offset) const override;
+
+ private:
+  int fd_ = -1;
+  std::int64_t raw_size_ = 0;
+  std::int64_t packed_size_ = 0;
+};
+
+// Reads and inflates the container in `fd` into `patch`, with `length` its raw size.
+// Returns 1 on success; -1 to -6 as PatchContainer::Open; -7 when the stream cannot be
+// inflated or does not inflate to exactly the raw size.
+[[nodiscard]] int ReadPatchContainer(int fd, std::vector<std::uint8_t>& patch,
+                                     std::int64_t& length);
