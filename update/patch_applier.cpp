@@ -154,6 +154,7 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
 
 int ApplyStreamed(const std::string& old_path, const std::string& new_path,
                   const std::string& patch_path, int& status) {
+  status = 0;
   const FileDescriptor patch_file(OpenForReading(NativePath(patch_path)));
   if (!patch_file.valid()) {
     status = errno;
@@ -172,7 +173,6 @@ int ApplyStreamed(const std::string& old_path, const std::string& new_path,
   if (old_size < 0) return -3;
   const FileDescriptor new_file(CreateReplacing(NativePath(new_path)));
   if (!new_file.valid()) return -4;
-  status = 0;
   PatchStreamCore core;
   return core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
 }
