@@ -1,10 +1,9 @@
 #include "update/inflating_patch_cursor.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <climits>
+
+#include "update/patch_file_io.h"
 
 namespace {
 
@@ -34,10 +33,7 @@ bool InflatingPatchCursor::FillInput() {
   const std::int64_t want =
       std::min<std::int64_t>(static_cast<std::int64_t>(input_.size()), packed_end_ - next_packed_);
   if (want <= 0) return false;
-  ssize_t got;
-  do {
-    got = pread(fd_, input_.data(), static_cast<std::size_t>(want), next_packed_);
-  } while (got < 0 && errno == EINTR);
+  const std::int64_t got = PatchFileIo::ReadAt(fd_, input_.data(), want, next_packed_);
   if (got <= 0) return false;
   next_packed_ += got;
   stream_.next_in = input_.data();

@@ -15,6 +15,7 @@
 
 #include "update/patch_buffer_core.h"
 #include "update/patch_container.h"
+#include "update/patch_file_io.h"
 #include "update/patch_header.h"
 #include "update/patch_stream_core.h"
 
@@ -72,26 +73,7 @@ bool ReadWhole(int fd, std::vector<std::uint8_t>* data) {
   } catch (const std::bad_alloc&) {
     return false;
   }
-  std::int64_t done = 0;
-  while (done < size) {
-    const ssize_t got = read(fd, data->data() + done, static_cast<std::size_t>(size - done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    done += got;
-  }
-  return true;
-}
-
-// Writes all `n` bytes; returns how many were written, or -1 when the first write failed.
-std::int64_t WriteAll(int fd, const std::uint8_t* data, std::int64_t n) {
-  std::int64_t done = 0;
-  while (done < n) {
-    const ssize_t put = write(fd, data + done, static_cast<std::size_t>(n - done));
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return done > 0 ? done : -1;
-    done += put;
-  }
-  return done;
+  return PatchFileIo::ReadAt(fd, data->data(), size, 0) == size;
 }
 
 int ApplyInMemory(const std::string& old_path, const std::string& new_path,
@@ -139,7 +121,8 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
     std::printf("failed to write new file: %s", new_path.c_str());
     return -1;
   }
-  const std::int64_t written = WriteAll(new_file.get(), new_data.get(), header.new_size);
+  const std::int64_t written =
+      PatchFileIo::WriteAt(new_file.get(), new_data.get(), header.new_size, 0);
   if (written < 0) {
     std::printf("failed to write to new file: %s", new_path.c_str());
     return -1;

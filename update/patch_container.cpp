@@ -1,13 +1,12 @@
 #include "update/patch_container.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <new>
 
 #include "update/inflating_patch_cursor.h"
+#include "update/patch_file_io.h"
 
 namespace {
 
@@ -18,12 +17,9 @@ constexpr std::int64_t kVerifyChunk = 1024 * 1024;
 // Reads a little-endian unsigned 32-bit number at `offset`: 0, -1 on a read error, -2 short.
 int ReadU32(int fd, std::int64_t offset, std::int64_t* value) {
   std::uint8_t bytes[4];
-  ssize_t got;
-  do {
-    got = pread(fd, bytes, sizeof bytes, offset);
-  } while (got < 0 && errno == EINTR);
+  const std::int64_t got = PatchFileIo::ReadAt(fd, bytes, sizeof bytes, offset);
   if (got < 0) return -1;
-  if (got < static_cast<ssize_t>(sizeof bytes)) return -2;
+  if (got < static_cast<std::int64_t>(sizeof bytes)) return -2;
   *value = static_cast<std::int64_t>(
       static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
       static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24);

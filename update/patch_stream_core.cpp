@@ -1,46 +1,14 @@
 #include "update/patch_stream_core.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <new>
 
 #include "update/patch_cancel_flag.h"
 #include "update/patch_control_reader.h"
 #include "update/patch_cursor.h"
+#include "update/patch_file_io.h"
 #include "update/patch_header.h"
 #include "update/patch_source.h"
-
-namespace {
-
-// Reads up to `n` bytes at `offset`, retrying after signals and partial reads; returns the
-// number read (fewer at the end of the file) or -1.
-std::int64_t ReadAt(int fd, std::uint8_t* out, std::int64_t n, std::int64_t offset) {
-  std::int64_t done = 0;
-  while (done < n) {
-    const ssize_t got = pread(fd, out + done, static_cast<std::size_t>(n - done), offset + done);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return -1;
-    if (got == 0) break;
-    done += got;
-  }
-  return done;
-}
-
-// Writes `n` bytes at `offset`; returns the number written, or -1 when nothing could be.
-std::int64_t WriteAt(int fd, const std::uint8_t* data, std::int64_t n, std::int64_t offset) {
-  std::int64_t done = 0;
-  while (done < n) {
-    const ssize_t put = pwrite(fd, data + done, static_cast<std::size_t>(n - done), offset + done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return done > 0 ? done : -1;
-    done += put;
-  }
-  return done;
-}
-
-}  // namespace
 
 PatchStreamCore::PatchStreamCore(std::int64_t piece_size) : piece_size_(piece_size) {}
 
@@ -131,7 +99,7 @@ std::int64_t PatchStreamCore::PatchWritePiece(PatchCursor& block, std::int64_t n
   if (with_old) {
     if (const int result = AddOldBytes(n, old_pos); result != 0) return result;
   }
-  const std::int64_t written = WriteAt(new_fd_, piece_.get(), n, new_offset);
+  const std::int64_t written = PatchFileIo::WriteAt(new_fd_, piece_.get(), n, new_offset);
   if (written < 0) return -4;
   if (written != n) return -5;
   return n;
@@ -141,7 +109,7 @@ int PatchStreamCore::AddOldBytes(std::int64_t n, std::int64_t old_pos) {
   const std::int64_t end = std::min(old_pos + n, old_size_);
   for (std::int64_t from = std::max<std::int64_t>(old_pos, 0); from < end;) {
     const std::int64_t chunk = std::min(end - from, old_chunk_size_);
-    const std::int64_t got = ReadAt(old_fd_, old_chunk_.get(), chunk, from);
+    const std::int64_t got = PatchFileIo::ReadAt(old_fd_, old_chunk_.get(), chunk, from);
     if (got < 0) return -2;
     if (got != chunk) return -3;
     std::uint8_t* target = piece_.get() + (from - old_pos);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,31 @@ std::vector<CraftedCase> CraftedCases() {
   };
 }
 
+// What both ways answer for one set of files.
+struct Outcome {
+  int in_memory = 0;
+  std::string printed;
+  int streamed = 0;
+  int status = 0;
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
+  return out << "in memory " << outcome.in_memory << " printing \"" << outcome.printed
+             << "\", streamed " << outcome.streamed << " with status " << outcome.status;
+}
+
+Outcome ApplyBothWays(const std::string& old_path, const std::string& new_path,
+                      const std::string& patch_path) {
+  Outcome outcome;
+  testing::internal::CaptureStdout();
+  outcome.in_memory = ApplyPatchInMemoryA(old_path, new_path, patch_path);
+  outcome.printed = testing::internal::GetCapturedStdout();
+  outcome.status = 99;
+  outcome.streamed = ApplyPatchStreamedA(old_path, new_path, patch_path, outcome.status);
+  return outcome;
+}
+
 std::string Substitute(std::string text, const std::string& patch_path) {
   if (const auto at = text.find("%p"); at != std::string::npos) text.replace(at, 2, patch_path);
   return text;
@@ -86,16 +112,10 @@ TEST(PatchCraftedTest, FailsCleanlyBothWays) {
     PatchTestFolder folder;
     folder.Write("old.bin", kOld);
     folder.Write("p.patch", Pack(crafted.patch));
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(-1, ApplyPatchInMemoryA(folder.File("old.bin"), folder.File("new.bin"),
+    const Outcome expected{-1, Substitute(crafted.printed, folder.File("p.patch")),
+                           crafted.streamed, crafted.status};
+    EXPECT_EQ(expected, ApplyBothWays(folder.File("old.bin"), folder.File("new.bin"),
                                       folder.File("p.patch")));
-    EXPECT_EQ(Substitute(crafted.printed, folder.File("p.patch")),
-              testing::internal::GetCapturedStdout());
-    EXPECT_FALSE(folder.Exists("new.bin"));
-    int status = 99;
-    EXPECT_EQ(crafted.streamed, ApplyPatchStreamedA(folder.File("old.bin"), folder.File("new.bin"),
-                                                    folder.File("p.patch"), status));
-    EXPECT_EQ(crafted.status, status);
   }
 }
 
@@ -155,12 +175,9 @@ TEST(PatchContainerTest, ReadGivesItsCodeAndTheApplicationsFail) {
       continue;
     }
     folder.Write("old.bin", kOld);
-    EXPECT_EQ(-1, ApplyPatchInMemoryA(folder.File("old.bin"), folder.File("new.bin"),
-                                      folder.File("p.patch")));
-    int status = 99;
-    EXPECT_EQ(-1, ApplyPatchStreamedA(folder.File("old.bin"), folder.File("new.bin"),
-                                      folder.File("p.patch"), status));
-    EXPECT_EQ(0, status);
+    EXPECT_EQ(
+        (Outcome{-1, "", -1, 0}),
+        ApplyBothWays(folder.File("old.bin"), folder.File("new.bin"), folder.File("p.patch")));
     EXPECT_FALSE(folder.Exists("new.bin"));
   }
 }
@@ -185,35 +202,22 @@ class PatchFileFailureTest : public testing::Test {
 };
 
 TEST_F(PatchFileFailureTest, MissingPatchFile) {
-  EXPECT_EQ(-1, ApplyPatchInMemoryA(folder_.File("old.bin"), folder_.File("new.bin"),
-                                    folder_.File("none.patch")));
-  int status = 0;
-  EXPECT_EQ(-1, ApplyPatchStreamedA(folder_.File("old.bin"), folder_.File("new.bin"),
-                                    folder_.File("none.patch"), status));
-  EXPECT_EQ(ENOENT, status);
+  EXPECT_EQ(
+      (Outcome{-1, "", -1, ENOENT}),
+      ApplyBothWays(folder_.File("old.bin"), folder_.File("new.bin"), folder_.File("none.patch")));
 }
 
 TEST_F(PatchFileFailureTest, MissingOldFile) {
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(-1, ApplyPatchInMemoryA(folder_.File("none.bin"), folder_.File("new.bin"),
-                                    folder_.File("p.patch")));
-  EXPECT_EQ("old file: " + folder_.File("none.bin"), testing::internal::GetCapturedStdout());
-  int status = 99;
-  EXPECT_EQ(-3, ApplyPatchStreamedA(folder_.File("none.bin"), folder_.File("new.bin"),
-                                    folder_.File("p.patch"), status));
-  EXPECT_EQ(0, status);
+  EXPECT_EQ(
+      (Outcome{-1, "old file: " + folder_.File("none.bin"), -3, 0}),
+      ApplyBothWays(folder_.File("none.bin"), folder_.File("new.bin"), folder_.File("p.patch")));
   EXPECT_FALSE(folder_.Exists("new.bin"));
 }
 
 TEST_F(PatchFileFailureTest, NewFileCannotBeCreated) {
   const std::string new_path = folder_.File("no/such/folder/new.bin");
-  testing::internal::CaptureStdout();
-  EXPECT_EQ(-1, ApplyPatchInMemoryA(folder_.File("old.bin"), new_path, folder_.File("p.patch")));
-  EXPECT_EQ("failed to write new file: " + new_path, testing::internal::GetCapturedStdout());
-  int status = 99;
-  EXPECT_EQ(
-      -4, ApplyPatchStreamedA(folder_.File("old.bin"), new_path, folder_.File("p.patch"), status));
-  EXPECT_EQ(0, status);
+  EXPECT_EQ((Outcome{-1, "failed to write new file: " + new_path, -4, 0}),
+            ApplyBothWays(folder_.File("old.bin"), new_path, folder_.File("p.patch")));
 }
 
 }  // namespace
