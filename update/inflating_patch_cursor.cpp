@@ -29,6 +29,25 @@ InflatingPatchCursor::~InflatingPatchCursor() {
   if (initialised_) inflateEnd(&stream_);
 }
 
+std::unique_ptr<InflatingPatchCursor> InflatingPatchCursor::Clone(std::int64_t skip) const {
+  if (failed_) return nullptr;
+  std::unique_ptr<InflatingPatchCursor> copy(new InflatingPatchCursor());
+  // zlib takes the source of a copy as non-const but does not change it.
+  if (inflateCopy(&copy->stream_, const_cast<z_stream*>(&stream_)) != Z_OK) return nullptr;
+  copy->initialised_ = true;
+  copy->fd_ = fd_;
+  copy->packed_end_ = packed_end_;
+  copy->next_packed_ = next_packed_;
+  copy->raw_size_ = raw_size_;
+  copy->position_ = position_;
+  copy->skip_ = std::clamp<std::int64_t>(skip_ + skip, 0, raw_size_ - position_);
+  copy->input_ = input_;
+  // The copied state still points into this cursor's input buffer.
+  copy->stream_.next_in =
+      stream_.next_in ? copy->input_.data() + (stream_.next_in - input_.data()) : nullptr;
+  return copy;
+}
+
 bool InflatingPatchCursor::FillInput() {
   const std::int64_t want =
       std::min<std::int64_t>(static_cast<std::int64_t>(input_.size()), packed_end_ - next_packed_);

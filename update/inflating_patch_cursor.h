@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "update/patch_cursor.h"
@@ -22,6 +23,14 @@ class InflatingPatchCursor : public PatchCursor {
 
   [[nodiscard]] std::int64_t Read(std::uint8_t* out, std::int64_t count) override;
 
+  // An independent copy that goes on from this cursor's position plus `skip` bytes, so a
+  // block can start from a saved position instead of inflating everything before it again.
+  // Null when the inflater state cannot be copied.
+  [[nodiscard]] std::unique_ptr<InflatingPatchCursor> Clone(std::int64_t skip) const;
+
+  // Inflated bytes read so far, counting those still to be skipped.
+  [[nodiscard]] std::int64_t position() const { return position_ + skip_; }
+
   // True when the cursor has read all `raw_size` bytes and the stream ends right there, with
   // a correct checksum: the inflated size equals the declared one.
   [[nodiscard]] bool EndsExactly();
@@ -31,13 +40,14 @@ class InflatingPatchCursor : public PatchCursor {
   // stream, or a stream that ends before `raw_size`.
   std::int64_t Inflate(std::uint8_t* out, std::int64_t count);
   bool FillInput();
+  InflatingPatchCursor() = default;  // for Clone, which copies the inflater state itself
 
-  int fd_;
-  std::int64_t packed_end_;
-  std::int64_t next_packed_;  // file offset of the next packed byte to read
-  std::int64_t raw_size_;
+  int fd_ = -1;
+  std::int64_t packed_end_ = 0;
+  std::int64_t next_packed_ = 0;  // file offset of the next packed byte to read
+  std::int64_t raw_size_ = 0;
   std::int64_t position_ = 0;  // inflated bytes produced so far
-  std::int64_t skip_;          // bytes still to discard before the first read
+  std::int64_t skip_ = 0;      // bytes still to discard before the next read
   bool failed_ = false;
   bool initialised_ = false;
   z_stream stream_{};

@@ -7,6 +7,7 @@
 
 #include "update/inflating_patch_cursor.h"
 #include "update/patch_file_io.h"
+#include "update/patch_header.h"
 
 namespace {
 
@@ -28,6 +29,9 @@ int ReadU32(int fd, std::int64_t offset, std::int64_t* value) {
 
 }  // namespace
 
+PatchContainer::PatchContainer() = default;
+PatchContainer::~PatchContainer() = default;
+
 int PatchContainer::Open(int fd) {
   fd_ = fd;
   if (const int result = ReadU32(fd, 0, &raw_size_); result != 0) return result;
@@ -42,22 +46,39 @@ bool PatchContainer::RawSizeIsPlausible() const {
   return raw_size_ <= packed_size_ * kMaxInflateRatio;
 }
 
-bool PatchContainer::Verify(std::uint8_t* head, std::int64_t head_size) const {
-  if (!RawSizeIsPlausible()) return false;
-  InflatingPatchCursor cursor(fd_, kHeadSize, packed_size_, raw_size_, 0);
-  const std::int64_t head_length = std::min(head_size, raw_size_);
-  if (cursor.Read(head, head_length) != head_length) return false;
-  std::vector<std::uint8_t> scratch(
-      static_cast<std::size_t>(std::min(kVerifyChunk, raw_size_ - head_length)));
-  for (std::int64_t left = raw_size_ - head_length; left > 0;) {
+bool PatchContainer::Discard(InflatingPatchCursor& cursor, std::int64_t count) {
+  std::vector<std::uint8_t> scratch(static_cast<std::size_t>(std::min(kVerifyChunk, count)));
+  for (std::int64_t left = count; left > 0;) {
     const std::int64_t n = std::min(left, static_cast<std::int64_t>(scratch.size()));
     if (cursor.Read(scratch.data(), n) != n) return false;
     left -= n;
   }
-  return cursor.EndsExactly();
+  return true;
+}
+
+bool PatchContainer::Verify(std::uint8_t* head, std::int64_t head_size) {
+  checkpoints_.clear();
+  if (!RawSizeIsPlausible()) return false;
+  InflatingPatchCursor cursor(fd_, kHeadSize, packed_size_, raw_size_, 0);
+  const std::int64_t head_length = std::min(head_size, raw_size_);
+  if (cursor.Read(head, head_length) != head_length) return false;
+  PatchHeader header;
+  if (header.Parse(head, raw_size_)) {
+    for (const std::int64_t block_start : {header.DiffStart(), header.ExtraStart()}) {
+      if (block_start > raw_size_) break;
+      if (!Discard(cursor, block_start - cursor.position())) return false;
+      if (auto checkpoint = cursor.Clone(0)) checkpoints_.push_back(std::move(checkpoint));
+    }
+  }
+  return Discard(cursor, raw_size_ - cursor.position()) && cursor.EndsExactly();
 }
 
 std::unique_ptr<PatchCursor> PatchContainer::OpenCursor(std::int64_t offset) const {
+  for (auto checkpoint = checkpoints_.rbegin(); checkpoint != checkpoints_.rend(); ++checkpoint) {
+    const std::int64_t start = (*checkpoint)->position();
+    if (start > offset) continue;
+    if (auto cursor = (*checkpoint)->Clone(offset - start)) return cursor;
+  }
   return std::make_unique<InflatingPatchCursor>(fd_, kHeadSize, packed_size_, raw_size_, offset);
 }
 

@@ -6,11 +6,18 @@
 
 #include "update/patch_source.h"
 
+class InflatingPatchCursor;
+
 // A ".patch" file: raw size (unsigned 32-bit, little-endian), packed size (the same), then a
 // zlib stream of `packed size` bytes that inflates to exactly `raw size` bytes of patch.
 class PatchContainer : public PatchSource {
  public:
   static constexpr std::int64_t kHeadSize = 8;
+
+  PatchContainer();
+  ~PatchContainer() override;
+  PatchContainer(const PatchContainer&) = delete;
+  PatchContainer& operator=(const PatchContainer&) = delete;
 
   // Reads the container head from `fd` (borrowed, kept open while the container is used):
   // 0 on success; -1/-2 raw size unreadable/short, -3/-4 packed size unreadable/short,
@@ -25,16 +32,22 @@ class PatchContainer : public PatchSource {
   [[nodiscard]] bool RawSizeIsPlausible() const;
 
   // Inflates the whole stream once, checking it ends exactly at the raw size with a correct
-  // checksum, and copies its first min(head_size, raw size) bytes to `head`.
-  [[nodiscard]] bool Verify(std::uint8_t* head, std::int64_t head_size) const;
+  // checksum, and copies its first min(head_size, raw size) bytes to `head`. On the way it
+  // keeps the inflater's state at the starts of the diff and extra blocks, from which later
+  // cursors start instead of inflating the patch again from its beginning.
+  [[nodiscard]] bool Verify(std::uint8_t* head, std::int64_t head_size);
 
   [[nodiscard]] std::int64_t Length() const override { return raw_size_; }
   [[nodiscard]] std::unique_ptr<PatchCursor> OpenCursor(std::int64_t offset) const override;
 
  private:
+  // Inflates `count` bytes of `cursor`, discarding them.
+  [[nodiscard]] static bool Discard(InflatingPatchCursor& cursor, std::int64_t count);
+
   int fd_ = -1;
   std::int64_t raw_size_ = 0;
   std::int64_t packed_size_ = 0;
+  std::vector<std::unique_ptr<InflatingPatchCursor>> checkpoints_;  // by rising position
 };
 
 // Reads and inflates the container in `fd` into `patch`, with `length` its raw size.

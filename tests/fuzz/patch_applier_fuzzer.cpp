@@ -97,7 +97,10 @@ void ApplyBothWays(const Bytes& old_file, const Bytes& patch, std::int64_t piece
     container[i] = static_cast<std::uint8_t>(sizes[i / 4] >> (8 * (i % 4)));
   const MemoryFile container_file(container);
   PatchContainer packed;
-  if (packed.Open(container_file.fd()) != 0) std::abort();
+  std::uint8_t head[PatchHeader::kSize];
+  if (packed.Open(container_file.fd()) != 0 || !packed.Verify(head, PatchHeader::kSize)) {
+    std::abort();
+  }
   Bytes inflated_result;
   const bool inflated_ok =
       RunStreamed(old_file, packed, header.new_size, piece_size, &inflated_result);
