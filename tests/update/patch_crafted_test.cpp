@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -96,6 +97,10 @@ Outcome ApplyBothWays(const std::string& old_path, const std::string& new_path,
   testing::internal::CaptureStdout();
   outcome.in_memory = ApplyPatchInMemoryA(old_path, new_path, patch_path);
   outcome.printed = testing::internal::GetCapturedStdout();
+  // The in-memory way creates the new file only once the patch has been applied.
+  if (outcome.in_memory != 0) {
+    EXPECT_FALSE(std::filesystem::exists(new_path));
+  }
   outcome.status = 99;
   outcome.streamed = ApplyPatchStreamedA(old_path, new_path, patch_path, outcome.status);
   return outcome;
