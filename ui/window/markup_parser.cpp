@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <cwchar>
 #include <cwctype>
 #include <limits>
 
@@ -256,7 +257,7 @@ uint32_t MarkupParser::ParseData(uint32_t& cursor, wchar_t end) {
 
 bool MarkupParser::Fail(const wchar_t* message, uint32_t position) {
   errorMessage_ = message;
-  errorLocation_.assign(&text_[position], std::wcsnlen(&text_[position], kErrorLocationLength));
+  errorLocation_.assign(&text_[position], ::wcsnlen(&text_[position], kErrorLocationLength));
   return false;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/window/zip_source.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,9 +50,12 @@ std::unique_ptr<ZipSource> ZipSource::FromDescriptor(int fd) {
 }
 
 std::unique_ptr<ZipSource> ZipSource::FromPath(const std::string& nativePath) {
-  const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO in the way does not hang the open; only regular files count.
+  const int fd = ::open(nativePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
-  std::unique_ptr<ZipSource> source = FromDescriptor(fd);
+  struct stat status {};
+  std::unique_ptr<ZipSource> source;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) source = FromDescriptor(fd);
   if (!source) {
     ::close(fd);
     return nullptr;
