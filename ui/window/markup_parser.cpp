@@ -186,10 +186,14 @@ bool MarkupParser::ParseElements(uint32_t& cursor, uint32_t parent) {
       if (text_[cursor] != L'>') return Fail(L"Expected start-tag closing", cursor);
       elements_[element].data = ++cursor;
       ParseData(cursor, L'<');
-      if (text_[cursor] == 0) return mayEnd || Fail(L"Expected end-tag start", cursor);
-      if (text_[cursor + 1] != L'/') {
+      if (text_[cursor] != 0 && text_[cursor + 1] != L'/') {
         if (!ParseElements(cursor, element)) return false;
-        if (text_[cursor] == 0) return mayEnd || Fail(L"Expected end-tag start", cursor);
+      }
+      if (text_[cursor] == 0) {
+        // An element that the text ends inside still gets its name terminated.
+        if (!mayEnd) return Fail(L"Expected end-tag start", cursor);
+        text_[nameEnd] = 0;
+        return true;
       }
       if (text_[cursor] != L'<' || text_[cursor + 1] != L'/') {
         return Fail(L"Expected end-tag start", cursor);
