@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/window/screen_dpi_source.h"
+
 namespace ui {
 namespace {
 
@@ -24,9 +26,11 @@ TEST_F(DpiScaleTest, ScalesIntegersRoundingHalfAwayFromZero) {
     int scaled;
   };
   const Case cases[] = {
-      {true, 150, 5, 8},     {true, 150, -2, -3},   {true, 150, -5, -8},   {true, 125, 14, 18},
-      {true, 125, 2, 3},     {true, 175, 0, 0},     {true, 100, 7, 7},     {false, 150, 5, 5},
-      {false, 200, -9, -9},  {true, 200, 1000000000, 2000000000},
+      {true, 150, 5, 8},    {true, 150, -2, -3},
+      {true, 150, -5, -8},  {true, 125, 14, 18},
+      {true, 125, 2, 3},    {true, 175, 0, 0},
+      {true, 100, 7, 7},    {false, 150, 5, 5},
+      {false, 200, -9, -9}, {true, 200, 1000000000, 2000000000},
   };
   for (const Case& c : cases) {
     Set(c.aware, c.scale);
@@ -72,6 +76,34 @@ TEST_F(DpiScaleTest, TakesANewDpiOnlyWhenAware) {
   EXPECT_EQ(dpi_.GetScale(), 150);
   Set(false, 100);
   dpi_.ApplyDpi(192);
+  EXPECT_EQ(dpi_.GetScale(), 100);
+}
+
+class FixedDpiSource : public ScreenDpiSource {
+ public:
+  explicit FixedDpiSource(UINT dpi) : dpi_(dpi) {}
+  UINT GetMonitorDpi(POINT point) const override {
+    asked_ = point;
+    return dpi_;
+  }
+  mutable POINT asked_{-1, -1};
+
+ private:
+  UINT dpi_;
+};
+
+TEST_F(DpiScaleTest, TakesTheStartUpScaleFromTheMonitorNearTheOrigin) {
+  Set(true, 100);
+  FixedDpiSource highDpi(144);
+  dpi_.ApplyScreenDpi(highDpi);
+  EXPECT_EQ(dpi_.GetScale(), 150);
+  EXPECT_EQ(highDpi.asked_.x, 1);
+  EXPECT_EQ(highDpi.asked_.y, 1);
+  // An unknown DPI counts as 96.
+  dpi_.ApplyScreenDpi(FixedDpiSource(0));
+  EXPECT_EQ(dpi_.GetScale(), 100);
+  Set(false, 100);
+  dpi_.ApplyScreenDpi(FixedDpiSource(192));
   EXPECT_EQ(dpi_.GetScale(), 100);
 }
 

@@ -16,7 +16,9 @@ using namespace std::string_literals;
 class LangStringTableTest : public ::testing::Test {
  protected:
   LangStringTable& table_ = LangStringTable::GetInstance();
-  void Load(const std::string& content) { ASSERT_TRUE(table_.LoadFromMemory(content.data(), content.size())); }
+  void Load(const std::string& content) {
+    ASSERT_TRUE(table_.LoadFromMemory(content.data(), content.size()));
+  }
   TempDir dir_;
 };
 
@@ -38,10 +40,18 @@ TEST_F(LangStringTableTest, ParsesOnlyLinesOfAKeyAndAText) {
       "\n\n"
       "STRING_K = before nul\0STRING_L = after nul"s);
   const std::pair<const wchar_t*, const wchar_t*> expected[] = {
-      {L"STRING_A", L"Alpha"},     {L"STRING_B", L"Beta"},        {L"STRING_C", L"Gamma"},
-      {L"STRING_D", L"Delta"},     {L"STRING_E", L""},            {L"STRING_F", L""},
-      {L";STRING_G", L""},         {L"STRING;H", L""},            {L"STRING_I", L"second"},
-      {L"STRING_J", L"100% of %ls"}, {L"STRING_K", L"before nul"}, {L"STRING_L", L"after nul"},
+      {L"STRING_A", L"Alpha"},
+      {L"STRING_B", L"Beta"},
+      {L"STRING_C", L"Gamma"},
+      {L"STRING_D", L"Delta"},
+      {L"STRING_E", L""},
+      {L"STRING_F", L""},
+      {L";STRING_G", L""},
+      {L"STRING;H", L""},
+      {L"STRING_I", L"second"},
+      {L"STRING_J", L"100% of %ls"},
+      {L"STRING_K", L"before nul"},
+      {L"STRING_L", L"after nul"},
       {L"", L""},
   };
   for (const auto& [id, text] : expected) EXPECT_EQ(table_.GetText(id), text) << id;
@@ -54,7 +64,9 @@ TEST_F(LangStringTableTest, TurnsEscapedLineBreaksIntoRealOnes) {
 }
 
 TEST_F(LangStringTableTest, ConvertsUtf8BothWays) {
-  Load("STRING_START = \xE5\x90\xAF\xE5\x8A\xA8\nSTRING_BAD = a\xFF" "b\n");
+  Load(
+      "STRING_START = \xE5\x90\xAF\xE5\x8A\xA8\nSTRING_BAD = a\xFF"
+      "b\n");
   EXPECT_EQ(table_.GetText(L"STRING_START"), L"\u542F\u52A8");
   EXPECT_EQ(table_.GetTextUtf8("STRING_START"), "\xE5\x90\xAF\xE5\x8A\xA8");
   EXPECT_EQ(table_.GetText(L"STRING_BAD"), L"a\uFFFDb");
@@ -77,9 +89,10 @@ TEST_F(LangStringTableTest, ReadsFilesInPiecesOfAtMost4095Bytes) {
   // The 5000-byte line splits after 4095 bytes; the second piece is a line of its own.
   const std::string first = "STRING_LONG = " + std::string(4095 - 14, 'a');
   const std::string second = "STRING_TAIL = " + std::string(5000 - 4095 - 14, 'b');
-  dir_.WriteFile("en.ini",
-                 "\xEF\xBB\xBFSTRING_BOM = kept\n; comment\r\n" + first + second + "\r\nSTRING_X = x\n");
-  ASSERT_TRUE(table_.LoadFromFile(std::wstring(dir_.Sub("en.ini").begin(), dir_.Sub("en.ini").end())));
+  dir_.WriteFile("en.ini", "\xEF\xBB\xBFSTRING_BOM = kept\n; comment\r\n" + first + second +
+                               "\r\nSTRING_X = x\n");
+  ASSERT_TRUE(
+      table_.LoadFromFile(std::wstring(dir_.Sub("en.ini").begin(), dir_.Sub("en.ini").end())));
   EXPECT_EQ(table_.GetText(L"STRING_LONG"), std::wstring(4095 - 14, L'a'));
   EXPECT_EQ(table_.GetText(L"STRING_TAIL"), std::wstring(5000 - 4095 - 14, L'b'));
   EXPECT_EQ(table_.GetText(L"STRING_X"), L"x");

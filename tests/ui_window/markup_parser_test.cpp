@@ -115,7 +115,8 @@ TEST(MarkupParserTest, SplitsAttributesOfEveryKindOfElement) {
 
 TEST(MarkupParserTest, ExposesOnlyTheFirst64Attributes) {
   std::wstring text = L"<A";
-  for (int i = 0; i < 70; ++i) text += L" a" + std::to_wstring(i) + L"=\"" + std::to_wstring(i) + L"\"";
+  for (int i = 0; i < 70; ++i)
+    text += L" a" + std::to_wstring(i) + L"=\"" + std::to_wstring(i) + L"\"";
   text += L"/>";
   MarkupParser parser;
   ASSERT_TRUE(parser.LoadFromString(text));

@@ -43,8 +43,9 @@ class ZipFixture {
                     entry.method == 0 ? 0 : Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL,
                     Z_DEFAULT_STRATEGY, entry.password, crc, entry.versionMadeBy, 0, 0),
                 ZIP_OK);
-      EXPECT_EQ(zipWriteInFileInZip(zip, entry.data.data(), static_cast<unsigned>(entry.data.size())),
-                ZIP_OK);
+      EXPECT_EQ(
+          zipWriteInFileInZip(zip, entry.data.data(), static_cast<unsigned>(entry.data.size())),
+          ZIP_OK);
       EXPECT_EQ(zipCloseFileInZip(zip), ZIP_OK);
     }
     EXPECT_EQ(zipClose(zip, nullptr), ZIP_OK);

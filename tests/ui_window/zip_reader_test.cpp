@@ -49,9 +49,7 @@ class ZipReaderTest : public ::testing::Test {
 
 const std::vector<ZipFixtureEntry> kSkin = {
     {.name = "resources/lang/en.ini", .data = "STRING_OK = OK\n"},
-    {.name = "resources/themes/default/global.xml",
-     .data = std::string(3000, 'x'),
-     .method = 0},
+    {.name = "resources/themes/default/global.xml", .data = std::string(3000, 'x'), .method = 0},
     {.name = "resources/themes/default/", .data = ""},
 };
 
@@ -123,9 +121,9 @@ TEST_F(ZipReaderTest, FindsEntriesWithoutRegardToCase) {
   EXPECT_EQ(index, 0);
   EXPECT_EQ(info.name, L"resources/lang/en.ini");
   EXPECT_EQ(info.uncompressedSize, 15u);
-  ASSERT_EQ(FindResourceZipEntry(reader.get(), L"resources/themes/default/global.xml", index,
-                                 nullptr),
-            ZipResult::kOk);
+  ASSERT_EQ(
+      FindResourceZipEntry(reader.get(), L"resources/themes/default/global.xml", index, nullptr),
+      ZipResult::kOk);
   EXPECT_EQ(index, 1);
 
   info.name = L"stale";
@@ -160,8 +158,8 @@ TEST_F(ZipReaderTest, UnzipsInPiecesWhenTheBufferIsSmaller) {
   std::string data;
   for (int i = 0; i < 500; ++i) data += std::to_string(i) + ",";
   for (int method : {0, Z_DEFLATED}) {
-    auto reader = OpenWritten({{.name = "a.txt", .data = data, .method = method},
-                                    {.name = "b.txt", .data = "bee"}});
+    auto reader = OpenWritten(
+        {{.name = "a.txt", .data = data, .method = method}, {.name = "b.txt", .data = "bee"}});
     ASSERT_NE(reader, nullptr);
     std::string out(data.size(), '\0');
     ASSERT_EQ(reader->UnzipEntry(0, out.data(), out.size()), ZipResult::kOk);
@@ -174,9 +172,7 @@ TEST_F(ZipReaderTest, UnzipsInPiecesWhenTheBufferIsSmaller) {
     int calls = 0;
     while (result == ZipResult::kMore && calls++ < 100) {
       result = reader->UnzipEntry(0, buffer, sizeof(buffer));
-      const size_t got = result == ZipResult::kMore
-                             ? sizeof(buffer)
-                             : data.size() - pieces.size();
+      const size_t got = result == ZipResult::kMore ? sizeof(buffer) : data.size() - pieces.size();
       pieces.append(buffer, got);
     }
     EXPECT_EQ(result, ZipResult::kOk);
@@ -298,7 +294,8 @@ TEST_F(ZipReaderTest, TakesTimesFromTheDosFieldsAndTheExtendedTimestamp) {
   };
   std::vector<ZipFixtureEntry> entries;
   for (const Case& c : cases) {
-    entries.push_back({.name = "t" + std::to_string(entries.size()), .data = "d", .localExtra = c.extra});
+    entries.push_back(
+        {.name = "t" + std::to_string(entries.size()), .data = "d", .localExtra = c.extra});
   }
   auto reader = OpenWritten(entries);
   ASSERT_NE(reader, nullptr);
@@ -316,9 +313,10 @@ TEST_F(ZipReaderTest, TakesTimesFromTheDosFieldsAndTheExtendedTimestamp) {
 // out the encrypted bytes as data.
 TEST_F(ZipReaderTest, EncryptedEntriesFailAsPasswordMismatch) {
   const std::string secret = "launcher texts, encrypted with the traditional scheme";
-  const std::string bytes = Write({{.name = "deflated", .data = secret, .password = "pw"},
-                                   {.name = "stored", .data = secret, .method = 0, .password = "pw"},
-                                   {.name = "plain", .data = secret}});
+  const std::string bytes =
+      Write({{.name = "deflated", .data = secret, .password = "pw"},
+             {.name = "stored", .data = secret, .method = 0, .password = "pw"},
+             {.name = "plain", .data = secret}});
   for (const char* password : {"pw", "wrong", "", static_cast<const char*>(nullptr)}) {
     auto reader = OpenMemory(bytes, password);
     ASSERT_NE(reader, nullptr);
@@ -354,8 +352,8 @@ TEST_F(ZipReaderTest, CraftedArchivesFailCleanly) {
     const size_t central = ZipFixture::DirectoryRecord(bytes);
     ZipFixture::SetLe32(bytes, local + 22, ZipFixture::Le32(bytes, local + 22) + 10);
     ZipFixture::SetLe32(bytes, central + 24, ZipFixture::Le32(bytes, central + 24) + 10);
-    cases.push_back({"uncompressed size raised in both headers: short entry", bytes,
-                     ZipResult::kOk, ZipResult::kCorrupt});
+    cases.push_back({"uncompressed size raised in both headers: short entry", bytes, ZipResult::kOk,
+                     ZipResult::kCorrupt});
   }
   {
     std::string bytes = deflated;

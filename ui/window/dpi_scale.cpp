@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/window/screen_dpi_source.h"
+
 namespace ui {
 
 namespace {
@@ -12,8 +14,8 @@ constexpr int kBaseDpi = 96;
 int MulDivRounded(int value, int numerator, int denominator) {
   const int64_t product = static_cast<int64_t>(value) * numerator;
   const int64_t half = denominator / 2;
-  const int64_t rounded = product >= 0 ? (product + half) / denominator
-                                       : (product - half) / denominator;
+  const int64_t rounded =
+      product >= 0 ? (product + half) / denominator : (product - half) / denominator;
   return static_cast<int>(rounded);
 }
 
@@ -55,6 +57,11 @@ void DpiScale::ScaleRect(RECT& rect) const {
 void DpiScale::ApplyDpi(UINT dpi) {
   if (!aware_.load()) return;
   scale_.store(MulDivRounded(static_cast<int>(dpi), 100, kBaseDpi));
+}
+
+void DpiScale::ApplyScreenDpi(const ScreenDpiSource& source) {
+  const UINT dpi = source.GetMonitorDpi(POINT{1, 1});
+  ApplyDpi(dpi == 0 ? kBaseDpi : dpi);
 }
 
 int DpiScale::GetScale() const { return scale_.load(); }

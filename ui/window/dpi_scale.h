@@ -8,6 +8,8 @@
 
 namespace ui {
 
+class ScreenDpiSource;
+
 class DpiScale {
  public:
   static DpiScale& GetInstance();
@@ -23,6 +25,8 @@ class DpiScale {
   // Takes a new monitor DPI (at start-up, or the low word of WM_DPICHANGED's wParam): an aware
   // process scales by dpi / 96; a process that is not aware keeps its scale.
   void ApplyDpi(UINT dpi);
+  // Start-up: applies the DPI of the monitor nearest to (1, 1), or 96 when it is not known.
+  void ApplyScreenDpi(const ScreenDpiSource& source);
 
   int GetScale() const;
   void SetScale(int percent);

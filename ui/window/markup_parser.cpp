@@ -21,7 +21,9 @@ constexpr size_t kErrorLocationLength = 49;
 
 bool IsWhitespace(wchar_t c) { return c >= 1 && c <= 32; }
 
-bool IsNameChar(wchar_t c) { return std::iswalnum(static_cast<wint_t>(c)) || c == L'_' || c == L':'; }
+bool IsNameChar(wchar_t c) {
+  return std::iswalnum(static_cast<wint_t>(c)) || c == L'_' || c == L':';
+}
 
 struct Entity {
   const wchar_t* text;

@@ -35,8 +35,8 @@ bool ReadCurrentName(unzFile archive, unz_file_info64& record, std::string& name
     return false;
   }
   name.assign(record.size_filename, '\0');
-  return unzGetCurrentFileInfo64(archive, &record, name.data(), name.size(), nullptr, 0,
-                                 nullptr, 0) == UNZ_OK;
+  return unzGetCurrentFileInfo64(archive, &record, name.data(), name.size(), nullptr, 0, nullptr,
+                                 0) == UNZ_OK;
 }
 
 uint32_t AttributesOf(const unz_file_info64& record) {
@@ -172,14 +172,13 @@ ZipResult ZipReader::ReadEntryInfo(int index, ZipEntryInfo& info) {
   }
   const int extraSize = unzGetLocalExtrafield(archive_, nullptr, 0);
   std::vector<unsigned char> extra(static_cast<size_t>(std::max(extraSize, 0)));
-  const int extraRead =
-      extra.empty() ? 0 : unzGetLocalExtrafield(archive_, extra.data(),
-                                                static_cast<unsigned>(extra.size()));
+  const int extraRead = extra.empty() ? 0
+                                      : unzGetLocalExtrafield(archive_, extra.data(),
+                                                              static_cast<unsigned>(extra.size()));
   unzCloseCurrentFile(archive_);
   if (extraSize < 0 || extraRead != extraSize) return ZipResult::kBadExtraField;
 
-  info.name =
-      ZipEntryName::Clean(StringUtil::MbcsToWide(storedName, StringUtil::kCodePageUtf8));
+  info.name = ZipEntryName::Clean(StringUtil::MbcsToWide(storedName, StringUtil::kCodePageUtf8));
   if (!ZipEntryName::IsSafe(info.name)) return ZipResult::kBadEntryName;
   info.index = index;
   info.attributes = AttributesOf(record);
@@ -196,8 +195,8 @@ ZipResult ZipReader::OpenEntryForReading(int index) {
   // The library decrypts whenever it is given a password, so only encrypted entries get it.
   // A library built without decryption refuses every password: the entry cannot be read.
   const bool encrypted = entries_[static_cast<size_t>(index)].encrypted;
-  const int opened = unzOpenCurrentFilePassword(
-      archive_, encrypted && password_ ? password_->c_str() : nullptr);
+  const int opened =
+      unzOpenCurrentFilePassword(archive_, encrypted && password_ ? password_->c_str() : nullptr);
   if (opened != UNZ_OK && encrypted) return ZipResult::kBadPassword;
   if (opened == UNZ_BADZIPFILE) return ZipResult::kHeaderMismatch;
   if (opened != UNZ_OK) return ZipResult::kCorrupt;
@@ -216,9 +215,8 @@ ZipResult ZipReader::UnzipEntry(int index, void* buffer, uint64_t size) {
     if (opened != ZipResult::kOk) return opened;
   }
   // An encrypted entry that does not decrypt fails its inflation or its CRC.
-  const ZipResult failure = entries_[static_cast<size_t>(index)].encrypted
-                                ? ZipResult::kBadPassword
-                                : ZipResult::kCorrupt;
+  const ZipResult failure = entries_[static_cast<size_t>(index)].encrypted ? ZipResult::kBadPassword
+                                                                           : ZipResult::kCorrupt;
   uint64_t filled = 0;
   bool dataEnded = false;
   while (filled < size) {
@@ -249,7 +247,8 @@ ZipResult ZipReader::UnzipEntry(int index, void* buffer, uint64_t size) {
 ZipResult ZipReader::FindEntry(const std::wstring& name, int& index, ZipEntryInfo* info) {
   index = -1;
   if (!archive_) return ZipResult::kBadArgument;
-  const bool fits = StringUtil::WideToMbcs(name, StringUtil::kCodePageUtf8).size() <= kMaxLookupName;
+  const bool fits =
+      StringUtil::WideToMbcs(name, StringUtil::kCodePageUtf8).size() <= kMaxLookupName;
   const auto found = fits ? entriesByName_.find(FoldCase(name)) : entriesByName_.end();
   if (found == entriesByName_.end()) {
     if (info) {

@@ -5,14 +5,14 @@
 // result codes. One thread at a time.
 #pragma once
 
+#include <minizip/unzip.h>
+
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <minizip/unzip.h>
 
 #include "ui/window/zip_entry_info.h"
 

@@ -2,12 +2,12 @@
 // block that is not copied and must outlive the archive. The unzip library reads through it.
 #pragma once
 
+#include <minizip/ioapi.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include <minizip/ioapi.h>
 
 namespace ui {
 
