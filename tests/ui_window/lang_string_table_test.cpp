@@ -91,8 +91,8 @@ TEST_F(LangStringTableTest, ReadsFilesInPiecesOfAtMost4095Bytes) {
   const std::string second = "STRING_TAIL = " + std::string(5000 - 4095 - 14, 'b');
   dir_.WriteFile("en.ini", "\xEF\xBB\xBFSTRING_BOM = kept\n; comment\r\n" + first + second +
                                "\r\nSTRING_X = x\n");
-  ASSERT_TRUE(
-      table_.LoadFromFile(std::wstring(dir_.Sub("en.ini").begin(), dir_.Sub("en.ini").end())));
+  const std::string path = dir_.Sub("en.ini");
+  ASSERT_TRUE(table_.LoadFromFile(std::wstring(path.begin(), path.end())));
   EXPECT_EQ(table_.GetText(L"STRING_LONG"), std::wstring(4095 - 14, L'a'));
   EXPECT_EQ(table_.GetText(L"STRING_TAIL"), std::wstring(5000 - 4095 - 14, L'b'));
   EXPECT_EQ(table_.GetText(L"STRING_X"), L"x");
