@@ -117,25 +117,24 @@ bool MarkupParser::ParseText(std::vector<wchar_t> text) {
     return FailFile(L"File too large");
   }
   text_ = std::move(text);
-  uint32_t document = 0;
+  AddElement(0, 0);  // the document
   uint32_t cursor = 0;
-  if (!AddElement(0, 0, document) || !ParseElements(cursor, 0)) {
+  if (!ParseElements(cursor, 0)) {
     Release();
     return false;
   }
   return true;
 }
 
-bool MarkupParser::AddElement(uint32_t name, uint32_t parent, uint32_t& element) {
+uint32_t MarkupParser::AddElement(uint32_t name, uint32_t parent) {
+  // The table grows by half plus 500 records. It cannot outgrow 32-bit indexes: every element
+  // takes at least three characters of a text that is shorter than 2^32.
   if (elements_.size() >= capacity_) {
-    const size_t grown = capacity_ + capacity_ / 2 + 500;
-    if (grown > std::numeric_limits<uint32_t>::max()) return Fail(L"Out of memory", name);
-    elements_.reserve(grown);
-    capacity_ = grown;
+    capacity_ += capacity_ / 2 + 500;
+    elements_.reserve(capacity_);
   }
-  element = static_cast<uint32_t>(elements_.size());
   elements_.push_back({name, 0, 0, parent, 0});
-  return true;
+  return static_cast<uint32_t>(elements_.size() - 1);
 }
 
 void MarkupParser::SkipWhitespace(uint32_t& cursor) const {
@@ -166,8 +165,7 @@ bool MarkupParser::ParseElements(uint32_t& cursor, uint32_t parent) {
       continue;
     }
 
-    uint32_t element = 0;
-    if (!AddElement(cursor, parent, element)) return false;
+    const uint32_t element = AddElement(cursor, parent);
     if (previous != 0) {
       elements_[previous].nextSibling = element;
     } else if (parent != 0) {

@@ -64,7 +64,7 @@ class MarkupParser {
   // Decodes in place from cursor up to the end character or the end of the text and returns the
   // position just past the decoded text; the cursor stops on the end character.
   uint32_t ParseData(uint32_t& cursor, wchar_t end);
-  bool AddElement(uint32_t name, uint32_t parent, uint32_t& element);
+  uint32_t AddElement(uint32_t name, uint32_t parent);
   void SkipWhitespace(uint32_t& cursor) const;
   void SkipName(uint32_t& cursor) const;
   bool Fail(const wchar_t* message, uint32_t position);
