@@ -36,22 +36,6 @@ std::string CapacityText(const std::optional<int64_t>& freeBytes) {
   return FormatFixed3(static_cast<float>(*freeBytes) * (1.0f / 1073741824.0f));
 }
 
-struct UtcTexts {
-  std::string date;
-  std::string dateTime;
-};
-
-UtcTexts FormatUtc(std::time_t now) {
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char date[32];
-  char time[32];
-  std::snprintf(date, sizeof date, "%4d-%02d-%02d", utc.tm_year + 1900, utc.tm_mon + 1,
-                utc.tm_mday);
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", utc.tm_hour, utc.tm_min, utc.tm_sec);
-  return {date, std::string(date) + " " + time};
-}
-
 // One line, no indentation, non-ASCII text as raw UTF-8.
 std::string WriteOneLine(const Json::Value& event) {
   Json::StreamWriterBuilder builder;
@@ -67,10 +51,9 @@ Json::Value StartEvent(const char* logType) {
   return event;
 }
 
-void AddDateTime(Json::Value& event, std::time_t now) {
-  const UtcTexts utc = FormatUtc(now);
-  event["event_date"] = utc.date;
-  event["event_time"] = utc.dateTime;
+void AddDateTime(Json::Value& event, const TelemetryInputs& inputs) {
+  event["event_date"] = inputs.utcDate;
+  event["event_time"] = inputs.utcDate + " " + inputs.utcTime;
 }
 
 void AddSpeedStats(Json::Value& event, const TelemetryInputs& inputs) {
@@ -109,7 +92,7 @@ std::string TelemetryEventBuilder::UiClick(const std::string& uitype,
   event["pc_id"] = inputs_.deviceId;
   event["uitype"] = uitype;
   event["action"] = LowerAscii(action);
-  AddDateTime(event, inputs_.now);
+  AddDateTime(event, inputs_);
   return WriteOneLine(event);
 }
 
@@ -134,7 +117,7 @@ std::string TelemetryEventBuilder::LauncherDetail(const std::string& actionId,
     event["download_time"] = downloadTime;
     AddSpeedStats(event, inputs_);
   }
-  AddDateTime(event, inputs_.now);
+  AddDateTime(event, inputs_);
   return WriteOneLine(event);
 }
 
@@ -150,7 +133,7 @@ std::string TelemetryEventBuilder::LauncherEvent(const std::string& printInfo,
   event["pc_id"] = inputs_.deviceId;
   event["action_type"] = LowerAscii(actionType);
   event["step"] = lowerStep;
-  AddDateTime(event, inputs_.now);
+  AddDateTime(event, inputs_);
   event["language"] = inputs_.languageCode;
   event["install_game_path"] = inputs_.gamePath;
   event["install_launcher_path"] = inputs_.launcherDir;
@@ -179,7 +162,7 @@ std::string TelemetryEventBuilder::SettingEvent(const std::string& ifAutostart,
   if (!closeSet.empty()) event["close_set"] = closeSet;
   event["install_speed_limit"] = std::to_string(installSpeedLimit);
   event["pre_install_speed_limit"] = std::to_string(preInstallSpeedLimit);
-  AddDateTime(event, inputs_.now);
+  AddDateTime(event, inputs_);
   return WriteOneLine(event);
 }
 
@@ -195,7 +178,7 @@ std::string TelemetryEventBuilder::ActivityQuery(const std::string& eventName,
   query.Add("app_id", kAppId);
   query.Add("app_name", kAppId);
   query.Add("package_name", kAppId);
-  query.Add("created_at", std::to_string(static_cast<long long>(inputs_.now)));
+  query.Add("created_at", std::to_string(inputs_.unixSeconds));
   query.Add("store", "pc");
   query.Add("game_id", kGameId);
   query.Add("ip_address", inputs_.localIp);

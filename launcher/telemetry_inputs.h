@@ -4,14 +4,16 @@
 #pragma once
 
 #include <cstdint>
-#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
 
 struct TelemetryInputs {
-  // One reading of the clock serves event_date, event_time and created_at.
-  std::time_t now = 0;
+  // GetUtcDateTime: "YYYY-MM-DD" and "hh:mm:ss", one reading for event_date and event_time.
+  std::string utcDate;
+  std::string utcTime;
+  // Seconds since 1970 for the activity's created_at.
+  int64_t unixSeconds = 0;
 
   std::string deviceId;     // pc_id
   std::string machineGuid;  // idfa, machine_guid and the activity uuid

@@ -6,12 +6,11 @@
 
 #include "launcher/telemetry_inputs.h"
 
-// 2026-03-04 05:06:07 UTC.
-inline constexpr std::time_t kFixedNow = 1772600767;
-
 inline TelemetryInputs FixedTelemetryInputs() {
   TelemetryInputs in;
-  in.now = kFixedNow;
+  in.utcDate = "2026-03-04";
+  in.utcTime = "05:06:07";
+  in.unixSeconds = 1772600767;
   in.deviceId = "PC0116062046200";
   in.machineGuid = "5a1f-guid";
   in.gid = "cn_official";
