@@ -71,9 +71,8 @@ bool CarriesEventValues(const std::string& eventName) {
          eventName == "update_game_finish";
 }
 
-// "1" when a newer version waits for pre-download and the game runs (or is
-// being started), "0" when it waits and the game does not run, "-1" when
-// nothing newer waits.
+// "1" when a newer version waits for pre-download and the game runs (or is being started), "0"
+// when it waits and the game does not run, "-1" when nothing newer waits.
 std::string InstallPlayFlag(const TelemetryInputs& inputs, bool startsGame) {
   if (inputs.preDownloadVersion.empty()) return "-1";
   if (CompareVersions(inputs.preDownloadVersion, inputs.localGameVersion,

@@ -12,8 +12,7 @@
 
 namespace {
 
-// The parts of a version text in ranking order; false when it is not three
-// parts.
+// The parts of a version text in ranking order; false when it is not three parts.
 bool RankingParts(const std::string& text, std::array<int, 3>& parts) {
   return ParseVersionTriple(text, parts[0], parts[1], parts[2]);
 }

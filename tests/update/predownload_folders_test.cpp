@@ -64,8 +64,7 @@ TEST(PreDownloadFolders, PrunesVersionsNotNewerThanTheInstalledGame) {
   }
   std::vector<std::string> versions = {"1_2_2", "1_2_3", "1_4_2", "1_2_4", "junk"};
   EXPECT_EQ(PreDownloadFolders(dir.path().string()).PrunePreDownloadFolders("1_3_3", versions), 1);
-  // 1_4_2 ranks below 1_3_3 (the third part decides before the second); only
-  // 1_2_4 is newer.
+  // 1_4_2 ranks below 1_3_3 (the third part decides before the second); only 1_2_4 is newer.
   EXPECT_EQ(versions, (std::vector<std::string>{"1_2_4"}));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "1_2_2"));
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "1_2_3"));

@@ -91,8 +91,7 @@ TEST(VersionTextsChecks, GameVersionChangesOnlyBetweenTwoKnownVersions) {
   EXPECT_FALSE(IsGameVersionChanged("1_2_3", ""));
 }
 
-// Runs the body with the launcher folder (the current directory) set to a fresh
-// folder.
+// Runs the body with the launcher folder (the current directory) set to a fresh folder.
 class LauncherFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
