@@ -9,7 +9,11 @@
 
 namespace base {
 
-FrameworkThread::FrameworkThread(const char* name) : name_(name != nullptr ? name : "") {}
+FrameworkThread::FrameworkThread(const char* name) : name_(name != nullptr ? name : "") {
+  // Made now, while no other thread can reach the object: afterwards both the owner (Stop)
+  // and the thread itself may hand out weak callbacks, and then they only read the flag.
+  GetWeakFlag();
+}
 
 FrameworkThread::~FrameworkThread() { Stop(); }
 
