@@ -76,7 +76,6 @@ std::unique_ptr<ContentServerProcess> DownloadTest::StartServer(
 
 void DownloadTest::InitManager(int64_t chunkSize, const std::string& caBundle) {
   manager = std::make_unique<DownloadManager>();
-  DownloadSettings settings;
   settings.saveFolder = temp / "save";
   settings.chunkSize = chunkSize;
   settings.caBundlePath = caBundle;

@@ -54,6 +54,7 @@ class DownloadTest : public ::testing::Test {
   std::string Local(const std::string& name) const { return temp / ("local/" + name); }
 
   TempFolder temp;
+  DownloadSettings settings;  // used by InitManager; tests may change it first
   RecordingHost host;
   std::unique_ptr<DownloadManager> manager;
   int serverCount = 0;
