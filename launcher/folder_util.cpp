@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class EntryKind { kFolder, kFile, kLinkToFolder, kOther };
+// A folder is a real folder, never a link to one; a file is a regular file or a link to one.
+enum class EntryKind { kFolder, kFile, kOther };
 
 struct FolderEntry {
   std::string name;
@@ -30,9 +31,7 @@ EntryKind KindOf(const fs::directory_entry& entry) {
   if (fs::is_regular_file(own)) return EntryKind::kFile;
   if (!fs::is_symlink(own)) return EntryKind::kOther;
   const fs::file_status target = entry.status(error);
-  if (error) return EntryKind::kOther;
-  if (fs::is_directory(target)) return EntryKind::kLinkToFolder;
-  return fs::is_regular_file(target) ? EntryKind::kFile : EntryKind::kOther;
+  return !error && fs::is_regular_file(target) ? EntryKind::kFile : EntryKind::kOther;
 }
 
 // The folder's entries sorted by name. False when the listing cannot start or breaks off.

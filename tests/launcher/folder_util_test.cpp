@@ -80,36 +80,25 @@ TEST(FolderUtilTest, DeleteDirectoryTreeNeverFollowsLinks) {
 // system's immutable flag.
 class UndeletableFile {
  public:
-  explicit UndeletableFile(const fs::path& file) : file_(file) {
-    if (geteuid() != 0) {
-      active_ = chmod(file_.parent_path().c_str(), 0555) == 0;
-      return;
-    }
-    const int fd = open(file_.c_str(), O_RDONLY);
-    int flags = 0;
-    if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags |= FS_IMMUTABLE_FL;
-      active_ = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    if (fd >= 0) close(fd);
-  }
+  explicit UndeletableFile(const fs::path& file) : file_(file) { active_ = Lock(true); }
   ~UndeletableFile() {
-    if (!active_) return;
-    if (geteuid() != 0) {
-      chmod(file_.parent_path().c_str(), 0755);
-      return;
-    }
-    const int fd = open(file_.c_str(), O_RDONLY);
-    int flags = 0;
-    if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags &= ~FS_IMMUTABLE_FL;
-      ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    if (fd >= 0) close(fd);
+    if (active_) Lock(false);
   }
   bool active() const { return active_; }
 
  private:
+  bool Lock(bool on) const {
+    if (geteuid() != 0) return chmod(file_.parent_path().c_str(), on ? 0555 : 0755) == 0;
+    const int fd = open(file_.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    close(fd);
+    return done;
+  }
+
   fs::path file_;
   bool active_ = false;
 };
