@@ -85,8 +85,15 @@ TEST(WindowStation, SecondProcessFindsReadsAndTalksToOurWindow) {
       EXPECT_EQ(entry.lParam, static_cast<LPARAM>(entry.wParam) * 10);  // integers intact
     }
   }
-  // Posts keep their order; the send came back before the last post was made.
-  EXPECT_EQ(arrived, (std::vector<UINT>{WM_USER + 1, WM_USER + 2, WM_USER + 3, WM_USER + 4}));
+  // Posts keep their order. A send overtakes posts still waiting in the queue, as on Windows,
+  // but it came back before the last post was made.
+  ASSERT_EQ(arrived.size(), 4u);
+  std::vector<UINT> posted;
+  for (UINT msg : arrived) {
+    if (msg != WM_USER + 3) posted.push_back(msg);
+  }
+  EXPECT_EQ(posted, (std::vector<UINT>{WM_USER + 1, WM_USER + 2, WM_USER + 4}));
+  EXPECT_EQ(arrived.back(), static_cast<UINT>(WM_USER + 4));
   EXPECT_TRUE(IsWindowVisible(hwnd));
   EXPECT_EQ(GetForegroundWindow(), hwnd);
   platform_test::SetHandler(nullptr);
