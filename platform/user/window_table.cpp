@@ -87,13 +87,15 @@ void WindowTable::EraseClass(const std::shared_ptr<WindowClass>& windowClass) {
   classes_.erase(FoldName(windowClass->name));
 }
 
-void WindowTable::RemoveThreadWindows(DWORD threadId) {
+std::vector<HWND> WindowTable::RemoveThreadWindows(DWORD threadId) {
   std::vector<std::shared_ptr<WindowObject>> doomed;
+  std::vector<HWND> shown;
   {
     std::lock_guard lock(mutex_);
     for (auto it = windows_.begin(); it != windows_.end();) {
       if (it->second->threadId == threadId) {
         if (it->second->windowClass) --it->second->windowClass->windowCount;
+        if (!it->second->messageOnly) shown.push_back(it->first);
         doomed.push_back(it->second);
         it = windows_.erase(it);
       } else {
@@ -104,6 +106,7 @@ void WindowTable::RemoveThreadWindows(DWORD threadId) {
       std::erase_if(window->children, [&](HWND child) { return !windows_.count(child); });
     }
   }
+  return shown;
 }
 
 }  // namespace platform

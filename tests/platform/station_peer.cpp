@@ -3,7 +3,8 @@
 //                                          to it and brings it forward; prints "fail ..." for
 //                                          each check that fails; exit code = failures
 //   station_peer window <class>           owns a window (property "_TAV_LAUNCHER_" = itself),
-//                                          prints its handle, serves messages until stdin ends
+//                                          prints its handle, serves messages until stdin ends;
+//                                          WM_USER+6 sends WM_USER+7 back to the window in wParam
 //   station_peer hung <class>             owns a window but never serves its queue
 //   station_peer hold <name>              holds a named mutex, prints "held" or "exists"
 #include <unistd.h>
@@ -82,6 +83,10 @@ int Find(const std::wstring& className, const std::wstring& property) {
 }
 
 LRESULT CALLBACK PeerProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_USER + 6) {
+    // Calls back into the sender's process while the sender waits for this answer.
+    return SendMessageW(reinterpret_cast<HWND>(wParam), WM_USER + 7, 0, 0) + 1;
+  }
   if (msg >= WM_USER) {
     std::printf("got %u %" PRIuPTR " %" PRIdPTR "\n", msg, wParam, lParam);
     std::fflush(stdout);

@@ -149,6 +149,22 @@ TEST(WindowStation, KilledPeersWindowsVanishAndItsSocketIsCleaned) {
   EXPECT_FALSE(PostMessageW(hwnd, WM_USER, 0, 0));
 }
 
+TEST(WindowStation, SendsBetweenProcessesMayCallBackWhileWaiting) {
+  platform_test::SetHandler([](HWND, UINT msg, WPARAM, LPARAM, bool* handled) -> LRESULT {
+    *handled = msg == WM_USER + 7;
+    return 41;
+  });
+  const HWND mine = platform_test::CreateRecordingWindow();
+  ChildProcess peer({STATION_PEER_PATH, "window", Narrow(UniqueClass(L"CallbackPeer"))});
+  const HWND theirs = ReadHandle(peer);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_EQ(SendMessageW(theirs, WM_USER + 6, reinterpret_cast<WPARAM>(mine), 0), 42);
+  platform_test::SetHandler(nullptr);
+  peer.CloseInput();
+  EXPECT_EQ(peer.Wait(), 0);
+  DestroyWindow(mine);
+}
+
 TEST(WindowStation, PeerClosesItsWindowOnRequest) {
   const std::wstring className = UniqueClass(L"ClosingPeer");
   ChildProcess peer({STATION_PEER_PATH, "window", Narrow(className)});
