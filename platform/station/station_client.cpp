@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <chrono>
+#include <climits>
 #include <cstring>
 
 #include "platform/kernel/utf_convert.h"
@@ -148,7 +148,8 @@ bool StationClient::Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT
     return false;
   }
   const bool written = WriteStationRequest(fd, request);
-  const int left = written ? AwaitReply(fd, static_cast<int>(std::min<UINT>(timeoutMs, INT_MAX))) : -1;
+  const int left =
+      written ? AwaitReply(fd, static_cast<int>(std::min<UINT>(timeoutMs, INT_MAX))) : -1;
   const bool answered = left >= 0 && ReadStationReply(fd, left, &reply);
   // Closing abandons a send that timed out: the peer's late answer goes nowhere.
   close(fd);

@@ -9,7 +9,9 @@ namespace {
 
 using platform_test::ChildProcess;
 
-std::wstring UniqueName(const wchar_t* base) { return base + std::to_wstring(GetCurrentProcessId()); }
+std::wstring UniqueName(const wchar_t* base) {
+  return base + std::to_wstring(GetCurrentProcessId());
+}
 
 TEST(NamedObject, SecondCreatorSeesAlreadyExistsUntilTheFirstCloses) {
   const std::wstring name = UniqueName(L"_TAV_LAUNCHER_test_");

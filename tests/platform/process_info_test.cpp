@@ -28,7 +28,8 @@ TEST(CommandLine, SplitsWithWindowsRules) {
   };
   const Case cases[] = {
       {L"prog a b", {L"prog", L"a", L"b"}},
-      {L"\"C:\\Program Files\\x.exe\" \"two words\"  tail", {L"C:\\Program Files\\x.exe", L"two words", L"tail"}},
+      {L"\"C:\\Program Files\\x.exe\" \"two words\"  tail",
+       {L"C:\\Program Files\\x.exe", L"two words", L"tail"}},
       {L"prog a\\\\b \"c\\\\\" d", {L"prog", L"a\\\\b", L"c\\", L"d"}},
       {L"prog \\\"quoted\\\"", {L"prog", L"\"quoted\""}},
       {L"prog \"\" end", {L"prog", L"", L"end"}},
@@ -41,9 +42,15 @@ TEST(CommandLine, SplitsWithWindowsRules) {
 }
 
 TEST(CommandLine, QuotingRoundTripsEveryArgument) {
-  const std::vector<std::wstring> args{L"/usr/bin/launcher.exe", L"set_language", L"",
-                                       L"two words", L"tab\there", L"q\"uote", L"trail\\",
-                                       L"\\\\server\\share\\", L"\u4e2d\u6587"};
+  const std::vector<std::wstring> args{L"/usr/bin/launcher.exe",
+                                       L"set_language",
+                                       L"",
+                                       L"two words",
+                                       L"tab\there",
+                                       L"q\"uote",
+                                       L"trail\\",
+                                       L"\\\\server\\share\\",
+                                       L"\u4e2d\u6587"};
   std::wstring line;
   for (const auto& arg : args) line += (line.empty() ? L"" : L" ") + platform::QuoteArgument(arg);
   EXPECT_EQ(Split(line.c_str()), args);

@@ -45,7 +45,8 @@ int Find(const std::wstring& className, const std::wstring& property) {
   Check(byClass != nullptr, "FindWindowW by class");
   // The way a second launcher looks for the first: walk the desktop's children.
   HWND byProperty = nullptr;
-  for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h && IsWindow(h); h = GetWindow(h, GW_HWNDNEXT)) {
+  for (HWND h = GetWindow(GetDesktopWindow(), GW_CHILD); h && IsWindow(h);
+       h = GetWindow(h, GW_HWNDNEXT)) {
     if (GetPropW(h, property.c_str()) == h) {
       byProperty = h;
       break;

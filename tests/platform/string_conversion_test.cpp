@@ -9,11 +9,12 @@
 namespace {
 
 std::wstring ToWide(const std::string& text, UINT codePage = CP_UTF8, DWORD flags = 0) {
-  const int size = MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0);
+  const int size =
+      MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring out(static_cast<size_t>(size), L'\0');
   if (size > 0) {
-    MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), out.data(), size);
+    MultiByteToWideChar(codePage, flags, text.data(), static_cast<int>(text.size()), out.data(),
+                        size);
   }
   return out;
 }
@@ -35,8 +36,12 @@ TEST(StringConversion, DecodesUtf8AndReplacesInvalidSequences) {
   };
   const Case cases[] = {
       {"ascii", "abc", L"abc"},
-      {"two, three and four bytes", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80", L"\u00e9\u4e2d\U0001F600"},
-      {"lone continuation", "a\x80" "b", L"a\uFFFDb"},
+      {"two, three and four bytes", "\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80",
+       L"\u00e9\u4e2d\U0001F600"},
+      {"lone continuation",
+       "a\x80"
+       "b",
+       L"a\uFFFDb"},
       {"truncated sequence at end", "a\xE4\xB8", L"a\uFFFD"},
       {"truncated sequence before ascii", "\xE4z", L"\uFFFDz"},
       {"overlong slash", "\xC0\xAF", L"\uFFFD\uFFFD"},

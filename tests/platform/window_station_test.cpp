@@ -52,8 +52,8 @@ TEST(WindowStation, SecondProcessFindsReadsAndTalksToOurWindow) {
   };
   wc.lpszClassName = className.c_str();
   ASSERT_NE(RegisterClassExW(&wc), 0);
-  const HWND hwnd = CreateWindowExW(0, className.c_str(), L"station window", WS_OVERLAPPEDWINDOW,
-                                    0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+  const HWND hwnd = CreateWindowExW(0, className.c_str(), L"station window", WS_OVERLAPPEDWINDOW, 0,
+                                    0, 300, 200, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(hwnd, nullptr);
   SetPropW(hwnd, L"_TAV_LAUNCHER_", hwnd);
   // A window of ours that carries another handle must not be taken for the launcher.
