@@ -3,8 +3,8 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cwctype>
 
+#include "platform/kernel/atom_name.h"
 #include "platform/user/message_queue.h"
 #include "platform/win_process.h"
 
@@ -55,11 +55,7 @@ std::vector<HWND> WindowTable::TopLevel() {
   return result;
 }
 
-std::wstring WindowTable::FoldName(const std::wstring& name) {
-  std::wstring folded = name;
-  for (auto& c : folded) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return folded;
-}
+std::wstring WindowTable::FoldName(const std::wstring& name) { return UpperCase(name); }
 
 std::shared_ptr<WindowClass> WindowTable::FindClass(LPCWSTR nameOrAtom) {
   if (!nameOrAtom) return nullptr;
