@@ -1,6 +1,4 @@
-// BitBlt, StretchBlt and AlphaBlend over cairo. Each piece is drawn from a sub-surface of
-// exactly the source rectangle with padded edges, so filtering never pulls in pixels from
-// outside the source rectangle (nine-grid pieces stay clean).
+// BitBlt, StretchBlt and AlphaBlend over cairo.
 #include <cstring>
 #include <vector>
 
@@ -8,6 +6,7 @@
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/handle_table.h"
+#include "platform/gdi/scaled_paint.h"
 
 using platform::Surface;
 using platform::gdi::DcCanvas;
@@ -62,29 +61,10 @@ BOOL Blit(HDC destHdc, HDC sourceHdc, const BlitRequest& r) {
   cairo_t* cr = canvas.cr();
   if (!cr) return FALSE;
   cairo_surface_t* whole = DcCanvas::Wrap(*from, !r.sourceAlpha);
-  cairo_surface_t* piece =
-      cairo_surface_create_for_rectangle(whole, fromX, fromY, r.sourceWidth, r.sourceHeight);
-  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(piece);
-  const bool scaled = r.sourceWidth != r.width || r.sourceHeight != r.height;
-  cairo_pattern_set_filter(pattern, scaled && r.smooth ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-  cairo_matrix_t matrix;
-  cairo_matrix_init_scale(&matrix, static_cast<double>(r.sourceWidth) / r.width,
-                          static_cast<double>(r.sourceHeight) / r.height);
-  cairo_matrix_translate(&matrix, -r.x, -r.y);
-  cairo_pattern_set_matrix(pattern, &matrix);
-
-  cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-  cairo_clip(cr);
   cairo_set_operator(cr, r.op);
-  cairo_set_source(cr, pattern);
-  if (r.alpha >= 1.0) {
-    cairo_paint(cr);
-  } else {
-    cairo_paint_with_alpha(cr, r.alpha);
-  }
-  cairo_pattern_destroy(pattern);
-  cairo_surface_destroy(piece);
+  platform::gdi::PaintScaled(
+      cr, whole, {double(fromX), double(fromY), double(r.sourceWidth), double(r.sourceHeight)},
+      {double(r.x), double(r.y), double(r.width), double(r.height)}, r.smooth, r.alpha);
   cairo_surface_destroy(whole);
   return TRUE;
 }
