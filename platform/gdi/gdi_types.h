@@ -135,3 +135,18 @@ struct BLENDFUNCTION {
 
 #define HGDI_ERROR (reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(-1)))
 #define CLR_INVALID static_cast<COLORREF>(0xFFFFFFFF)
+
+// Text format flags of DrawText (the render context honours these).
+#ifndef DT_CENTER
+#define DT_LEFT 0x00000000
+#define DT_TOP 0x00000000
+#define DT_CENTER 0x00000001
+#define DT_RIGHT 0x00000002
+#define DT_VCENTER 0x00000004
+#define DT_BOTTOM 0x00000008
+#define DT_WORDBREAK 0x00000010
+#define DT_SINGLELINE 0x00000020
+#define DT_NOCLIP 0x00000100
+#define DT_CALCRECT 0x00000400
+#define DT_END_ELLIPSIS 0x00008000
+#endif

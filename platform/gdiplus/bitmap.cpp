@@ -73,6 +73,29 @@ Status Bitmap::GetHBITMAP(const Color&, HBITMAP* bitmap) const {
   return Ok;
 }
 
+Bitmap* Bitmap::Clone(const Rect& rect, PixelFormat format) const {
+  return Clone(rect.X, rect.Y, rect.Width, rect.Height, format);
+}
+
+Bitmap* Bitmap::Clone(INT x, INT y, INT width, INT height, PixelFormat format) const {
+  const platform::Surface* pixels = CurrentPixels();
+  if (!pixels || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > pixels->width() ||
+      y + height > pixels->height()) {
+    Fail(InvalidParameter);
+    return nullptr;
+  }
+  auto* copy = new Bitmap(width, height, format);
+  platform::Surface& to = copy->frames_[0];
+  for (INT row = 0; row < height; ++row) {
+    std::memcpy(to.data() + static_cast<size_t>(row) * to.stride(),
+                pixels->data() + static_cast<size_t>(y + row) * pixels->stride() + x * 4,
+                static_cast<size_t>(width) * 4);
+  }
+  copy->palette_ = palette_;
+  copy->paletteFlags_ = paletteFlags_;
+  return copy;
+}
+
 Status Bitmap::GetPixel(INT x, INT y, Color* color) const {
   const platform::Surface* pixels = CurrentPixels();
   if (!color || !pixels || x < 0 || y < 0 || x >= pixels->width() || y >= pixels->height()) {

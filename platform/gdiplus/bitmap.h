@@ -24,6 +24,10 @@ class Bitmap : public Image {
   // A new top-down 32-bit DIB section with the active frame's premultiplied pixels. The alpha
   // channel is kept, since callers blend with it; the background colour is not blended in.
   Status GetHBITMAP(const Color& background, HBITMAP* bitmap) const;
+  // A new single-frame bitmap of a rectangle of the active frame; null when the rectangle is
+  // not inside the image.
+  Bitmap* Clone(const Rect& rect, PixelFormat format) const;
+  Bitmap* Clone(INT x, INT y, INT width, INT height, PixelFormat format) const;
   Status GetPixel(INT x, INT y, Color* color) const;
   Status SetPixel(INT x, INT y, const Color& color);
 };
