@@ -146,7 +146,7 @@ bool Graphics::Begin(Geometry geometry) const {
   }
   cairo_save(cr_);
   // GDI+ puts pixel centres on whole coordinates; cairo on halves.
-  if (geometry == Geometry::kStroke) cairo_translate(cr_, 0.5, 0.5);
+  if (geometry == Geometry::kShape) cairo_translate(cr_, 0.5, 0.5);
   cairo_transform(cr_, &world_.cairo());
   const bool smooth =
       smoothing_ == SmoothingModeAntiAlias || smoothing_ == SmoothingModeHighQuality;
@@ -225,7 +225,7 @@ Status Graphics::ResetClip() {
 }
 
 Status Graphics::Clear(const Color& color) {
-  if (!Begin(Geometry::kFill)) return lastStatus_;
+  if (!Begin(Geometry::kRaster)) return lastStatus_;
   cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
   cairo_set_source_rgba(cr_, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
                         color.GetA() / 255.0);
@@ -261,7 +261,7 @@ Status Graphics::StrokeCurrentPath(const Pen* pen) const {
 }
 
 Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
-  if (!Begin(Geometry::kFill)) return lastStatus_;
+  if (!Begin(Geometry::kShape)) return lastStatus_;
   cairo_rectangle(cr_, x, y, width, height);
   return FillCurrentPath(brush);
 }
@@ -279,7 +279,7 @@ Status Graphics::FillRectangle(const Brush* brush, const Rect& rect) {
 }
 
 Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height) {
-  if (!Begin(Geometry::kStroke)) return lastStatus_;
+  if (!Begin(Geometry::kShape)) return lastStatus_;
   cairo_rectangle(cr_, x, y, width, height);
   return StrokeCurrentPath(pen);
 }
@@ -293,7 +293,7 @@ Status Graphics::DrawRectangle(const Pen* pen, const Rect& rect) {
 }
 
 Status Graphics::DrawLine(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2) {
-  if (!Begin(Geometry::kStroke)) return lastStatus_;
+  if (!Begin(Geometry::kShape)) return lastStatus_;
   cairo_move_to(cr_, x1, y1);
   cairo_line_to(cr_, x2, y2);
   return StrokeCurrentPath(pen);
@@ -305,7 +305,7 @@ Status Graphics::DrawLine(const Pen* pen, INT x1, INT y1, INT x2, INT y2) {
 
 Status Graphics::DrawBezier(const Pen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3,
                             REAL x4, REAL y4) {
-  if (!Begin(Geometry::kStroke)) return lastStatus_;
+  if (!Begin(Geometry::kShape)) return lastStatus_;
   cairo_move_to(cr_, x1, y1);
   cairo_curve_to(cr_, x2, y2, x3, y3, x4, y4);
   return StrokeCurrentPath(pen);
@@ -338,14 +338,14 @@ Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT width, INT he
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path) {
   if (!path) return Record(InvalidParameter);
-  if (!Begin(Geometry::kStroke)) return lastStatus_;
+  if (!Begin(Geometry::kShape)) return lastStatus_;
   path->AppendTo(cr_);
   return StrokeCurrentPath(pen);
 }
 
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path) {
   if (!path) return Record(InvalidParameter);
-  if (!Begin(Geometry::kFill)) return lastStatus_;
+  if (!Begin(Geometry::kShape)) return lastStatus_;
   path->AppendTo(cr_);
   return FillCurrentPath(brush);
 }
@@ -391,7 +391,7 @@ Status Graphics::DrawImage(Image* image, const RectF& dest, REAL sourceX, REAL s
     recoloured = Recolour(source, *attributes->matrix());
     from = &recoloured;
   }
-  if (!Begin(Geometry::kFill)) return lastStatus_;
+  if (!Begin(Geometry::kRaster)) return lastStatus_;
   cairo_surface_t* surface = platform::gdi::DcCanvas::Wrap(*from);
   platform::gdi::PaintScaled(cr_, surface, {sourceX, sourceY, sourceWidth, sourceHeight},
                              {dest.X, dest.Y, dest.Width, dest.Height},
@@ -408,7 +408,7 @@ Status Graphics::DrawString(const WCHAR* text, INT length, const Font* font,
   if (!text || !font || !brush) return Record(InvalidParameter);
   cairo_pattern_t* pattern = brush->CreatePattern();
   if (!pattern) return Record(InvalidParameter);
-  if (!Begin(Geometry::kFill)) {
+  if (!Begin(Geometry::kRaster)) {
     cairo_pattern_destroy(pattern);
     return lastStatus_;
   }

@@ -103,7 +103,9 @@ class Graphics {
   Status GetLastStatus() const;
 
  private:
-  enum class Geometry { kFill, kStroke };
+  // Shapes put pixel centres on whole coordinates, as GDI+ does; images and text are placed on
+  // pixel edges.
+  enum class Geometry { kShape, kRaster };
   // Saves the context and sets the world transform and smoothing for one drawing call; false
   // (with the status recorded) when there is nothing to draw on.
   bool Begin(Geometry geometry) const;

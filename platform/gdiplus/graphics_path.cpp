@@ -24,11 +24,13 @@ std::vector<PointF> ToFloat(const Point* points, INT count) {
 
 REAL F(INT value) { return static_cast<REAL>(value); }
 
-// A scratch context for geometry queries (bounds, hit tests, text outlines).
+// A scratch context for geometry queries (bounds, hit tests, text outlines). It is unbounded:
+// Pango skips glyphs that fall outside a bounded target.
 class ScratchContext {
  public:
   ScratchContext()
-      : surface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), cr_(cairo_create(surface_)) {}
+      : surface_(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)),
+        cr_(cairo_create(surface_)) {}
   ~ScratchContext() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);

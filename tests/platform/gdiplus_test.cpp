@@ -304,19 +304,30 @@ TEST(GdiplusTextTest, TextKeepsTheBrushAlpha) {
 }
 
 TEST(GdiplusTextTest, AddStringMakesOutlinesInTheLayout) {
-  GraphicsPath path;
   FontFamily family(L"Arial");
-  ASSERT_EQ(path.AddString(L"Hi", -1, &family, FontStyleBold, 30, RectF(50, 20, 0, 0),
-                           StringFormat::GenericTypographic()),
-            Ok);
+  // Far from the origin too: outlines do not depend on any drawing surface's size.
+  for (const PointF origin : {PointF(50, 20), PointF(1500, 900)}) {
+    GraphicsPath path;
+    ASSERT_EQ(path.AddString(L"Hi", -1, &family, FontStyleBold, 30, RectF(origin.X, origin.Y, 0, 0),
+                             StringFormat::GenericTypographic()),
+              Ok);
+    RectF bounds;
+    path.GetBounds(&bounds);
+    EXPECT_GE(bounds.X, origin.X);
+    EXPECT_LT(bounds.X, origin.X + 6);
+    EXPECT_GT(bounds.Width, 15);
+    EXPECT_GT(bounds.Height, 15);
+    EXPECT_LT(bounds.Height, 35);
+    EXPECT_GT(path.GetPointCount(), 8);
+  }
+  // Far alignment ends the outline at the point.
+  StringFormat far(StringFormat::GenericTypographic());
+  far.SetAlignment(StringAlignmentFar);
+  GraphicsPath path;
+  path.AddString(L"Hi", -1, &family, FontStyleBold, 30, PointF(300, 0), &far);
   RectF bounds;
   path.GetBounds(&bounds);
-  EXPECT_GE(bounds.X, 50);
-  EXPECT_LT(bounds.X, 56);
-  EXPECT_GT(bounds.Width, 15);
-  EXPECT_GT(bounds.Height, 15);
-  EXPECT_LT(bounds.Height, 35);
-  EXPECT_GT(path.GetPointCount(), 8);
+  EXPECT_NEAR(bounds.GetRight(), 300, 4);
 }
 
 TEST(GdiplusFontTest, LogFontRoundTrip) {

@@ -33,8 +33,8 @@ HBITMAP MakeNineGridSource(uint32_t** bitsOut = nullptr) {
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), 30, -30, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   uint32_t* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits),
-                                    nullptr, 0);
+  HBITMAP bitmap =
+      CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits), nullptr, 0);
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 30; ++x) {
       const bool edgeX = x < 10 || x >= 20, edgeY = y < 10 || y >= 20;
@@ -65,7 +65,7 @@ TEST(RenderContextTest, SurfaceLifeCycle) {
   EXPECT_EQ(context->GetBits(), nullptr);
   EXPECT_EQ(context->DetachBitmap(), nullptr);
   context->DrawColor({0, 0, 8, 4}, 0xFFFFFFFFu);  // no surface: no effect, no crash
-  EXPECT_TRUE(DeleteObject(detached));  // the caller owns it
+  EXPECT_TRUE(DeleteObject(detached));            // the caller owns it
   EXPECT_TRUE(context->Resize(2, 2));
 }
 
@@ -330,7 +330,7 @@ TEST(GdiBitmapTest, InitAndAlphaBookkeeping) {
   for (int i = 0; i < 100; ++i) bits[i * 4 + 3] = (i % 2) ? 7 : 100;
   bitmap.RestoreAlpha({0, 0, 10, 10}, {2, 2, 2, 2}, 7);
   auto alphaAt = [&](int x, int y) { return bits[(y * 10 + x) * 4 + 3]; };
-  EXPECT_EQ(alphaAt(1, 1), 7);    // corner areas untouched
+  EXPECT_EQ(alphaAt(1, 1), 7);  // corner areas untouched
   EXPECT_EQ(alphaAt(0, 0), 100);
   EXPECT_EQ(alphaAt(9, 9), 7);
   EXPECT_EQ(alphaAt(5, 1), 0);    // 7 -> transparent (row 1 inside the columns)

@@ -19,6 +19,8 @@ class TestResources : public ui::IRenderResources {
                                                          Gdiplus::UnitPixel);
     fonts_[L"cjk"] = std::make_unique<Gdiplus::Font>(L"微软雅黑", 18.0f, Gdiplus::FontStyleRegular,
                                                      Gdiplus::UnitPixel);
+    fonts_[L"big"] = std::make_unique<Gdiplus::Font>(L"微软雅黑", 80.0f, Gdiplus::FontStyleRegular,
+                                                     Gdiplus::UnitPixel);
     colors_[L"red"] = 0xFFFF0000;
     colors_[L"blue"] = 0xFF0000FF;
     colors_[L"green"] = 0xFF00FF00;
@@ -36,7 +38,9 @@ class TestResources : public ui::IRenderResources {
   }
   RECT ScaleRect(const RECT& rect) override {
     if (percent_ == 100) return rect;
-    auto scale = [this](LONG v) { return static_cast<LONG>(static_cast<int64_t>(v) * percent_ / 100); };
+    auto scale = [this](LONG v) {
+      return static_cast<LONG>(static_cast<int64_t>(v) * percent_ / 100);
+    };
     const LONG left = scale(rect.left), top = scale(rect.top);
     return {left, top, left + scale(rect.right - rect.left), top + scale(rect.bottom - rect.top)};
   }
@@ -55,6 +59,7 @@ inline uint32_t PixelAt(ui::IRenderContext& context, int x, int y) {
 
 struct Ink {
   int count = 0;
+  int strong = 0;  // alpha of at least 128
   int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
   int maxAlpha = 0;
 };
@@ -66,6 +71,7 @@ inline Ink InkOf(ui::IRenderContext& context) {
       const int alpha = static_cast<int>(PixelAt(context, x, y) >> 24);
       if (alpha == 0) continue;
       ++ink.count;
+      if (alpha >= 128) ++ink.strong;
       ink.left = std::min(ink.left, x);
       ink.top = std::min(ink.top, y);
       ink.right = std::max(ink.right, x + 1);

@@ -133,10 +133,9 @@ void TextEffect_GdiPlus::AddSpacedUnits(Gdiplus::GraphicsPath& path, const RECT&
         const Gdiplus::RectF size = Measure(graphics, unit, font, format);
         tallest = std::max(tallest, size.Height);
         advance = static_cast<int>(size.Width);
-        // Going backwards the unit ends at the current position.
-        const Gdiplus::REAL left = backwards ? x - advance : x;
+        // Going backwards the far alignment makes the unit end at the current position.
         path.AddString(unit.c_str(), static_cast<INT>(unit.size()), &family, Gdiplus::FontStyleBold,
-                       font->GetSize(), Gdiplus::RectF(left, top, 0, 0), format);
+                       font->GetSize(), Gdiplus::RectF(x, top, 0, 0), format);
       }
       x += backwards ? -(advance + charSpacing_) : advance + charSpacing_;
     }
