@@ -1,6 +1,6 @@
 #include "launcher/file_digest.h"
 
-#include <vector>
+#include <memory>
 
 #include "launcher/fs_path.h"
 #include "launcher/md5_context.h"
@@ -16,10 +16,10 @@ bool Md5OfStream(std::ifstream& stream, std::string& digest, int64_t& byteCount)
   digest.clear();
   byteCount = 0;
   Md5Context md5;
-  std::vector<char> piece(kReadPieceSize);
-  while (stream.read(piece.data(), static_cast<std::streamsize>(piece.size())) ||
+  const auto piece = std::make_unique_for_overwrite<char[]>(kReadPieceSize);
+  while (stream.read(piece.get(), static_cast<std::streamsize>(kReadPieceSize)) ||
          stream.gcount() > 0) {
-    md5.Update(piece.data(), static_cast<size_t>(stream.gcount()));
+    md5.Update(piece.get(), static_cast<size_t>(stream.gcount()));
     byteCount += stream.gcount();
   }
   const bool complete = !stream.bad();

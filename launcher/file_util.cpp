@@ -25,12 +25,20 @@ bool ReadTextFileA(const std::string& path, std::string& out) {
   return ReadStreamToString(stream, out);
 }
 
+bool ReadTextFileW(const std::wstring& path, std::string& out) {
+  return ReadTextFileA(NarrowPath(path), out);
+}
+
 bool WriteTextFileA(const std::string& path, const std::string& content) {
   std::ofstream stream(FsPath(path), std::ios::out | std::ios::binary | std::ios::trunc);
   if (!stream.is_open()) return false;
   stream.write(content.data(), static_cast<std::streamsize>(content.size()));
   stream.close();
   return !stream.fail();
+}
+
+bool WriteTextFileW(const std::wstring& path, const std::string& content) {
+  return WriteTextFileA(NarrowPath(path), content);
 }
 
 std::unique_ptr<uint8_t[]> ReadFileToBuffer(int fd, int64_t count, int64_t* length) {

@@ -1,6 +1,6 @@
 #include "launcher/fs_path.h"
 
-#include <string>
+#include "base/string_util.h"
 
 std::filesystem::path FsPath(std::string_view path) {
   std::string converted(path);
@@ -8,4 +8,8 @@ std::filesystem::path FsPath(std::string_view path) {
     if (c == '\\') c = '/';
   }
   return std::filesystem::path(std::move(converted));
+}
+
+std::string NarrowPath(const std::wstring& path) {
+  return ui::StringUtil::WideToMbcs(path, ui::StringUtil::kCodePageAnsi);
 }

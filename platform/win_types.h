@@ -57,7 +57,7 @@ using LPBYTE = BYTE*;
 // Opaque handles: distinct pointer types so that overloads and mistakes are caught by the
 // compiler, as with STRICT on Windows.
 #define LAUNCHER_DECLARE_HANDLE(name) \
-  struct name##__;                     \
+  struct name##__;                    \
   using name = name##__*
 LAUNCHER_DECLARE_HANDLE(HWND);
 LAUNCHER_DECLARE_HANDLE(HINSTANCE);
@@ -72,11 +72,15 @@ LAUNCHER_DECLARE_HANDLE(HMENU);
 LAUNCHER_DECLARE_HANDLE(HMONITOR);
 LAUNCHER_DECLARE_HANDLE(HRSRC);
 LAUNCHER_DECLARE_HANDLE(HKEY);
+LAUNCHER_DECLARE_HANDLE(HHOOK);
 using HANDLE = void*;
 using HMODULE = HINSTANCE;
 using HCURSOR = HICON;
 using HGDIOBJ = void*;
 using HGLOBAL = HANDLE;
+
+using HLOCAL = HANDLE;
+using MMRESULT = UINT;
 
 #define INVALID_HANDLE_VALUE (reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)))
 
@@ -111,6 +115,13 @@ struct MSG {
 };
 using LPMSG = MSG*;
 
+struct SECURITY_ATTRIBUTES {
+  DWORD nLength;
+  LPVOID lpSecurityDescriptor;
+  BOOL bInheritHandle;
+};
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
+
 union LARGE_INTEGER {
   struct {
     DWORD LowPart;
@@ -119,10 +130,11 @@ union LARGE_INTEGER {
   LONGLONG QuadPart;
 };
 
-#define MAKEWORD(a, b) \
-  (static_cast<WORD>((static_cast<DWORD_PTR>(a) & 0xff) | ((static_cast<DWORD_PTR>(b) & 0xff) << 8)))
-#define MAKELONG(a, b)                                         \
-  (static_cast<LONG>((static_cast<DWORD_PTR>(a) & 0xffff) |    \
+#define MAKEWORD(a, b)                                    \
+  (static_cast<WORD>((static_cast<DWORD_PTR>(a) & 0xff) | \
+                     ((static_cast<DWORD_PTR>(b) & 0xff) << 8)))
+#define MAKELONG(a, b)                                      \
+  (static_cast<LONG>((static_cast<DWORD_PTR>(a) & 0xffff) | \
                      ((static_cast<DWORD_PTR>(b) & 0xffff) << 16)))
 #define LOWORD(l) (static_cast<WORD>(static_cast<DWORD_PTR>(l) & 0xffff))
 #define HIWORD(l) (static_cast<WORD>((static_cast<DWORD_PTR>(l) >> 16) & 0xffff))
@@ -132,12 +144,16 @@ union LARGE_INTEGER {
 #define MAKELPARAM(l, h) (static_cast<LPARAM>(static_cast<DWORD>(MAKELONG(l, h))))
 #define GET_X_LPARAM(lp) (static_cast<int>(static_cast<short>(LOWORD(lp))))
 #define GET_Y_LPARAM(lp) (static_cast<int>(static_cast<short>(HIWORD(lp))))
-#define RGB(r, g, b)                                                             \
+#define RGB(r, g, b)                                                                               \
   (static_cast<COLORREF>((static_cast<BYTE>(r) | (static_cast<WORD>(static_cast<BYTE>(g)) << 8)) | \
                          (static_cast<DWORD>(static_cast<BYTE>(b)) << 16)))
 #define GetRValue(rgb) (LOBYTE(rgb))
 #define GetGValue(rgb) (LOBYTE((static_cast<WORD>(rgb)) >> 8))
 #define GetBValue(rgb) (LOBYTE((rgb) >> 16))
+
+// Resource and class names that are small integers instead of strings.
+#define MAKEINTRESOURCEW(i) (reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(static_cast<WORD>(i))))
+#define IS_INTRESOURCE(r) ((reinterpret_cast<ULONG_PTR>(r) >> 16) == 0)
 
 #define S_OK (static_cast<HRESULT>(0))
 #define S_FALSE (static_cast<HRESULT>(1))

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "launcher/file_digest.h"
+#include "tests/launcher/system_md5.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ bool WriteRandomFile(const std::string& path) {
   }
   out.close();
   return !out.fail();
-}
-
-std::string RunMd5sum(const std::string& path) {
-  const std::string command = "md5sum '" + path + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return "";
-  char line[128] = {};
-  const bool got = fgets(line, sizeof line, pipe) != nullptr;
-  pclose(pipe);
-  return got ? std::string(line, 32) : "";
 }
 
 double MegabytesPerSecond(double seconds) { return static_cast<double>(kFileSize) / 1e6 / seconds; }
@@ -70,7 +61,7 @@ int main() {
       if (!Md5OfFile(path, ours, byteCount)) status = 1;
       bestOurs = std::min(bestOurs, SecondsSince(start));
       start = std::chrono::steady_clock::now();
-      theirs = RunMd5sum(path);
+      theirs = SystemMd5(path);
       bestTheirs = std::min(bestTheirs, SecondsSince(start));
     }
     printf("file: 1 GiB of random bytes, best of %d rounds, page cache warm\n", kRounds);

@@ -9,6 +9,7 @@
 
 #include "launcher/file_digest.h"
 #include "launcher/md5_context.h"
+#include "tests/launcher/system_md5.h"
 #include "tests/launcher/temp_dir.h"
 
 namespace {
@@ -18,17 +19,6 @@ std::string Md5OfText(const std::string& text) {
   md5.Update(text.data(), text.size());
   md5.Finish();
   return md5.HexDigest();
-}
-
-// The digest that the system's md5sum tool computes for the file.
-std::string SystemMd5(const std::string& path) {
-  const std::string command = "md5sum '" + path + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return "";
-  char line[128] = {};
-  const bool got = fgets(line, sizeof line, pipe) != nullptr;
-  pclose(pipe);
-  return got ? std::string(line, 32) : "";
 }
 
 std::string RandomBytes(size_t size, unsigned seed) {

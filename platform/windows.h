@@ -1,0 +1,13 @@
+// The Windows substitute layer: everything the system's code calls under Windows' names.
+#pragma once
+
+#include "platform/win_error.h"
+#include "platform/win_kernel.h"
+#include "platform/win_message.h"
+#include "platform/win_monitor.h"
+#include "platform/win_process.h"
+#include "platform/win_resource.h"
+#include "platform/win_string.h"
+#include "platform/win_time.h"
+#include "platform/win_types.h"
+#include "platform/win_window.h"
