@@ -381,6 +381,11 @@ size_t DownloadManager::RemoveChunkRecord(const std::string& localPath, int chun
   return records.size();
 }
 
+bool DownloadManager::IsLastOpenChunk(const DownloadTask& task) const {
+  auto entry = chunkMap.find(task.localPath);
+  return task.Complete() && (entry == chunkMap.end() || entry->second.size() <= 1);
+}
+
 void DownloadManager::RefreshResumeRecord(DownloadTask& task) {
   if (task.md5.empty()) return;  // unverified downloads keep no resume file
   std::lock_guard<std::mutex> guard(task.taskLock);
@@ -446,6 +451,8 @@ bool DownloadManager::StartTask(DownloadTask& task, std::string& error) {
     task.errorText[0] = '\0';
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, task.errorText);
     task.attemptStart = task.position;
+    // The once-a-second flush counts from the start of the transfer, not from the queuing.
+    task.lastFlushTick = pumpTick;
     task.answerChecked = false;
     task.refusal.clear();
     const CURLMcode added = curl_multi_add_handle(multi, handle);
@@ -539,7 +546,9 @@ size_t DownloadManager::OnChunkData(char* data, size_t size, size_t count, void*
   task->position += n;
   if (manager.pumpTick - task->lastFlushTick >= 1000 || task->Complete()) {
     task->lastFlushTick = manager.pumpTick;
-    ::fdatasync(task->file);
+    // The flush keeps a resume record from claiming bytes a power loss could take back. The
+    // file's last chunk needs none: its record goes at once and the whole file is verified.
+    if (!manager.IsLastOpenChunk(*task)) ::fdatasync(task->file);
     manager.RefreshResumeRecord(*task);
   }
   manager.CountFetchedBytes(n);

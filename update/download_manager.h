@@ -104,6 +104,8 @@ class DownloadManager {
   // Removes the chunk's record; returns how many records the file has left.
   size_t RemoveChunkRecord(const std::string& localPath, int chunkIndex);
   void RefreshResumeRecord(DownloadTask& task);
+  // True for a completed chunk that was the only one of its file still open.
+  bool IsLastOpenChunk(const DownloadTask& task) const;
   void CountBytesOnDisk(int64_t n);
   void CountFetchedBytes(int64_t n);
   void PostProgressWhenDue();
