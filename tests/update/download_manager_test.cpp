@@ -142,3 +142,31 @@ TEST_F(DownloadManagerTest, ShutdownDropsEverything) {
     EXPECT_EQ(line.find("POST"), std::string::npos) << line;
   }
 }
+
+// Once a speed was measured, pausing reports the pause and the download figures, and keeps
+// them in the download log.
+TEST_F(DownloadManagerTest, PauseReportsMeasuredFigures) {
+  auto server = StartServer();
+  InitManager();
+  manager->activeUrls = {server->BaseUrl()};
+  const std::string bytes = Serve("z.bin", 3 << 20);
+  manager->DownloadFile("z.bin", Local("z.bin"), Md5OfBytes(bytes), 3 << 20, &RecordFinished,
+                        nullptr, 0);
+  manager->stats.totalBytes = 4 << 20;
+  PumpUntilIdle();
+  manager->AddSpeedSample(2 << 20);
+  const auto speed = host.PostsOf(kDownloadSpeedMessage);
+  ASSERT_EQ(speed.size(), 1u);
+  EXPECT_EQ(speed[0].lParam, 2 << 20);
+  EXPECT_EQ(speed[0].wParam, 0) << "one MiB left at two MiB/s rounds down to 0 s";
+
+  host.log.downloadTime = 10;
+  manager->PauseAll();
+  ASSERT_EQ(host.events.size(), 3u);
+  EXPECT_THAT(host.events[0], StartsWith("event:pause:"));
+  EXPECT_THAT(host.events[1], StartsWith("detail:15:"));
+  EXPECT_THAT(host.events[2], StartsWith("activity:click_launch_pause_game:"));
+  EXPECT_THAT(host.events[1], ::testing::HasSubstr(":0.003:"));  // 3 MiB in GB
+  EXPECT_EQ(host.log.downloadSize, 3 << 20);
+  EXPECT_GE(host.log.downloadTime, 10);
+}
