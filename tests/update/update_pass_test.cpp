@@ -1,0 +1,62 @@
+// Whole passes of the update machine in a window-less launcher process against the content
+// server: what reaches the main window, what the server was asked for and what ends on disk.
+#include <gtest/gtest.h>
+
+#include "tests/update/update_pass_fixture.h"
+#include "update/state.h"
+
+namespace {
+
+const UpdatePassTest::Files kVersion1 = {
+    {"ORYX.exe", PatternBytes(70000, 1)},
+    {"ORYX_Data/level0", PatternBytes(300000, 2)},
+    {"ORYX_Data/Managed/a.dll", PatternBytes(5000, 3)},
+};
+
+TEST_F(UpdatePassTest, FreshInstallDownloadsEveryFileAndCommitsTheMap) {
+  StartServer();
+  WriteDirectoryAnswer(0);
+  ServeGame("1_0_1", kVersion1);
+
+  const RunnerResult run = Run({"--game"});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  ExpectGameInstalled("1_0_1", kVersion1);
+  // The check runs to 100 percent, the download announces every byte, the apply counts up.
+  const auto checks = run.Messages(2127);
+  EXPECT_NE(std::find(checks.begin(), checks.end(), std::make_pair<int64_t, int64_t>(0, 95)),
+            checks.end());
+  EXPECT_NE(std::find(checks.begin(), checks.end(), std::make_pair<int64_t, int64_t>(0, 100)),
+            checks.end());
+  const auto progress = run.Messages(2129);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front().first, 375000);
+  EXPECT_TRUE(run.Boxes().empty());
+  EXPECT_EQ(ServerGets("/game/ORYX_Data/level0").size(), 1u);
+  // Nothing is left behind in the update folder.
+  EXPECT_TRUE(ReadTree(launcherDir + "/update").empty());
+}
+
+TEST_F(UpdatePassTest, UpdateFetchesOnlyTheChangedFilesWhole) {
+  InstallGame("1_0_1", kVersion1);
+  UpdatePassTest::Files version2 = kVersion1;
+  version2["ORYX_Data/level0"] = PatternBytes(310000, 7);
+  version2["ORYX_Data/new.bin"] = PatternBytes(1000, 8);
+  StartServer();
+  WriteDirectoryAnswer(0);
+  ServeGame("1_0_2", version2);
+
+  const RunnerResult run = Run({"--game"});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  ExpectGameInstalled("1_0_2", version2);
+  EXPECT_EQ(ServerGets("/game/ORYX_Data/level0").size(), 1u);
+  EXPECT_EQ(ServerGets("/game/ORYX_Data/new.bin").size(), 1u);
+  EXPECT_TRUE(ServerGets("/game/ORYX.exe").empty());
+  EXPECT_TRUE(ServerGets("/game/ORYX_Data/Managed").empty());
+  const auto progress = run.Messages(2129);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front().first, 311000);
+}
+
+}  // namespace
