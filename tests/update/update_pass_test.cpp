@@ -59,4 +59,35 @@ TEST_F(UpdatePassTest, UpdateFetchesOnlyTheChangedFilesWhole) {
   EXPECT_EQ(progress.front().first, 311000);
 }
 
+// Patch option 1 patches in memory, 2 streams; either way only the patches are fetched.
+class UpdatePassPatchTest : public UpdatePassTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UpdatePassPatchTest, UpdateWithPatchesFetchesPatchesAndRebuildsTheFiles) {
+  InstallGame("1_0_1", kVersion1);
+  UpdatePassTest::Files version2 = kVersion1;
+  std::string level = kVersion1.at("ORYX_Data/level0");
+  level.replace(1000, 500, PatternBytes(500, 9));
+  level += PatternBytes(2000, 10);
+  version2["ORYX_Data/level0"] = level;
+  version2["ORYX_Data/Managed/a.dll"] = PatternBytes(5200, 11);
+  version2["ORYX_Data/extra.bin"] = PatternBytes(3000, 12);  // new: no patch, fetched whole
+  StartServer();
+  WriteDirectoryAnswer(GetParam());
+  ServeGame("1_0_2", version2);
+  ServePatches("1_0_1", kVersion1, version2);
+
+  const RunnerResult run = Run({"--game"});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  ExpectGameInstalled("1_0_2", version2);
+  EXPECT_EQ(ServerGets("/game/patchs/1_0_1/patch_list.txt").size(), 1u);
+  EXPECT_EQ(ServerGets("/game/patchs/1_0_1/ORYX_Data/level0.patch").size(), 1u);
+  EXPECT_EQ(ServerGets("/game/patchs/1_0_1/ORYX_Data/Managed/a.dll.patch").size(), 1u);
+  EXPECT_TRUE(ServerGets("/game/ORYX_Data/level0").empty());
+  EXPECT_EQ(ServerGets("/game/ORYX_Data/extra.bin").size(), 1u);
+  EXPECT_TRUE(ReadTree(launcherDir + "/update").empty()) << "patch files are removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(InMemoryAndStreamed, UpdatePassPatchTest, ::testing::Values(1, 2));
+
 }  // namespace
