@@ -147,7 +147,8 @@ void UpdatePassTest::ServePatches(const std::string& fromVersion, const Files& o
   WriteFile(folder + "patch_list.txt", MapText(fromVersion, patches));
 }
 
-RunnerResult UpdatePassTest::Run(const std::vector<std::string>& args) {
+RunnerResult UpdatePassTest::Run(const std::vector<std::string>& args,
+                                 const std::function<void(const std::string&)>& onLine) {
   std::vector<std::string> all = {UPDATE_PASS_RUNNER_PATH, launcherDir};
   all.insert(all.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -173,6 +174,7 @@ RunnerResult UpdatePassTest::Run(const std::vector<std::string>& args) {
   while (stream && std::fgets(line, sizeof(line), stream)) {
     std::string text(line);
     if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (onLine) onLine(text);
     result.lines.push_back(text);
   }
   if (stream) std::fclose(stream);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,8 +53,10 @@ class UpdatePassTest : public ::testing::Test {
   // patchs/<from>/patch_list.txt.
   void ServePatches(const std::string& fromVersion, const Files& oldFiles, const Files& newFiles);
 
-  // Runs the window-less launcher in the launcher folder with the given options.
-  RunnerResult Run(const std::vector<std::string>& args);
+  // Runs the window-less launcher in the launcher folder with the given options; `onLine` sees
+  // each output line as it comes.
+  RunnerResult Run(const std::vector<std::string>& args,
+                   const std::function<void(const std::string&)>& onLine = {});
 
   // The text of a flat version map of the files.
   static std::string MapText(const std::string& version, const Files& files);

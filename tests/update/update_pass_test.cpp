@@ -90,4 +90,29 @@ TEST_P(UpdatePassPatchTest, UpdateWithPatchesFetchesPatchesAndRebuildsTheFiles) 
 
 INSTANTIATE_TEST_SUITE_P(InMemoryAndStreamed, UpdatePassPatchTest, ::testing::Values(1, 2));
 
+TEST_F(UpdatePassTest, FailedDownloadShowsTheErrorAndRetrySucceeds) {
+  UpdatePassTest::Files broken = kVersion1;
+  broken["ORYX_Data/level0"] = PatternBytes(300000, 99);  // not what the map says
+  StartServer();
+  WriteDirectoryAnswer(0);
+  ServeGame("1_0_1", kVersion1);
+  WriteBytes(served + "/game/ORYX_Data/level0", broken["ORYX_Data/level0"]);
+  const std::string retryFile = temp / "retry";
+
+  const RunnerResult run = Run({"--game", "--retry-file", retryFile}, [&](const std::string& line) {
+    if (line.compare(0, 4, "box ") != 0) return;
+    WriteBytes(served + "/game/ORYX_Data/level0", kVersion1.at("ORYX_Data/level0"));
+    WriteBytes(retryFile, "");
+  });
+
+  const std::vector<std::string> boxes = run.Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  // The code, a line feed, the download's message, and the file in parentheses.
+  EXPECT_EQ(boxes[0], "STRING_ERROR_NOTICE STRING_ERROR_UPDATE -4\\ncheck md5 error(ORYX_Data/level0)");
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  ExpectGameInstalled("1_0_1", kVersion1);
+  // The retry asks for the game start, although the failed pass had not.
+  EXPECT_EQ(run.Messages(2027).size(), 1u);
+}
+
 }  // namespace
