@@ -3,13 +3,19 @@
 // window, one line each, so that tests can follow a pass and kill the process at chosen points.
 //   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
+//                      [--predownload] [--lang FILE] [--pause-at-progress PERCENT]
+//                      [--resume-file PATH]
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
-// when that message arrives, or when the download progress reaches the percentage. Output:
+// when that message arrives, or when the download progress reaches the percentage.
+// --predownload starts a wanted pre-download once the launcher pass is at rest and ends when the
+// pre-download machine is gone; --lang loads a language file. --pause-at-progress pauses the
+// downloads once when the progress reaches the percentage; they resume when --resume-file's
+// PATH exists. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
-//   end STATE_ID                the pass came to rest; the process exits 0
+//   end STATE_ID                the pass came to rest (9: the pre-download ended); exit 0
 #include <signal.h>
 #include <unistd.h>
 
@@ -28,8 +34,10 @@
 #include "base/thread_registry.h"
 #include "launcher/launcher_context.h"
 #include "platform/windows.h"
+#include "ui/window/lang_string_table.h"
 #include "update/download_manager.h"
 #include "update/msg_box_request.h"
+#include "update/predownload_control.h"
 #include "update/state.h"
 #include "update/state_machine.h"
 
@@ -40,8 +48,12 @@ struct Options {
   bool launch = false;
   int64_t chunk = 0;
   std::string retryFile;
-  std::string killAt;    // "ID WPARAM LPARAM"
+  std::string killAt;  // "ID WPARAM LPARAM"
   int killAtProgress = -1;
+  bool predownload = false;
+  std::string lang;
+  int pauseAtProgress = -1;
+  std::string resumeFile;
 };
 Options options;
 
@@ -52,6 +64,10 @@ int doneState = -1;  // guarded by doneLock
 std::atomic<bool> gamePassStarted{false};
 std::atomic<bool> gamePassEntered{false};  // a game-pass preparation became current
 std::atomic<bool> errorCancelled{false};
+std::atomic<bool> preDownloadStarted{false};
+std::atomic<bool> preDownloadRequested{false};  // the start task has run
+std::atomic<bool> preDownloadEnded{false};
+bool pausedOnce = false;  // UI thread
 
 void Print(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -77,16 +93,34 @@ std::string Narrow(const std::wstring& text) {
   return escaped.empty() ? "-" : escaped;
 }
 
+bool ProgressReached(int64_t total, int64_t done, int percent) {
+  return percent >= 0 && total > 0 && done * 100 >= total * percent;
+}
+
+// Waits on the UI thread until the resume file exists, then resumes the downloads.
+void WaitForResume() {
+  std::error_code ignored;
+  while (!std::filesystem::exists(options.resumeFile, ignored)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::filesystem::remove(options.resumeFile, ignored);
+  LauncherContext::GetInstance().TogglePauseDownloads();
+}
+
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= 2000 && msg < 2600) {
     const int64_t w = static_cast<int64_t>(wParam);
     const int64_t l = static_cast<int64_t>(lParam);
-    const std::string values = std::to_string(msg) + " " + std::to_string(w) + " " +
-                               std::to_string(l);
+    const std::string values =
+        std::to_string(msg) + " " + std::to_string(w) + " " + std::to_string(l);
     Print("msg " + values);
-    const bool progressReached = msg == 2129 && options.killAtProgress >= 0 && w > 0 &&
-                                 l * 100 >= w * options.killAtProgress;
+    const bool progressReached = msg == 2129 && ProgressReached(w, l, options.killAtProgress);
     if (values == options.killAt || progressReached) raise(SIGKILL);
+    if (msg == 2129 && !pausedOnce && ProgressReached(w, l, options.pauseAtProgress)) {
+      pausedOnce = true;
+      LauncherContext::GetInstance().TogglePauseDownloads();
+    }
+    if (msg == 2130 && l == 1 && !options.resumeFile.empty()) WaitForResume();
     return 0;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -110,9 +144,33 @@ void PresentBox(const MsgBoxRequest& request) {
   if (request.onResult) request.onResult(1);
 }
 
+// In a pre-download run: starts it once the launcher pass is at rest; done once it is gone.
+void WatchPreDownload(int id) {
+  LauncherContext& context = LauncherContext::GetInstance();
+  if (!preDownloadStarted) {
+    if (id != kStateEnterGame) return;
+    preDownloadStarted = true;
+    context.preDownloadWanted = true;
+    StartPreDownload();
+    // Runs after the start task, which was posted first.
+    base::ThreadRegistry::Instance().PostTask(base::kThreadWorker,
+                                              [] { preDownloadRequested = true; });
+    return;
+  }
+  if (!preDownloadRequested || context.preDownloadState.load() || preDownloadEnded.exchange(true)) {
+    return;
+  }
+  // Through the UI thread, so that the messages the machine posted last are printed first.
+  base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [] { Finish(kStatePreDownload); });
+}
+
 // Decides, after each tick, whether the run has come to rest.
 void WatchMachine() {
   const int id = GetCurrentStateId();
+  if (options.predownload) {
+    WatchPreDownload(id);
+    return;
+  }
   if (!options.game) {
     if (id == kStateEnterGame) Finish(id);
     return;
@@ -179,6 +237,7 @@ class WorkerThread : public base::FrameworkThread {
   }
   void Cleanup() override {
     LauncherContext& context = LauncherContext::GetInstance();
+    StopPreDownload(true);
     context.SetState(nullptr);
     context.StopWorker();
     base::ThreadRegistry::Instance().UnregisterThread();
@@ -198,6 +257,14 @@ bool ParseOptions(int argc, char** argv) {
       options.killAt = argv[++i];
     } else if (arg == "--kill-at-progress" && i + 1 < argc) {
       options.killAtProgress = std::atoi(argv[++i]);
+    } else if (arg == "--predownload") {
+      options.predownload = true;
+    } else if (arg == "--lang" && i + 1 < argc) {
+      options.lang = std::filesystem::absolute(argv[++i]).string();
+    } else if (arg == "--pause-at-progress" && i + 1 < argc) {
+      options.pauseAtProgress = std::atoi(argv[++i]);
+    } else if (arg == "--resume-file" && i + 1 < argc) {
+      options.resumeFile = std::filesystem::absolute(argv[++i]).string();
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -213,7 +280,8 @@ int main(int argc, char** argv) {
   if (argc < 2 || !ParseOptions(argc, argv)) {
     std::fprintf(stderr,
                  "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
-                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT]\n",
+                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--predownload]"
+                 " [--lang FILE] [--pause-at-progress PERCENT] [--resume-file PATH]\n",
                  argv[0]);
     return 2;
   }
@@ -223,6 +291,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   LauncherContext::GetInstance().Init();
+  if (!options.lang.empty()) {
+    ui::LangStringTable::GetInstance().LoadFromFile(
+        ui::StringUtil::MbcsToWide(options.lang, ui::StringUtil::kCodePageUtf8));
+  }
   int state = -1;
   {
     UiThread ui;

@@ -1,0 +1,232 @@
+// Pre-downloads of the next game version in a window-less launcher process against the content
+// server: the installed version stays as it is, pausing stops the transfers, a killed launcher
+// resumes where it stopped, and the update pass to that version fetches none of those files.
+#include <gtest/gtest.h>
+#include <json/json.h>
+#include <signal.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <set>
+#include <thread>
+
+#include "tests/update/update_pass_fixture.h"
+#include "update/state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kChunk = 16384;
+constexpr int kBigChunks = 24;
+constexpr const char* kCurrent = "1_0_1";
+constexpr const char* kNext = "1_0_2";
+constexpr const char* kNoNewerText = "no newer version to pre-download";
+
+using Message = std::pair<int64_t, int64_t>;
+Message Page(int64_t w, int64_t l) { return {w, l}; }
+
+class PreDownloadTest : public UpdatePassTest {
+ protected:
+  void SetUp() override {
+    UpdatePassTest::SetUp();
+    current = {
+        {"ORYX.exe", PatternBytes(7000, 1)},
+        {"ORYX_Data/level0", PatternBytes(kBigChunks * kChunk, 2)},
+        {"ORYX_Data/Managed/a.dll", PatternBytes(5000, 3)},
+    };
+    next = current;
+    next["ORYX_Data/level0"] = PatternBytes(kBigChunks * kChunk, 4);
+    next["ORYX_Data/Managed/a.dll"] = PatternBytes(5100, 5);
+    next["ORYX_Data/new.bin"] = PatternBytes(900, 6);
+    changed = {"ORYX_Data/Managed/a.dll", "ORYX_Data/level0", "ORYX_Data/new.bin"};
+    InstallGame(kCurrent, current);
+    WriteBytes(temp / "lang.ini", std::string("STRING_ERROR_DLC_LAST=") + kNoNewerText + "\n");
+  }
+
+  // The pre-download servers serve `version` under pre/.
+  void ServePreDownload(const std::string& version, const Files& files) {
+    for (const auto& [path, bytes] : files) {
+      fs::create_directories(fs::path(served + "/pre/" + path).parent_path());
+      WriteBytes(served + "/pre/" + path, bytes);
+    }
+    WriteBytes(served + "/pre/version_map.txt", MapText(version, files));
+  }
+
+  // The directory answer with the game servers (game/), the launcher servers and, unless
+  // `withPreDownload` is false, the pre-download servers (pre/).
+  void WriteAnswer(bool withPreDownload = true) {
+    Json::StreamWriterBuilder writer;
+    Json::Value others;
+    others["DlcAddr"] = server->BaseUrl() + "launcher/";
+    others["PatchOption"] = 0;
+    if (withPreDownload) others["PreDlcAddr"].append(server->BaseUrl() + "pre/");
+    Json::Value answer;
+    answer["DlcAddr"] = server->BaseUrl() + "game/";
+    answer["Others"] = Json::writeString(writer, others);
+    WriteRawDirectoryAnswer(Json::writeString(writer, answer));
+  }
+
+  RunnerResult RunPreDownload(std::vector<std::string> extra = {},
+                              const std::function<void(const std::string&)>& onLine = {}) {
+    std::vector<std::string> args = {"--predownload", "--chunk", std::to_string(kChunk), "--lang",
+                                     temp / "lang.ini"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return Run(args, onLine);
+  }
+
+  std::string PreFolder() const { return launcherDir + "/update/predownload/" + kNext; }
+
+  // The finished pre-download: every changed file under its digest and the finished map.
+  void ExpectPreDownloaded() {
+    Files expected;
+    for (const std::string& path : changed) expected[Md5OfBytes(next.at(path))] = next.at(path);
+    expected["predownload_version_map.txt"] = MapText(kNext, next);
+    const Files found = ReadTree(PreFolder());
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : found) names.push_back(name);
+    std::vector<std::string> expectedNames;
+    for (const auto& [name, bytes] : expected) expectedNames.push_back(name);
+    ASSERT_EQ(names, expectedNames);
+    for (const auto& [name, bytes] : expected) {
+      EXPECT_TRUE(found.at(name) == bytes) << name << " differs";
+    }
+  }
+
+  // The game servers now offer the next version; an update pass installs it.
+  void RunUpdatePass() {
+    ServeGame(kNext, next);
+    const RunnerResult update = Run({"--game", "--chunk", std::to_string(kChunk)});
+    ASSERT_EQ(update.EndState(), kStateEnterGame);
+    ExpectGameInstalled(kNext, next);
+    EXPECT_FALSE(fs::exists(PreFolder() + "/" + Md5OfBytes(next.at("ORYX_Data/level0"))));
+  }
+
+  // GET requests of the game servers for the changed files.
+  std::vector<std::string> GameServerGetsOfChangedFiles() const {
+    std::vector<std::string> gets;
+    for (const std::string& path : changed) {
+      const std::vector<std::string> found = ServerGets("/game/" + path);
+      gets.insert(gets.end(), found.begin(), found.end());
+    }
+    return gets;
+  }
+
+  Files current;
+  Files next;
+  std::vector<std::string> changed;
+};
+
+TEST_F(PreDownloadTest, PausedPreDownloadResumesAndTheUpdatePassTakesItsFilesOver) {
+  StartServer({"--fault", "slow", "--rate", "100000"});
+  WriteAnswer();
+  ServeGame(kCurrent, current);
+  ServePreDownload(kNext, next);
+  const std::string resumeFile = temp / "resume";
+  bool sawPause = false;
+  const RunnerResult run = RunPreDownload(
+      {"--pause-at-progress", "30", "--resume-file", resumeFile}, [&](const std::string& line) {
+        if (line != "msg 2130 0 1") return;
+        sawPause = true;
+        // Midway, the installed version is untouched.
+        ExpectGameInstalled(kCurrent, current);
+        // While paused nothing is written.
+        const Files before = ReadTree(PreFolder());
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(ReadTree(PreFolder()) == before) << "written while paused";
+        EXPECT_TRUE(fs::exists(PreFolder() + "/tmp_predownload_version_map.txt"));
+        WriteBytes(resumeFile, "");
+      });
+
+  ASSERT_EQ(run.EndState(), kStatePreDownload);
+  EXPECT_TRUE(sawPause);
+  const auto paused = run.Messages(2130);
+  EXPECT_NE(std::find(paused.begin(), paused.end(), Page(0, 0)), paused.end()) << "never resumed";
+  const auto pages = run.Messages(2326);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(pages.back(), Page(3, 0));
+  EXPECT_TRUE(run.Boxes().empty());
+  ExpectPreDownloaded();
+  ExpectGameInstalled(kCurrent, current);
+  EXPECT_TRUE(GameServerGetsOfChangedFiles().empty());
+
+  // The installed version is still the current one: a game pass finds nothing to do.
+  const RunnerResult check = Run({"--game"});
+  ASSERT_EQ(check.EndState(), kStateEnterGame);
+  ExpectGameInstalled(kCurrent, current);
+
+  RunUpdatePass();
+  EXPECT_TRUE(GameServerGetsOfChangedFiles().empty()) << "a pre-downloaded file was fetched";
+}
+
+TEST_F(PreDownloadTest, KilledPreDownloadResumesAfterRestart) {
+  StartServer({"--fault", "slow", "--rate", "200000"});
+  WriteAnswer();
+  ServeGame(kCurrent, current);
+  ServePreDownload(kNext, next);
+  const std::string bigPath = "/pre/ORYX_Data/level0";
+
+  const RunnerResult killed = RunPreDownload({"--kill-at-progress", "40"});
+  ASSERT_EQ(killed.signal, SIGKILL);
+  const std::vector<std::string> before = server->RangesOf(bigPath);
+  ExpectGameInstalled(kCurrent, current);
+
+  const RunnerResult restarted = RunPreDownload();
+  ASSERT_EQ(restarted.EndState(), kStatePreDownload);
+  ExpectPreDownloaded();
+  ExpectGameInstalled(kCurrent, current);
+  const std::vector<std::string> all = server->RangesOf(bigPath);
+  const std::set<std::string> first(before.begin(), before.end());
+  const std::set<std::string> second(all.begin() + static_cast<long>(before.size()), all.end());
+  // Chunks were finished before the kill; only those running then (five at a time) are asked
+  // for again, the rest are not asked for at all.
+  EXPECT_GT(first.size(), 5u);
+  std::vector<std::string> again;
+  std::set_intersection(first.begin(), first.end(), second.begin(), second.end(),
+                        std::back_inserter(again));
+  EXPECT_LE(again.size(), 5u);
+  EXPECT_LE(second.size(), kBigChunks - first.size() + again.size());
+
+  RunUpdatePass();
+  EXPECT_TRUE(GameServerGetsOfChangedFiles().empty()) << "a pre-downloaded file was fetched";
+}
+
+TEST_F(PreDownloadTest, NoNewerVersionShowsItsTextAndDownloadsNothing) {
+  StartServer();
+  WriteAnswer();
+  ServeGame(kCurrent, current);
+  ServePreDownload(kCurrent, current);
+
+  const RunnerResult run = RunPreDownload();
+
+  ASSERT_EQ(run.EndState(), kStatePreDownload);
+  const std::vector<std::string> boxes = run.Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find(kNoNewerText), std::string::npos) << boxes[0];
+  const auto pages = run.Messages(2326);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(pages.back(), Page(0, 0));
+  EXPECT_TRUE(ServerGets("/pre/ORYX").empty());
+  EXPECT_TRUE(ReadTree(launcherDir + "/update/predownload").empty());
+  ExpectGameInstalled(kCurrent, current);
+}
+
+TEST_F(PreDownloadTest, AnswerWithoutPreDownloadServersEndsSilently) {
+  StartServer();
+  WriteAnswer(false);
+  ServeGame(kCurrent, current);
+  ServePreDownload(kNext, next);
+
+  const RunnerResult run = RunPreDownload();
+
+  ASSERT_EQ(run.EndState(), kStatePreDownload);
+  EXPECT_TRUE(run.Boxes().empty());
+  EXPECT_TRUE(ServerGets("/pre/").empty());
+  const auto pages = run.Messages(2326);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(pages.back(), Page(0, 0));
+}
+
+}  // namespace
