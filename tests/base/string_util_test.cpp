@@ -42,8 +42,9 @@ TEST(StringUtilTest, InvalidInputBecomesReplacementCharacter) {
       {"truncated sequence at end", "a\xE4\xB8", L"a\uFFFD"},
       {"truncated sequence then ascii", "\xE4\xB8z", L"\uFFFDz"},
       {"overlong", "\xC0\xAF", L"\uFFFD\uFFFD"},
-      {"encoded surrogate", "\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},
-      {"beyond U+10FFFF", "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", L"\uFFFD"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", L"\uFFFD"},
+      {"overlong three bytes", "\xE0\x80\xAF", L"\uFFFD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
