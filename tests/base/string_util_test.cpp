@@ -59,6 +59,14 @@ TEST(StringUtilTest, WideSurrogatesAreJoinedOrReplaced) {
   EXPECT_EQ(StringUtil::WideToMbcs(pair, StringUtil::kCodePageUtf8), "\xF0\x9F\x98\x80");
   std::wstring lone = {L'a', static_cast<wchar_t>(0xDC00), static_cast<wchar_t>(0x110000)};
   EXPECT_EQ(StringUtil::WideToMbcs(lone, StringUtil::kCodePageUtf8), "a\xEF\xBF\xBD\xEF\xBF\xBD");
+  // A pair in the wrong order, or a high surrogate at the very end, joins nothing.
+  std::wstring reversed = {static_cast<wchar_t>(0xDE00), static_cast<wchar_t>(0xD83D)};
+  EXPECT_EQ(StringUtil::WideToMbcs(reversed, StringUtil::kCodePageUtf8),
+            "\xEF\xBF\xBD\xEF\xBF\xBD");
+  std::wstring high_at_end = {L'a', static_cast<wchar_t>(0xD83D)};
+  std::string narrow;
+  EXPECT_TRUE(StringUtil::WideToUtf8(high_at_end.c_str(), narrow));
+  EXPECT_EQ(narrow, "a\xEF\xBF\xBD");
 }
 
 TEST(StringUtilTest, NullTextFailsWithEmptyOutput) {
