@@ -8,9 +8,9 @@
 
 // What one application of a list did with its entries.
 struct UpdateListOutcome {
-  bool listRead = false;              // false: no readable list, nothing was done
-  std::vector<std::string> applied;   // copied everywhere; the source is gone
-  std::vector<std::string> failed;    // a copy failed; the entry stays in the list
+  bool listRead = false;             // false: no readable list, nothing was done
+  std::vector<std::string> applied;  // copied everywhere; the source is gone
+  std::vector<std::string> failed;   // a copy failed; the entry stays in the list
   // Dropped from the list, nothing written: not a path the rule allows, or no source file
   // (such an entry could never succeed).
   std::vector<std::string> dropped;

@@ -2,10 +2,13 @@
 // own; its launcher run only records itself.
 //
 //   <exe> replace <source> <target> <run>   the replacement run
-//   <exe> old <hold-ms>                      a launcher that ends with a self-update: it holds
+//   <exe> old <hold-ms> [twice]              a launcher that ends with a self-update: it holds
 //                                            the launcher instance, starts the temporary copy
-//                                            to replace launcher.exe and restart it, and ends
-//                                            hold-ms milliseconds later
+//                                            to replace launcher.exe and restart it (with
+//                                            "twice" a second copy that only applies the
+//                                            lists, as the exit does when runtime or font
+//                                            files are pending too), and ends hold-ms
+//                                            milliseconds later
 //   <exe>                                    appends "first" or "second" (was another launcher
 //                                            running?) to runs.txt in its folder and ends
 #include <chrono>
@@ -26,8 +29,9 @@ int main(int argc, char** argv) {
 
   HANDLE instance = CreateSemaphoreW(nullptr, 1, 1, kLauncherInstanceName);
   const bool first = GetLastError() != ERROR_ALREADY_EXISTS;
-  if (argc == 3 && std::string(argv[1]) == "old") {
+  if ((argc == 3 || argc == 4) && std::string(argv[1]) == "old") {
     RestartForSelfUpdate(kLauncherExePath, true);
+    if (argc == 4) RestartForSelfUpdate(L"", false);
     std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(argv[2])));
     return 0;
   }

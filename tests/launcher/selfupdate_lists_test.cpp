@@ -104,8 +104,8 @@ TEST_F(UpdateListTest, FontLockedInOneDestinationKeepsTheListForTheNextTry) {
 
   fs::remove_all(Fonts() / "LomaN.ttf");
   const UpdateListOutcome retry =
-      UpdateListApplier(List().string(), Update().string(),
-                        {Fonts().string(), Launcher().string()}, Rule::kFontFileName)
+      UpdateListApplier(List().string(), Update().string(), {Fonts().string(), Launcher().string()},
+                        Rule::kFontFileName)
           .Apply();
   EXPECT_EQ(retry.applied, Texts{"LomaN.ttf"});
   EXPECT_EQ(Read(Launcher() / "LomaN.ttf"), "regular");

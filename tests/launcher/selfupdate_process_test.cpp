@@ -66,21 +66,30 @@ class SelfUpdateProcessTest : public SelfUpdateFixture {
 };
 
 TEST_F(SelfUpdateProcessTest, EndingLauncherIsReplacedAndRestartedOnceItHasEnded) {
-  const std::string newLauncher = Read(FAKE_LAUNCHER_PATH) + "\nthe new launcher build\n";
-  Write(launcher_ / "update" / "launcher.exe", newLauncher);
-  fs::permissions(launcher_ / "update" / "launcher.exe", fs::perms::owner_all);
-  LeaveDeferredFiles();
+  // With "twice" a second copy that only applies the lists runs beside the first.
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice ? "two copies" : "one copy");
+    fs::remove(launcher_ / "runs.txt");
+    fs::copy_file(FAKE_LAUNCHER_PATH, launcher_ / "launcher.exe",
+                  fs::copy_options::overwrite_existing);
+    const std::string newLauncher = Read(FAKE_LAUNCHER_PATH) + "\nthe new launcher build\n";
+    Write(launcher_ / "update" / "launcher.exe", newLauncher);
+    fs::permissions(launcher_ / "update" / "launcher.exe", fs::perms::owner_all);
+    LeaveDeferredFiles();
 
-  // The old launcher still holds its instance for a second after starting the copy; a copy
-  // that did not wait for it would restart into a second instance.
-  ASSERT_EQ(RunToEnd(launcher_ / "launcher.exe", {"old", "1000"}), 0);
-  ASSERT_TRUE(WaitUntil([&] {
-    return fs::exists(launcher_ / "runs.txt") && !fs::exists(launcher_ / "launcher_temp.exe");
-  }));
+    // The old launcher still holds its instance for a second after starting the copy; a copy
+    // that did not wait for it would restart into a second instance.
+    std::vector<std::string> args = {"old", "1000"};
+    if (twice) args.push_back("twice");
+    ASSERT_EQ(RunToEnd(launcher_ / "launcher.exe", args), 0);
+    ASSERT_TRUE(WaitUntil([&] {
+      return fs::exists(launcher_ / "runs.txt") && !fs::exists(launcher_ / "launcher_temp.exe");
+    }));
 
-  EXPECT_EQ(Read(launcher_ / "launcher.exe"), newLauncher);
-  EXPECT_EQ(Read(launcher_ / "runs.txt"), "first\n");
-  ExpectDeferredFilesInPlace();
+    EXPECT_EQ(Read(launcher_ / "launcher.exe"), newLauncher);
+    EXPECT_EQ(Read(launcher_ / "runs.txt"), "first\n");
+    ExpectDeferredFilesInPlace();
+  }
 }
 
 TEST_F(SelfUpdateProcessTest, RestartWithoutReplacementAppliesTheListsAndStartsNothing) {
@@ -98,6 +107,20 @@ TEST_F(SelfUpdateProcessTest, RestartWithoutReplacementAppliesTheListsAndStartsN
   ExpectDeferredFilesInPlace();
   EXPECT_EQ(Read(launcher_ / "launcher.exe"), oldLauncher);
   EXPECT_FALSE(fs::exists(launcher_ / "runs.txt"));
+}
+
+TEST_F(SelfUpdateProcessTest, FailedReplacementStillAppliesTheListsAndStartsTheRunValue) {
+  LeaveDeferredFiles();
+  const std::string oldLauncher = Read(launcher_ / "launcher.exe");
+  fs::copy_file(launcher_ / "launcher.exe", launcher_ / "launcher_temp.exe");
+  ASSERT_EQ(RunToEnd(launcher_ / "launcher_temp.exe",
+                     {"replace", ".\\update\\missing.exe", ".\\launcher.exe", ".\\launcher.exe"}),
+            0);
+  ASSERT_TRUE(WaitUntil([&] {
+    return fs::exists(launcher_ / "runs.txt") && !fs::exists(launcher_ / "launcher_temp.exe");
+  }));
+  EXPECT_EQ(Read(launcher_ / "launcher.exe"), oldLauncher);
+  ExpectDeferredFilesInPlace();
 }
 
 TEST_F(SelfUpdateProcessTest, ReplacementRunDeletesItsOwnFileOnlyAsTheTemporaryCopy) {
