@@ -53,13 +53,13 @@ bool ChannelConfig::Apply(const std::string& text, const std::string& languageCo
   jumpLinks_.clear();
   ApplyOverrides(root);
   if (const Json::Value* titles =
-          LanguageSection(root.get("Titles", Json::Value()), languageCode, &Json::Value::isObject)) {
+          LanguageSection(root["Titles"], languageCode, &Json::Value::isObject)) {
     ApplyTitles(*titles);
   }
   ApplyLink(root, "Privacy", languageCode);
   ApplyLink(root, "Service", languageCode);
   if (const Json::Value* forum =
-          LanguageSection(root.get("Forum", Json::Value()), languageCode, &Json::Value::isArray)) {
+          LanguageSection(root["Forum"], languageCode, &Json::Value::isArray)) {
     ApplyForum(*forum);
   }
   Json::Value faq;
@@ -89,7 +89,7 @@ void ChannelConfig::ApplyTitles(const Json::Value& section) {
 void ChannelConfig::ApplyLink(const Json::Value& root, const char* name,
                               const std::string& languageCode) {
   if (const Json::Value* url =
-          LanguageSection(root.get(name, Json::Value()), languageCode, &Json::Value::isString)) {
+          LanguageSection(root[name], languageCode, &Json::Value::isString)) {
     links_[name] = url->asString();
   }
 }

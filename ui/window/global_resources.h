@@ -14,11 +14,11 @@
 #include "ui/render/image_info.h"
 #include "ui/window/font_entry.h"
 #include "ui/window/font_store.h"
+#include "ui/window/zip_reader.h"
 
 namespace ui {
 
 class IRenderFactory;
-class ZipReader;
 
 class GlobalResources {
  public:
