@@ -3,23 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "launcher/open_resource_zip.h"
-#include "tests/launcher/skin_archive_fixture.h"
+#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/window/global_resources.h"
 #include "ui/window/lang_string_table.h"
-#include "ui/window/zip_reader.h"
 
 namespace {
 
-class ChannelConfigTest : public SkinArchiveFixture {
+class ChannelConfigTest : public SkinFolderFixture {
  protected:
-  // Opens an archive of the files as the resource archive.
-  void OpenArchive(const Files& files) {
-    WriteArchive("test_skin.zip", files);
-    const std::wstring path = L"test_skin.zip";
-    ui::GlobalResources::SetResourceZip(
-        ui::OpenZipReader(path.c_str(), 0, ui::ZipSourceKind::kFileName, ""));
-    ASSERT_TRUE(ui::GlobalResources::IsResourceZipOpen());
-  }
   std::vector<std::string> JumpKeys() const {
     std::vector<std::string> keys;
     for (const JumpLink& link : jumpLinks_) keys.push_back(link.linkKey);

@@ -4,12 +4,21 @@
 
 #include <filesystem>
 
-#include "tests/launcher/skin_archive_fixture.h"
+#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/window/global_resources.h"
 
 namespace {
 
-using OpenResourceZipTest = SkinArchiveFixture;
+using OpenResourceZipTest = SkinFolderFixture;
+
+// The text of a theme file as the global resources read it, or "<none>".
+std::string ThemeFile(const std::string& name) {
+  std::string bytes;
+  if (!ui::GlobalResources::ReadResourceFile(std::wstring(name.begin(), name.end()), bytes)) {
+    return "<none>";
+  }
+  return bytes;
+}
 
 constexpr const char* kMarker = "resources/themes/default/marker.txt";
 

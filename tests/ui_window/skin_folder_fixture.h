@@ -1,12 +1,13 @@
-// A launcher folder for tests of the global resources: a temporary folder made current, skin
-// files written below it, an optional skin archive opened as the resource archive, and the
-// global resources started over it with the launcher's arguments.
+// A launcher folder for tests of the global resources and their users: a temporary folder made
+// current, skin files and archives written below it, an archive opened as the resource archive,
+// and the global resources started over it with the launcher's arguments.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/launcher/temp_dir.h"
@@ -17,10 +18,13 @@
 
 class SkinFolderFixture : public ::testing::Test {
  protected:
+  using Files = std::vector<std::pair<std::string, std::string>>;
+
   void SetUp() override {
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
     ui::GlobalResources::SetResourceZip(nullptr);
+    ui::GlobalResources::SetResourcePath(L"resources\\themes\\default");
   }
   void TearDown() override {
     ui::GlobalResources::Shutdown();
@@ -32,8 +36,8 @@ class SkinFolderFixture : public ::testing::Test {
   void Start(const std::wstring& language = L"en") {
     ui::GlobalResources::Startup(L"resources\\", L"themes\\default", language);
   }
-  // Zips the entries and opens the archive as the resource archive.
-  void OpenArchive(const std::vector<std::pair<std::string, std::string>>& files) {
+  // Writes a zip archive of the files (name, bytes) to `relative` in the folder.
+  void WriteArchive(const std::string& relative, const Files& files) {
     std::vector<ZipFixtureEntry> entries;
     for (const auto& [name, data] : files) {
       ZipFixtureEntry entry;
@@ -41,11 +45,15 @@ class SkinFolderFixture : public ::testing::Test {
       entry.data = data;
       entries.push_back(entry);
     }
-    const std::string path = dir_.Sub("skin.zip");
-    ZipFixture::Write(path, entries);
-    const std::wstring widePath(path.begin(), path.end());
-    auto archive =
-        ui::OpenZipReader(widePath.c_str(), 0, ui::ZipSourceKind::kFileName, "");
+    std::filesystem::create_directories(std::filesystem::path(dir_.Sub(relative)).parent_path());
+    ZipFixture::Write(dir_.Sub(relative), entries);
+  }
+  // Zips the files and opens the archive as the resource archive.
+  void OpenArchive(const Files& files) {
+    ui::GlobalResources::CloseResourceZip();  // it may be reading the file rewritten here
+    WriteArchive("skin.zip", files);
+    const std::wstring path = L"skin.zip";
+    auto archive = ui::OpenZipReader(path.c_str(), 0, ui::ZipSourceKind::kFileName, "");
     ASSERT_NE(archive, nullptr);
     ui::GlobalResources::SetResourceZip(std::move(archive));
   }
