@@ -88,8 +88,7 @@ void ChannelConfig::ApplyTitles(const Json::Value& section) {
 
 void ChannelConfig::ApplyLink(const Json::Value& root, const char* name,
                               const std::string& languageCode) {
-  if (const Json::Value* url =
-          LanguageSection(root[name], languageCode, &Json::Value::isString)) {
+  if (const Json::Value* url = LanguageSection(root[name], languageCode, &Json::Value::isString)) {
     links_[name] = url->asString();
   }
 }

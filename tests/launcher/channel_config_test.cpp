@@ -36,7 +36,7 @@ TEST_F(ChannelConfigTest, ReadsTheShippedChannelFileForSimplifiedChinese) {
   EXPECT_EQ(links_["Service"], "https://www.varnhold.example/cn/terms");
   ASSERT_EQ(jumpLinks_.size(), 5u);  // the zh_CN forum, in file order, and no FAQ
   EXPECT_EQ(JumpKeys(), (std::vector<std::string>{"Forum_official", "Forum_forum", "Forum_weibo",
-                                                   "Forum_video", "Forum_support"}));
+                                                  "Forum_video", "Forum_support"}));
   EXPECT_EQ(jumpLinks_[0].normalImage, "main/link_official.png");
   EXPECT_EQ(jumpLinks_[0].hotImage, "main/link_official_hover.png");
   EXPECT_EQ(jumpLinks_[0].tooltip, "官方网站");
@@ -68,14 +68,16 @@ TEST_F(ChannelConfigTest, FallsBackToEnglishAndIgnoresWrongTypes) {
       "Titles": {"vi": "not an object", "en": {"title_main": "Main", "title_sub": 5}},
       "Privacy": {"vi": "https://p/vi", "en": "https://p/en"},
       "Service": {"vi": 7, "en": "https://s/en"}
-    })", "vi"));
+    })",
+                            "vi"));
   EXPECT_EQ(titles_, (std::map<std::string, std::wstring>{{"title_main", L"Main"}}));
   EXPECT_EQ(links_, (std::map<std::string, std::string>{{"Privacy", "https://p/vi"},
                                                         {"Service", "https://s/en"}}));
 
   // A missing section or member yields nothing: it never repeats its neighbour's value.
   ASSERT_TRUE(config_.Apply(R"({"Titles": {"fr": {"title_main": "x"}},
-                                "Privacy": {"en": "https://p/en"}})", "vi"));
+                                "Privacy": {"en": "https://p/en"}})",
+                            "vi"));
   EXPECT_TRUE(titles_.empty());
   EXPECT_EQ(links_, (std::map<std::string, std::string>{{"Privacy", "https://p/en"}}));
 }
@@ -92,7 +94,8 @@ TEST_F(ChannelConfigTest, MakesButtonsOnlyOfCompleteForumAndFaqEntries) {
       ]},
       "FAQ": {"NormalImage": "faq.png", "HotImage": "faq_h.png",
               "en": {"url": "https://faq", "Tooltips": "help"}}
-    })", "de"));
+    })",
+                            "de"));
   EXPECT_EQ(JumpKeys(), (std::vector<std::string>{"Forum_a", "Forum_b", "FAQ"}));
   EXPECT_EQ(links_, (std::map<std::string, std::string>{
                         {"FAQ", "https://faq"}, {"Forum_a", "https://a"}, {"Forum_b", ""}}));
@@ -101,8 +104,8 @@ TEST_F(ChannelConfigTest, MakesButtonsOnlyOfCompleteForumAndFaqEntries) {
   EXPECT_EQ(jumpLinks_[2].normalImage, "faq.png");
   EXPECT_EQ(jumpLinks_[2].tooltip, "help");
 
-  ASSERT_TRUE(config_.Apply(R"({"FAQ": {"NormalImage": "faq.png", "en": {"url": "https://f"}}})",
-                            "en"));
+  ASSERT_TRUE(
+      config_.Apply(R"({"FAQ": {"NormalImage": "faq.png", "en": {"url": "https://f"}}})", "en"));
   EXPECT_TRUE(jumpLinks_.empty());
   EXPECT_TRUE(links_.empty());
 }
@@ -114,13 +117,14 @@ TEST_F(ChannelConfigTest, AddsOverrideTextsAndKeepsEarlierOnes) {
   ASSERT_TRUE(config_.Apply(R"({"OverwriteStrings": [
       {"key": "STRING_A", "value": "first"}, {"key": "STRING_A", "value": "second"},
       {"key": "STRING_B", "value": 3}, {"value": "no key"}, 7,
-      {"key": "STRING_C", "value": "ç"}]})", "en"));
+      {"key": "STRING_C", "value": "ç"}]})",
+                            "en"));
   EXPECT_EQ(table.GetText(L"STRING_A"), L"second");
   EXPECT_EQ(table.GetText(L"STRING_B"), L"b");
   EXPECT_EQ(table.GetText(L"STRING_C"), L"ç");
 
-  ASSERT_TRUE(config_.Apply(R"({"OverwriteStrings": [{"key": "STRING_B", "value": "new"}]})",
-                            "en"));
+  ASSERT_TRUE(
+      config_.Apply(R"({"OverwriteStrings": [{"key": "STRING_B", "value": "new"}]})", "en"));
   EXPECT_EQ(table.GetText(L"STRING_A"), L"second");
   EXPECT_EQ(table.GetText(L"STRING_B"), L"new");
 }
@@ -128,7 +132,8 @@ TEST_F(ChannelConfigTest, AddsOverrideTextsAndKeepsEarlierOnes) {
 TEST_F(ChannelConfigTest, KeepsThePreviousDataForTextThatIsNotAJsonObject) {
   ASSERT_TRUE(config_.Apply(R"({"Titles": {"en": {"title_main": "kept"}},
       "Privacy": {"en": "https://kept"},
-      "Forum": {"en": [{"name": "k", "NormalImage": "k.png", "HotImage": "k_h.png"}]}})", "en"));
+      "Forum": {"en": [{"name": "k", "NormalImage": "k.png", "HotImage": "k_h.png"}]}})",
+                            "en"));
   for (const char* bad : {"{\"Titles\": ", "", "[1, 2]", "\"text\""}) {
     EXPECT_FALSE(config_.Apply(bad, "en")) << bad;
     EXPECT_EQ(titles_["title_main"], L"kept") << bad;

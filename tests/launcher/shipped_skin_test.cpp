@@ -24,9 +24,9 @@ TEST_F(ShippedSkinTest, GlobalXmlGivesFontsColoursAndClasses) {
   EXPECT_EQ(ui::GlobalResources::GetTextColor(L"textdefaultcolor"), 0xFF333333u);
   EXPECT_NE(ui::GlobalResources::GetClass(L"btn_radio").find(L"font=\"system_17\""),
             std::wstring::npos);
-  for (const wchar_t* name : {L"btn_close", L"btn_pause", L"btn_continue", L"btn_download_predlc",
-                              L"btn_pause_predlc", L"btn_continue_predlc", L"progress_white",
-                              L"vscrollbar", L"hscrollbar"}) {
+  for (const wchar_t* name :
+       {L"btn_close", L"btn_pause", L"btn_continue", L"btn_download_predlc", L"btn_pause_predlc",
+        L"btn_continue_predlc", L"progress_white", L"vscrollbar", L"hscrollbar"}) {
     EXPECT_NE(ui::GlobalResources::GetClass(name), L"") << name;
   }
 }

@@ -75,8 +75,8 @@ TEST_F(GlobalResourcesTest, ResolvesTheFaceAliases) {
     bool italic;
     const wchar_t* used;
   } cases[] = {
-      {L"system", false, false, L"Face N"}, {L"system", true, false, L"Face B"},
-      {L"system", false, true, L"Face I"},  {L"system", true, true, L"Face B"},
+      {L"system", false, false, L"Face N"},   {L"system", true, false, L"Face B"},
+      {L"system", false, true, L"Face I"},    {L"system", true, true, L"Face B"},
       {L"button", false, false, L"微软雅黑"}, {L"button", true, true, L"微软雅黑"},
       {L"System", false, false, L"System"},  // the aliases are case-sensitive
       {L"Verdana", true, false, L"Verdana"},

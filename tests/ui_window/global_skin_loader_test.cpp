@@ -12,8 +12,8 @@ using GlobalSkinLoaderTest = SkinFolderFixture;
 
 TEST_F(GlobalSkinLoaderTest, EntersTextColoursByName) {
   Start();
-  ASSERT_TRUE(GlobalSkinLoader::Load(
-      LR"(<Global>
+  ASSERT_TRUE(
+      GlobalSkinLoader::Load(LR"(<Global>
             <TextColor name="white" value="#ffffffff"/>
             <TextColor name="accent" value="#ff000000"/>
             <TextColor name="accent" value="#ffC63535"/>
@@ -28,8 +28,8 @@ TEST_F(GlobalSkinLoaderTest, EntersTextColoursByName) {
 
 TEST_F(GlobalSkinLoaderTest, BuildsClassAttributeLists) {
   Start();
-  ASSERT_TRUE(GlobalSkinLoader::Load(
-      LR"(<Global>
+  ASSERT_TRUE(
+      GlobalSkinLoader::Load(LR"(<Global>
             <Class name="c" _value="5" width="10"/>
             <Class value="  height=&quot;4&quot;" name="literal" font="f"/>
             <Class name="empty"/>

@@ -84,10 +84,9 @@ std::unique_ptr<FontEntry> FontStore::MakeFont(HDC dc, const std::wstring& face,
     const int style = (bold ? Gdiplus::FontStyleBold : 0) |
                       (italic ? Gdiplus::FontStyleItalic : 0) |
                       (underline ? Gdiplus::FontStyleUnderline : 0);
-    entry->gdiplusFont =
-        std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(),
-                                        static_cast<Gdiplus::REAL>(size), style,
-                                        Gdiplus::UnitPoint);
+    entry->gdiplusFont = std::make_unique<Gdiplus::Font>(Gdiplus::FontFamily::GenericSansSerif(),
+                                                         static_cast<Gdiplus::REAL>(size), style,
+                                                         Gdiplus::UnitPoint);
     if (entry->gdiplusFont->GetLastStatus() != Gdiplus::Ok) return nullptr;
     Gdiplus::Graphics graphics(dc);
     if (entry->gdiplusFont->GetLogFontW(&graphics, &logFont) != Gdiplus::Ok) return nullptr;

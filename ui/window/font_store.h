@@ -51,8 +51,8 @@ class FontStore {
   // The face that a face name stands for: an alias resolves to its configured face for the
   // style, or to the fallback face when that one is not available.
   std::wstring ResolveFace(const std::wstring& faceName, bool bold, bool italic) const;
-  static std::unique_ptr<FontEntry> MakeFont(HDC dc, const std::wstring& face, int size,
-                                             bool bold, bool underline, bool italic);
+  static std::unique_ptr<FontEntry> MakeFont(HDC dc, const std::wstring& face, int size, bool bold,
+                                             bool underline, bool italic);
 
   std::map<std::wstring, std::unique_ptr<FontEntry>> fonts_;
   std::wstring defaultFontId_;

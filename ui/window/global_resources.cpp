@@ -260,8 +260,8 @@ HGLOBAL GlobalResources::ReadZipEntryToMemory(const std::wstring& path) {
 }
 
 bool GlobalResources::ReadResourceFile(const std::wstring& path, std::string& bytes) {
-  const std::wstring full = StringUtil::NormalizeFilePath(
-      IsRelativePath(path) ? TheStore().resourcePath + path : path);
+  const std::wstring full =
+      StringUtil::NormalizeFilePath(IsRelativePath(path) ? TheStore().resourcePath + path : path);
   return ReadZipEntry(GetZipEntryPath(full), bytes) || ReadDiskFile(full, bytes);
 }
 
@@ -272,9 +272,7 @@ std::wstring GlobalResources::GetZipEntryPath(const std::wstring& path) {
 IRenderFactory* GlobalResources::GetRenderFactory() { return TheStore().renderFactory.get(); }
 
 const std::wstring& GlobalResources::GetLanguage() { return TheStore().language; }
-void GlobalResources::SetLanguage(const std::wstring& language) {
-  TheStore().language = language;
-}
+void GlobalResources::SetLanguage(const std::wstring& language) { TheStore().language = language; }
 const std::wstring& GlobalResources::GetImageLanguage() { return TheStore().imageLanguage; }
 void GlobalResources::SetImageLanguage(const std::wstring& language) {
   TheStore().imageLanguage = language;
