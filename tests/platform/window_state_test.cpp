@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/gdi/gdi.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
 #include "tests/platform/test_window.h"
@@ -172,9 +173,24 @@ TEST_F(WindowState, PaintingValidatesReachesTheBackEndAndWritesPng) {
     if (msg != WM_PAINT) return 0;
     *handled = true;
     PAINTSTRUCT paint;
-    BeginPaint(h, &paint);
-    platform::Surface* surface = platform::PaintingSurface(h);
-    if (surface) surface->SetPixel(1, 1, 0xFF00FF00);
+    const HDC target = BeginPaint(h, &paint);
+    // One green pixel, copied through GDI into the paint DC at (1, 1).
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 1;
+    info.bmiHeader.biHeight = -1;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    *static_cast<uint32_t*>(bits) = 0xFF00FF00;
+    const HDC source = CreateCompatibleDC(target);
+    const HGDIOBJ old = SelectObject(source, bitmap);
+    BitBlt(target, 1, 1, 1, 1, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(bitmap);
     EndPaint(h, &paint);
     return 0;
   });
@@ -207,6 +223,13 @@ TEST_F(WindowState, PaintingValidatesReachesTheBackEndAndWritesPng) {
   EXPECT_TRUE(EqualRect(&update, &part));
   EXPECT_TRUE(UpdateWindow(hwnd));
   EXPECT_FALSE(GetUpdateRect(hwnd, &update, FALSE));
+
+  // A window DC draws on the same pixels; the window's end releases a DC still held.
+  const HDC dc = GetDC(hwnd);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
+  EXPECT_EQ(ReleaseDC(hwnd, dc), 0);
+  EXPECT_NE(GetDC(hwnd), nullptr);
   DestroyWindow(hwnd);
 }
 
