@@ -285,8 +285,8 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 // Sends WM_PAINT at once when the window has an invalid area.
 BOOL UpdateWindow(HWND hwnd);
-// The paint DC draws on the window's surface (resized to the client first) and is released
-// by EndPaint.
+// The paint DC draws on the window's surface (resized to the client first), clipped to the
+// area that was invalid, and is released by EndPaint.
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // A DC on the window's surface, on the window's thread; released by ReleaseDC or, at the

@@ -1,5 +1,6 @@
 // Rectangles, moving and sizing, coordinate mapping, painting and the cursor.
 #include "platform/backend/display_backend.h"
+#include "platform/gdi/gdi.h"
 #include "platform/user/window_dispatch.h"
 #include "platform/user/window_internal.h"
 #include "platform/win_error.h"
@@ -157,6 +158,9 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
     erase = w.erasePending;
     platform::ValidateLocked(w, nullptr);
   });
+  // As on Windows, painting reaches only the area that was invalid.
+  const RECT& area = paint->rcPaint;
+  if (paint->hdc) IntersectClipRect(paint->hdc, area.left, area.top, area.right, area.bottom);
   // A procedure that erases the background itself answers nonzero.
   paint->fErase = erase ? (platform::CallWindowProcedure(hwnd, WM_ERASEBKGND,
                                                          reinterpret_cast<WPARAM>(paint->hdc), 0)
