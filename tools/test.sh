@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the project and runs the whole test suite through CTest.
+# Sets up the machine where packages are missing, builds the project and runs the whole test
+# suite through CTest.
 #   tools/test.sh              normal build in build/
 #   tools/test.sh --sanitize   AddressSanitizer + UndefinedBehaviorSanitizer build in build-asan/
 # JOBS limits the parallel build and test jobs (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/setup.sh
 
 build_dir=build
 cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
