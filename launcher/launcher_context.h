@@ -1,0 +1,189 @@
+// The one process-wide record of the launcher: settings, statistics, channel data, window
+// handles, update flags and versions, and the operations through which work crosses between
+// the UI thread and the worker thread.
+//
+// Threads: the UI thread owns mainWindow and the channel data; the worker owns the version maps
+// and versions; gameWindows, the settings record, the statistics record and displayGameVersion
+// are shared and guarded by `lock`; flags written on one thread and read on the other are
+// atomic.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/scoped_critical_section.h"
+#include "launcher/download_log.h"
+#include "launcher/endpoint_overrides.h"
+#include "launcher/env_config.h"
+#include "launcher/jump_link.h"
+#include "launcher/telemetry_reporter.h"
+#include "platform/win_types.h"
+#include "update/version_map_store.h"
+
+class State;
+class PreDownloadState;
+class ContextDownloadHost;
+
+// Messages between the launcher and the game's windows.
+enum GameWindowMessage : UINT {
+  kGameRegisterWindow = 2525,
+  kGameAskPreDownloadStage = 2526,
+  kGamePreDownloadStage = 2527,
+  kGameAskPreDownloadProgress = 2528,
+  kGamePreDownloadProgress = 2529,
+  kGameAskPreDownloadSpeed = 2530,
+  kGamePreDownloadSpeed = 2531,
+};
+
+inline constexpr const wchar_t* kGameWindowClass = L"UnityWndClass";
+inline constexpr const wchar_t* kLauncherWindowProperty = L"_TAV_LAUNCHER_";
+
+class LauncherContext {
+ public:
+  static LauncherContext& GetInstance();
+
+  LauncherContext(const LauncherContext&) = delete;
+  LauncherContext& operator=(const LauncherContext&) = delete;
+
+  // --- Life cycle ---------------------------------------------------------------------------
+  // UI thread, once, before the worker exists: save folder, settings, statistics, gid,
+  // language, endpoint overrides. True when nothing failed.
+  bool Init();
+  // Worker thread, from its start-up and clean-up.
+  void StartWorker();
+  void StopWorker();
+  // UI thread: the main window's handle (it gets the "_TAV_LAUNCHER_" property), or null when
+  // it closes (the property is removed).
+  void SetMainWindow(HWND window);
+  HWND GetMainWindow() const { return mainWindow.load(); }
+
+  // --- Posting and sending, any thread -------------------------------------------------------
+  // Sends the message to the main window on the UI thread; dropped when no main window is set
+  // by the time the task runs.
+  void PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
+  // Posts the message, on the worker thread, to every registered game window that still
+  // exists; only when none is registered, to the "UnityWndClass" window when there is one.
+  // Never waits for the game.
+  void PostToGameWindows(UINT message, WPARAM wParam, LPARAM lParam);
+  // The main window's answer to message 2525: adds `window` once when it is a live window of
+  // class "UnityWndClass", then drops the registered windows that no longer exist. False when
+  // the window was not taken.
+  bool RegisterGameWindow(HWND window);
+  std::vector<HWND> GetGameWindows() const;
+
+  // --- Update control (the work runs on the worker) -----------------------------------------
+  // Defined with the update state machine.
+  void SetState(State* next);
+  // Resumes the transfer engine when it is paused, else pauses it.
+  void TogglePauseDownloads();
+
+  // --- Game ----------------------------------------------------------------------------------
+  // Brings the first live game window to the front; false when there is none.
+  bool ActivateGameWindow();
+  // Starts ORYX.exe of the game folder with `argument` (UTF-8; "empty" when empty) and the
+  // command line's platform value, the game folder as working folder.
+  void LaunchGame(const std::string& argument);
+
+  // --- Settings, statistics, overrides (save folder) ----------------------------------------
+  // True when save\EnvConfig.json was read and is a JSON object.
+  bool LoadEnvConfig();
+  void SaveEnvConfig();
+  bool LoadDownloadLog();
+  void SaveDownloadLog();
+  void LoadEndpointOverrides();
+  void LoadGid();
+  // UI thread: takes what changed in `edited` (the settings window's record) and acts on it.
+  void ApplySettings(const EnvConfig& edited);
+  // ORYX.exe in `folder` (or in the game folder when empty) opens for reading.
+  bool IsGameInstalled(const std::wstring& folder);
+
+  // Copies and changes of the guarded records, each under `lock`.
+  EnvConfig GetEnvConfig() const;
+  void SetEnvConfig(const EnvConfig& config);
+  DownloadLog GetDownloadLog() const;
+  void SetDownloadLog(const DownloadLog& log);
+  std::string GetDisplayGameVersion() const;
+
+  // --- Versions (worker thread) -------------------------------------------------------------
+  // Reads the game folder's committed map version into localGameVersion and
+  // targetGameVersion and its display form into displayGameVersion.
+  void LoadGameVersion();
+  VersionMap& ResetVersionMap(const std::string& key) { return versionMaps.ResetVersionMap(key); }
+
+  // --- Data ----------------------------------------------------------------------------------
+  // Values from the command line, set by the entry point before Init: the language override
+  // (a LanguageTable code) and the platform value appended to the game's command line.
+  std::optional<std::string> languageOverride;
+  std::optional<std::wstring> platformValue;
+
+  // Read-only after Init.
+  EndpointOverrides endpointOverrides;
+  std::string gid;
+
+  std::atomic<State*> currentState{nullptr};                 // owned; changed on the worker only
+  std::atomic<PreDownloadState*> preDownloadState{nullptr};  // owned; changed on the worker only
+  VersionMapStore versionMaps;                               // worker only
+
+  std::atomic<bool> firstTickDone{false};
+  std::atomic<bool> firstRun{false};
+  std::atomic<bool> closeChoicePending{false};
+  std::atomic<bool> launcherExeUpdated{false};
+  std::atomic<bool> updateOfferPending{true};
+  std::atomic<bool> cefUpdated{false};
+  std::atomic<bool> fontsUpdated{false};
+  std::atomic<bool> forceLauncherUpdate{false};
+  std::atomic<int> resourcesUpdated{0};
+  std::atomic<bool> languageChanged{false};
+  std::atomic<bool> launchAfterUpdate{false};
+
+  // Worker only.
+  std::string launcherVersion = "1.0.0";
+  std::string localGameVersion;
+  std::string remoteVersion;
+  std::string targetGameVersion;
+  std::vector<std::string> preDownloadVersions;
+  std::string preDownloadVersion;
+
+  std::atomic<int64_t> preDownloadSize{0};
+  std::atomic<bool> preDownloadWanted{false};
+  std::atomic<bool> preDownloadPaused{false};
+  std::atomic<bool> preDlcCheck{false};
+
+  // UI thread (filled by the channel configuration).
+  std::map<std::string, std::wstring> titles;
+  std::map<std::string, std::string> links;
+  std::vector<JumpLink> jumpLinks;
+  std::vector<std::pair<std::string, std::string>> posters;
+
+  // From the directory answer (worker).
+  std::string activityAddr;
+  int patchOption = 2;
+  bool useWebExtraParam = false;
+  std::string localIp;
+
+  TelemetryReporter telemetry;
+
+ private:
+  LauncherContext();
+  ~LauncherContext();
+
+  // Writes or deletes the autostart value; the setting's resulting state.
+  bool SetAutostart(bool on);
+  TelemetryInputs GatherTelemetryInputs();
+
+  std::atomic<HWND> mainWindow{nullptr};  // written on the UI thread only
+
+  mutable base::CriticalSection lock;  // guards the four members below; no other lock inside
+  EnvConfig envConfig;
+  DownloadLog downloadLog;
+  std::vector<HWND> gameWindows;
+  std::string displayGameVersion;
+
+  std::unique_ptr<ContextDownloadHost> downloadHost;  // worker; made by StartWorker
+};

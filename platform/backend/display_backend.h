@@ -1,0 +1,66 @@
+// The one contract between the window layer and a display back end. The core keeps every
+// window's state and pixels; a back end shows them, reports monitors, and feeds native
+// events into the queues through the ordinary posting functions.
+//
+// Threads: the window notifications and Present are called on the window's thread; Monitors
+// from any thread.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/surface.h"
+#include "platform/win_types.h"
+
+namespace platform {
+
+struct MonitorDesc {
+  RECT bounds{};
+  RECT work{};
+  int dpi = 96;
+  bool primary = false;
+};
+
+class DisplayBackend {
+ public:
+  virtual ~DisplayBackend() = default;
+
+  virtual void WindowCreated(HWND hwnd) = 0;
+  virtual void WindowDestroyed(HWND hwnd) = 0;
+  virtual void WindowShown(HWND hwnd, bool visible) = 0;
+  // The window's rectangle in screen coordinates changed (or it was raised/activated).
+  virtual void WindowMoved(HWND hwnd, const RECT& rect) = 0;
+  virtual void WindowActivated(HWND hwnd) = 0;
+  // New pixels in `dirty` (client coordinates) of the window's surface.
+  virtual void Present(HWND hwnd, const Surface& surface, const RECT& dirty) = 0;
+  // A system cursor (an IDC_* id) for the window under the pointer.
+  virtual void SetCursorShape(LPCWSTR cursorId) = 0;
+
+  // Starts an interactive move or size of a top-level window (hitTest = HTCAPTION or an
+  // HT* border); false when the back end has no pointer to drag with.
+  virtual bool BeginDrag(HWND hwnd, int hitTest) = 0;
+
+  // Sleeps until wakeFd (an eventfd of a message queue) is readable or timeoutMs passes
+  // (negative: no limit). Called on every thread that waits for its queue; a back end with
+  // native events serves them here when the caller is its event thread.
+  virtual void WaitForQueue(int wakeFd, long long timeoutMs) = 0;
+
+  // At least one monitor, exactly one of them primary.
+  virtual std::vector<MonitorDesc> Monitors() const = 0;
+};
+
+// One row of the back-end table.
+struct DisplayBackendEntry {
+  const char* name;
+  const char* description;
+  // Null when the back end cannot run here (no display, say); it must not half-initialise.
+  std::unique_ptr<DisplayBackend> (*create)();
+};
+
+// The back end of this process, chosen at first use: the one named by the environment
+// variable LAUNCHER_DISPLAY_BACKEND, else the first row of the table whose create succeeds.
+DisplayBackend& ActiveDisplayBackend();
+// The name of the active back end's row.
+const char* ActiveDisplayBackendName();
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// The table of display back ends compiled into this build, and the one-time choice.
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <mutex>
+
+#include "platform/backend/display_backend.h"
+#include "platform/backend/headless/headless_backend.h"
+
+namespace platform {
+
+namespace {
+
+// Preferred first. Real displays come before headless, which always starts.
+const DisplayBackendEntry kBackends[] = {
+    {"headless", "memory surfaces, configurable monitors, no native windows",
+     &HeadlessBackend::Create},
+};
+
+struct Choice {
+  std::unique_ptr<DisplayBackend> backend;
+  const char* name = nullptr;
+};
+
+Choice Choose() {
+  const char* wanted = std::getenv("LAUNCHER_DISPLAY_BACKEND");
+  if (wanted && *wanted) {
+    for (const auto& entry : kBackends) {
+      if (std::strcmp(entry.name, wanted) != 0) continue;
+      if (auto backend = entry.create()) return {std::move(backend), entry.name};
+    }
+  }
+  // An unknown or failing setting falls back to the first back end that starts.
+  for (const auto& entry : kBackends) {
+    if (auto backend = entry.create()) return {std::move(backend), entry.name};
+  }
+  return {HeadlessBackend::Create(), kBackends[std::size(kBackends) - 1].name};
+}
+
+Choice& Chosen() {
+  // Never destroyed: windows of threads still running at exit may reach it.
+  static auto* choice = new Choice(Choose());
+  return *choice;
+}
+
+}  // namespace
+
+DisplayBackend& ActiveDisplayBackend() { return *Chosen().backend; }
+const char* ActiveDisplayBackendName() { return Chosen().name; }
+
+}  // namespace platform

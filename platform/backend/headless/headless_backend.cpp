@@ -1,0 +1,94 @@
+#include "platform/backend/headless/headless_backend.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace platform {
+
+namespace {
+MonitorDesc DefaultMonitor() {
+  MonitorDesc monitor;
+  monitor.bounds = RECT{0, 0, 1920, 1080};
+  monitor.work = RECT{0, 0, 1920, 1040};  // room for a panel, as a desktop has
+  monitor.dpi = 96;
+  monitor.primary = true;
+  return monitor;
+}
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() : monitors_{DefaultMonitor()} {}
+
+std::unique_ptr<DisplayBackend> HeadlessBackend::Create() {
+  return std::unique_ptr<DisplayBackend>(new HeadlessBackend);
+}
+
+HeadlessBackend* HeadlessBackend::Active() {
+  return dynamic_cast<HeadlessBackend*>(&ActiveDisplayBackend());
+}
+
+void HeadlessBackend::SetMonitors(std::vector<MonitorDesc> monitors) {
+  if (monitors.empty()) monitors.push_back(DefaultMonitor());
+  const auto primary = std::find_if(monitors.begin(), monitors.end(),
+                                    [](const MonitorDesc& m) { return m.primary; });
+  const size_t primaryIndex = primary == monitors.end() ? 0 : primary - monitors.begin();
+  for (size_t i = 0; i < monitors.size(); ++i) monitors[i].primary = i == primaryIndex;
+  std::lock_guard lock(mutex_);
+  monitors_ = std::move(monitors);
+}
+
+int HeadlessBackend::PresentCount(HWND hwnd) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [window, count] : presents_) {
+    if (window == hwnd) return count;
+  }
+  return 0;
+}
+
+LPCWSTR HeadlessBackend::cursor() const {
+  std::lock_guard lock(mutex_);
+  return cursor_;
+}
+
+void HeadlessBackend::WindowCreated(HWND hwnd) {
+  std::lock_guard lock(mutex_);
+  presents_.emplace_back(hwnd, 0);
+}
+
+void HeadlessBackend::WindowDestroyed(HWND hwnd) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(presents_, [&](const auto& entry) { return entry.first == hwnd; });
+}
+
+// A memory display has nothing to map, move or raise: the core's state is the display.
+void HeadlessBackend::WindowShown(HWND, bool) {}
+void HeadlessBackend::WindowMoved(HWND, const RECT&) {}
+void HeadlessBackend::WindowActivated(HWND) {}
+
+void HeadlessBackend::Present(HWND hwnd, const Surface&, const RECT&) {
+  std::lock_guard lock(mutex_);
+  for (auto& [window, count] : presents_) {
+    if (window == hwnd) ++count;
+  }
+}
+
+void HeadlessBackend::SetCursorShape(LPCWSTR cursorId) {
+  std::lock_guard lock(mutex_);
+  cursor_ = cursorId;
+}
+
+bool HeadlessBackend::BeginDrag(HWND, int) { return false; }
+
+void HeadlessBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
+  pollfd fd{wakeFd, POLLIN, 0};
+  const int ms = timeoutMs < 0 ? -1 : static_cast<int>(std::min<long long>(timeoutMs, INT_MAX));
+  poll(&fd, 1, ms);
+}
+
+std::vector<MonitorDesc> HeadlessBackend::Monitors() const {
+  std::lock_guard lock(mutex_);
+  return monitors_;
+}
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+// The headless display back end: windows exist only as the core's memory surfaces; the
+// monitors are a fixed, configurable list (one 1920x1080 monitor at 96 DPI by default).
+// Tests drive input by posting ordinary mouse and keyboard messages.
+#pragma once
+
+#include <mutex>
+#include <vector>
+
+#include "platform/backend/display_backend.h"
+
+namespace platform {
+
+class HeadlessBackend : public DisplayBackend {
+ public:
+  static std::unique_ptr<DisplayBackend> Create();
+  // The active back end when it is the headless one, else null.
+  static HeadlessBackend* Active();
+
+  // Replaces the monitor list (the first primary one is primary; none marked = the first).
+  void SetMonitors(std::vector<MonitorDesc> monitors);
+  // How often a window presented new pixels; lets tests see that painting reached the back end.
+  int PresentCount(HWND hwnd) const;
+  // The cursor id last set.
+  LPCWSTR cursor() const;
+
+  void WindowCreated(HWND hwnd) override;
+  void WindowDestroyed(HWND hwnd) override;
+  void WindowShown(HWND hwnd, bool visible) override;
+  void WindowMoved(HWND hwnd, const RECT& rect) override;
+  void WindowActivated(HWND hwnd) override;
+  void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
+  void SetCursorShape(LPCWSTR cursorId) override;
+  bool BeginDrag(HWND hwnd, int hitTest) override;
+  void WaitForQueue(int wakeFd, long long timeoutMs) override;
+  std::vector<MonitorDesc> Monitors() const override;
+
+ private:
+  HeadlessBackend();
+
+  mutable std::mutex mutex_;  // guards every member below
+  std::vector<MonitorDesc> monitors_;
+  std::vector<std::pair<HWND, int>> presents_;
+  LPCWSTR cursor_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+// Window classes of the process.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/user/window_table.h"
+#include "platform/win_error.h"
+
+using platform::WindowClass;
+using platform::WindowTable;
+
+ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
+  if (!wc || wc->cbSize != sizeof(WNDCLASSEXW) || !wc->lpszClassName || !wc->lpfnWndProc ||
+      (!IS_INTRESOURCE(wc->lpszClassName) && *wc->lpszClassName == L'\0') ||
+      IS_INTRESOURCE(wc->lpszClassName)) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  auto windowClass = std::make_shared<WindowClass>();
+  windowClass->name = wc->lpszClassName;
+  windowClass->style = wc->style;
+  windowClass->proc = wc->lpfnWndProc;
+  windowClass->classExtra = wc->cbClsExtra;
+  windowClass->windowExtra = wc->cbWndExtra;
+  windowClass->instance = wc->hInstance;
+  windowClass->icon = wc->hIcon;
+  windowClass->smallIcon = wc->hIconSm;
+  windowClass->cursor = wc->hCursor;
+  windowClass->background = wc->hbrBackground;
+  auto lock = WindowTable::Instance().Lock();
+  auto* raw = windowClass.get();
+  if (!WindowTable::Instance().AddClass(std::move(windowClass))) {
+    SetLastError(ERROR_CLASS_ALREADY_EXISTS);
+    return 0;
+  }
+  return raw->atom;
+}
+
+ATOM RegisterClassW(const WNDCLASSW* wc) {
+  if (!wc) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const WNDCLASSEXW ex{sizeof(WNDCLASSEXW), wc->style,        wc->lpfnWndProc,   wc->cbClsExtra,
+                       wc->cbWndExtra,      wc->hInstance,    wc->hIcon,         wc->hCursor,
+                       wc->hbrBackground,   wc->lpszMenuName, wc->lpszClassName, nullptr};
+  return RegisterClassExW(&ex);
+}
+
+BOOL UnregisterClassW(LPCWSTR className, HINSTANCE /*instance*/) {
+  auto lock = WindowTable::Instance().Lock();
+  const auto windowClass = WindowTable::Instance().FindClass(className);
+  if (!windowClass) {
+    SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+    return FALSE;
+  }
+  if (windowClass->windowCount > 0) {
+    SetLastError(ERROR_CLASS_HAS_WINDOWS);
+    return FALSE;
+  }
+  WindowTable::Instance().EraseClass(windowClass);
+  return TRUE;
+}
+
+BOOL GetClassInfoExW(HINSTANCE /*instance*/, LPCWSTR className, WNDCLASSEXW* wc) {
+  if (!wc) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  auto lock = WindowTable::Instance().Lock();
+  const auto windowClass = WindowTable::Instance().FindClass(className);
+  if (!windowClass) {
+    SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
+    return FALSE;
+  }
+  wc->style = windowClass->style;
+  wc->lpfnWndProc = windowClass->proc;
+  wc->cbClsExtra = windowClass->classExtra;
+  wc->cbWndExtra = windowClass->windowExtra;
+  wc->hInstance = windowClass->instance;
+  wc->hIcon = windowClass->icon;
+  wc->hIconSm = windowClass->smallIcon;
+  wc->hCursor = windowClass->cursor;
+  wc->hbrBackground = windowClass->background;
+  wc->lpszMenuName = nullptr;
+  // The caller's name stays valid while it uses the structure, as Windows expects.
+  wc->lpszClassName = className;
+  return windowClass->atom;
+}
+
+int GetClassNameW(HWND hwnd, LPWSTR className, int maxCount) {
+  if (!className || maxCount <= 0) return 0;
+  auto lock = WindowTable::Instance().Lock();
+  const auto* window = WindowTable::Instance().Find(hwnd);
+  if (!window) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  const std::wstring& name = window->windowClass->name;
+  const size_t count = std::min(name.size(), static_cast<size_t>(maxCount - 1));
+  std::memcpy(className, name.data(), count * sizeof(wchar_t));
+  className[count] = L'\0';
+  return static_cast<int>(count);
+}

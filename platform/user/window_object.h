@@ -1,0 +1,48 @@
+// The state of one window. Every field is guarded by WindowTable's lock; window
+// procedures are never called while it is held.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/surface.h"
+#include "platform/user/window_class.h"
+#include "platform/win_window.h"
+
+namespace platform {
+
+class MessageQueue;
+
+struct WindowObject {
+  HWND hwnd = nullptr;
+  DWORD threadId = 0;
+  std::shared_ptr<MessageQueue> queue;  // the owning thread's queue
+  std::shared_ptr<WindowClass> windowClass;
+  WNDPROC proc = nullptr;
+  LONG_PTR userData = 0;
+  LONG_PTR id = 0;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  HINSTANCE instance = nullptr;
+  bool messageOnly = false;
+  HWND parent = nullptr;       // WS_CHILD windows only
+  HWND owner = nullptr;        // top-level windows only
+  std::vector<HWND> children;  // z-order, topmost first
+  std::wstring title;
+  std::map<std::wstring, HANDLE> props;  // keys folded to upper case
+  RECT rect{};         // screen coordinates; for a child, its parent's client coordinates
+  RECT restoreRect{};  // the rectangle before maximising
+  bool iconic = false;
+  bool zoomed = false;
+  bool hasInvalid = false;
+  bool erasePending = false;
+  RECT invalid{};  // client coordinates, valid when hasInvalid
+  bool destroying = false;
+  unsigned long long zStamp = 0;  // monotonic ns of creation or last activation
+  HWND lastActivePopup = nullptr;
+  Surface surface;  // the window's pixels, client-sized on paint
+};
+
+}  // namespace platform

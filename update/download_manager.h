@@ -1,0 +1,137 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "update/download_host.h"
+#include "update/download_settings.h"
+#include "update/download_statistics.h"
+#include "update/download_task.h"
+#include "update/download_types.h"
+#include "update/request_sender.h"
+#include "update/resume_file.h"
+#include "update/trace_log.h"
+
+// The process-wide HTTP transfer engine: chunked, resumable, verified file downloads on one
+// multiplexing multi handle, blocking requests into memory, JSON posts, the download
+// statistics and the trace file. Every operation runs on the worker thread; only `running`
+// and `paused` are touched by other threads.
+class DownloadManager {
+ public:
+  static constexpr int kMaxRunningTasks = 5;
+  static constexpr int kPoolSize = 5;
+
+  static DownloadManager& GetInstance();
+
+  DownloadManager();
+  ~DownloadManager();
+  DownloadManager(const DownloadManager&) = delete;
+  DownloadManager& operator=(const DownloadManager&) = delete;
+
+  // Set-up, once, before anything else. host must outlive the manager's use.
+  void Init(DownloadHost* host, DownloadSettings settings);
+  // One step of the transfer engine: waits at most 5 ms for the sockets, runs the transfers,
+  // handles finished ones and starts waiting ones.
+  void Pump();
+  std::string GetActivityUrl() const { return activityUrl; }
+  void SetDlcBaseUrls(const std::vector<std::string>& urls);
+
+  // Finishes every task without telling its owner; resume files stay.
+  void CancelAll(int mode);
+  void PauseAll();
+  void ResumeAll();
+  void ApplySpeedLimit(int mode);
+  void ResetSpeedStats();
+  void AddSpeedSample(double bytesPerSecond);
+  void ReportStepEvent(const std::string& text);
+  void ReportDownloadFinished(const std::string& actionId, const std::string& eventName);
+  void AppendTrace(const std::string& line) { trace.Append(line); }
+  void FillHandlePool();
+  // The worker's shutdown: stops everything, drops the queue, frees every handle.
+  void Shutdown();
+
+  // Queues the download of one file (size bytes, verified against md5 when given). The outcome
+  // goes to onFinished: 0 once complete, a negative code per failed chunk.
+  void DownloadFile(const std::string& url, const std::string& localPath, const std::string& md5,
+                    int64_t size, DownloadFinishedCallback onFinished,
+                    DownloadProgressCallback onProgress, int user, int tries = 0,
+                    int serverIndex = 0);
+  bool HasResumeInfo(const std::string& localPath, const std::string& md5) const;
+
+  bool Request(const std::string& path, const std::string& body, RequestDoneCallback onDone,
+               int user);
+  void SendJson(const std::string& body, const std::string& url) { requests.SendJson(body, url); }
+  void PostJson(const std::string& body, const std::string& url, bool immediate) {
+    requests.PostJson(body, url, immediate);
+  }
+  void SendQueuedJson() { requests.SendQueuedJson(); }
+  void ReleaseRequestHandle(CURL* handle) { requests.ReleaseRequestHandle(handle); }
+  const std::string& lastResponse() const { return requests.lastResponse(); }
+
+  size_t RunningCount();
+  size_t PendingCount() const { return pendingTasks.size(); }
+  bool Idle() const { return pendingTasks.empty() && runningTasks.empty(); }
+  const std::string& TracePath() const { return trace.path(); }
+
+  // Read and written by the update states, the context and telemetry (worker thread).
+  std::vector<std::string> gateUrls;
+  std::vector<std::string> dlcUrls;
+  std::vector<std::string> activeUrls;
+  std::atomic<bool> running{false};
+  std::atomic<bool> paused{false};
+  int triesPerServer = 0;
+  int downloadMode = 0;
+  DownloadStatistics stats;
+  std::string trackUrl;
+  std::string activityUrl;
+
+ private:
+  static size_t OnChunkData(char* data, size_t size, size_t count, void* user);
+  static int OnTransferProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+
+  void AddTask(const std::string& url, const std::string& localPath, const std::string& md5,
+               const ChunkRange& chunk, int64_t size, DownloadFinishedCallback onFinished,
+               DownloadProgressCallback onProgress, int user, int tries, int serverIndex);
+  void AddChunkRecord(const std::string& localPath, const ChunkRange& chunk);
+  // Removes the chunk's record; returns how many records the file has left.
+  size_t RemoveChunkRecord(const std::string& localPath, int chunkIndex);
+  void RefreshResumeRecord(DownloadTask& task);
+  // True for a completed chunk that was the only one of its file still open.
+  bool IsLastOpenChunk(const DownloadTask& task) const;
+  void CountBytesOnDisk(int64_t n);
+  void CountFetchedBytes(int64_t n);
+  void PostProgressWhenDue();
+  void StartPendingTasks();
+  [[nodiscard]] bool StartTask(DownloadTask& task, std::string& error);
+  void FinishTask(DownloadTask* task, int code, const std::string& message, bool notify, bool free);
+  void OnTransferDone(CURLMsg* message);
+  // true when another base URL (or the same one) is left for one more attempt.
+  bool CountAttempt(DownloadTask& task);
+  int CheckChunkDone(DownloadTask& task);
+  void RetryWholeFile(DownloadTask* task);
+  bool IsRunning(const DownloadTask* task);
+  bool AcceptAnswer(DownloadTask& task);
+  int64_t SpeedLimitBytes(int mode) const;
+
+  DownloadHost* host = nullptr;
+  DownloadSettings settings;
+  CURLM* multi = nullptr;
+  std::deque<DownloadTask*> pendingTasks;
+  std::list<DownloadTask*> runningTasks;  // guarded by lock (walks and removals)
+  std::list<CURL*> handlePool;
+  // Recursive, as resuming a transfer may deliver its buffered data (and so call the write
+  // callback, which takes the lock) before curl_easy_pause returns.
+  std::recursive_mutex lock;
+  std::map<std::string, std::vector<ChunkRange>> chunkMap;
+  uint32_t pumpTick = 0;
+  TraceLog trace;
+  RequestSender requests{running};
+};

@@ -1,0 +1,183 @@
+#include "update/patch_applier.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "update/patch_buffer_core.h"
+#include "update/patch_container.h"
+#include "update/patch_file_io.h"
+#include "update/patch_header.h"
+#include "update/patch_stream_core.h"
+
+namespace {
+
+// Closes the descriptor it holds when it goes, so no failure leaves a file open.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  [[nodiscard]] int get() const { return fd_; }
+  [[nodiscard]] bool valid() const { return fd_ >= 0; }
+
+ private:
+  int fd_;
+};
+
+std::string NativePath(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+// Wide paths hold UTF-32 on this system; one that is not valid Unicode names no file.
+std::string NativePath(const std::wstring& path) {
+  try {
+    const std::u32string utf32(path.begin(), path.end());
+    const std::u8string utf8 = std::filesystem::path(utf32).u8string();
+    return NativePath(std::string(utf8.begin(), utf8.end()));
+  } catch (const std::exception&) {
+    return std::string();
+  }
+}
+
+int OpenForReading(const std::string& path) { return open(path.c_str(), O_RDONLY | O_CLOEXEC); }
+
+int CreateReplacing(const std::string& path) {
+  return open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+std::int64_t FileSize(int fd) {
+  struct stat info;
+  return fstat(fd, &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
+}
+
+// Reads the whole file behind `fd`; false on any read error or allocation failure.
+bool ReadWhole(int fd, std::vector<std::uint8_t>* data) {
+  const std::int64_t size = FileSize(fd);
+  if (size < 0) return false;
+  try {
+    data->resize(static_cast<std::size_t>(size));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return PatchFileIo::ReadAt(fd, data->data(), size, 0) == size;
+}
+
+int ApplyInMemory(const std::string& old_path, const std::string& new_path,
+                  const std::string& patch_path) {
+  std::vector<std::uint8_t> patch;
+  std::int64_t length = 0;
+  {
+    const FileDescriptor patch_file(OpenForReading(NativePath(patch_path)));
+    if (!patch_file.valid() || ReadPatchContainer(patch_file.get(), patch, length) <= 0) {
+      return -1;
+    }
+  }
+  if (length < PatchHeader::kSize) {
+    std::printf("fread(%s)", patch_path.c_str());
+    return -1;
+  }
+  PatchHeader header;
+  if (!header.Parse(patch.data(), length)) {
+    std::fputs("Corrupt patch\n", stdout);
+    return -1;
+  }
+  std::vector<std::uint8_t> old_data;
+  {
+    const FileDescriptor old_file(OpenForReading(NativePath(old_path)));
+    if (!old_file.valid() || !ReadWhole(old_file.get(), &old_data)) {
+      std::printf("old file: %s", old_path.c_str());
+      return -1;
+    }
+  }
+  const std::unique_ptr<std::uint8_t[]> new_data(
+      new (std::nothrow) std::uint8_t[static_cast<std::size_t>(header.new_size) + 1]);
+  if (!new_data) {
+    std::fputs("Failed to allocate memory for new", stdout);
+    return -1;
+  }
+  if (const int result =
+          PatchBufferCore(old_data.data(), static_cast<std::int64_t>(old_data.size()),
+                          new_data.get(), header.new_size, patch.data(), length);
+      result != 0) {
+    std::fputs("bapatch failed:", stdout);
+    return result;
+  }
+  const FileDescriptor new_file(CreateReplacing(NativePath(new_path)));
+  if (!new_file.valid()) {
+    std::printf("failed to write new file: %s", new_path.c_str());
+    return -1;
+  }
+  const std::int64_t written =
+      PatchFileIo::WriteAt(new_file.get(), new_data.get(), header.new_size, 0);
+  if (written < 0) {
+    std::printf("failed to write to new file: %s", new_path.c_str());
+    return -1;
+  }
+  if (written != header.new_size) {
+    std::printf("failed to write to new file: %s, diff size(%u:%u)", new_path.c_str(),
+                static_cast<unsigned>(written), static_cast<unsigned>(header.new_size));
+    return -1;
+  }
+  return 0;
+}
+
+int ApplyStreamed(const std::string& old_path, const std::string& new_path,
+                  const std::string& patch_path, int& status) {
+  status = 0;
+  const FileDescriptor patch_file(OpenForReading(NativePath(patch_path)));
+  if (!patch_file.valid()) {
+    status = errno;
+    return -1;
+  }
+  PatchContainer container;
+  std::uint8_t head[PatchHeader::kSize];
+  if (container.Open(patch_file.get()) != 0 || !container.Verify(head, PatchHeader::kSize)) {
+    return -1;
+  }
+  PatchHeader header;
+  if (!header.Parse(head, container.raw_size())) return -2;
+  const FileDescriptor old_file(OpenForReading(NativePath(old_path)));
+  if (!old_file.valid()) return -3;
+  const std::int64_t old_size = FileSize(old_file.get());
+  if (old_size < 0) return -3;
+  const FileDescriptor new_file(CreateReplacing(NativePath(new_path)));
+  if (!new_file.valid()) return -4;
+  PatchStreamCore core;
+  return core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
+}
+
+}  // namespace
+
+int ApplyPatchInMemoryA(const std::string& old_path, const std::string& new_path,
+                        const std::string& patch_path) {
+  return ApplyInMemory(old_path, new_path, patch_path);
+}
+
+int ApplyPatchInMemoryW(const std::wstring& old_path, const std::wstring& new_path,
+                        const std::wstring& patch_path) {
+  return ApplyInMemory(NativePath(old_path), NativePath(new_path), NativePath(patch_path));
+}
+
+int ApplyPatchStreamedA(const std::string& old_path, const std::string& new_path,
+                        const std::string& patch_path, int& status) {
+  return ApplyStreamed(old_path, new_path, patch_path, status);
+}
+
+int ApplyPatchStreamedW(const std::wstring& old_path, const std::wstring& new_path,
+                        const std::wstring& patch_path, int& status) {
+  return ApplyStreamed(NativePath(old_path), NativePath(new_path), NativePath(patch_path), status);
+}
