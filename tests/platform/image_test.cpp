@@ -2,10 +2,14 @@
 // palettes, frames and frame delays, memory streams, and refusal of bad data.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <cstring>
 
 #include "platform/com/stream.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/image/pixel_rows.h"
 #include "tests/platform/image_fixtures.h"
 
 using namespace Gdiplus;
@@ -35,6 +39,15 @@ bool PaletteHasAlpha(Bitmap& bitmap) {
   auto* palette = reinterpret_cast<ColorPalette*>(buffer.data());
   EXPECT_EQ(bitmap.GetPalette(palette, static_cast<INT>(buffer.size())), Ok);
   return (palette->Flags & PaletteFlagsHasAlpha) != 0;
+}
+
+void PutBigEndian(fixtures::Bytes& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+void PutLittle16(fixtures::Bytes& bytes, size_t at, uint16_t value) {
+  bytes[at] = static_cast<uint8_t>(value);
+  bytes[at + 1] = static_cast<uint8_t>(value >> 8);
 }
 
 }  // namespace
@@ -129,6 +142,63 @@ TEST(ImageDecodeTest, AnimatedGifHasFramesAndDelays) {
   ASSERT_EQ(gif->SelectActiveFrame(&FrameDimensionTime, 2), Ok);
   EXPECT_EQ(PixelOf(*gif, 1, 1), 0xFF0000FFu);
   EXPECT_EQ(gif->SelectActiveFrame(&FrameDimensionTime, 3), InvalidParameter);
+}
+
+TEST(ImageDecodeTest, InterlacedGifRowsComeOutInOrder) {
+  std::vector<uint32_t> palette;
+  fixtures::GifFrame frame{{}, 0, -1, true};
+  for (uint32_t row = 0; row < 8; ++row) {
+    palette.push_back(row * 0x101010u);
+    frame.indices.push_back(static_cast<uint8_t>(row));
+  }
+  auto gif = Decode(fixtures::EncodeGif(1, 8, palette, {frame}));
+  ASSERT_EQ(gif->GetLastStatus(), Ok);
+  for (int y = 0; y < 8; ++y) EXPECT_EQ(PixelOf(*gif, 0, y), 0xFF000000u | (y * 0x101010u)) << y;
+}
+
+TEST(ImageDecodeTest, SizesPastTheLimitsAreRefusedBeforeDecoding) {
+  // A valid PNG header chunk (with its checksum) claiming 16384 x 16384 pixels.
+  const uint8_t rgb[] = {1, 2, 3};
+  fixtures::Bytes png = fixtures::EncodePng(1, 1, PNG_FORMAT_RGB, rgb);
+  PutBigEndian(png, 16, 16384);
+  PutBigEndian(png, 20, 16384);
+  PutBigEndian(png, 29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
+
+  // A GIF whose screen, or whose one frame, claims a huge size.
+  const fixtures::Bytes small = fixtures::EncodeGif(1, 1, {0xFF0000, 0x00FF00}, {{{0}, 0, -1}});
+  fixtures::Bytes screen = small;
+  PutLittle16(screen, 6, 16384);
+  PutLittle16(screen, 8, 16384);
+  fixtures::Bytes frame = small;
+  const uint8_t descriptor[] = {0x2C, 0, 0, 0, 0, 1, 0, 1, 0};
+  auto at = std::search(frame.begin(), frame.end(), std::begin(descriptor), std::end(descriptor));
+  ASSERT_NE(at, frame.end());
+  PutLittle16(frame, static_cast<size_t>(at - frame.begin()) + 5, 60000);
+  PutLittle16(frame, static_cast<size_t>(at - frame.begin()) + 7, 60000);
+
+  for (const fixtures::Bytes* bytes : {&png, &screen, &frame}) {
+    auto bitmap = Decode(*bytes);
+    EXPECT_EQ(bitmap->GetLastStatus(), UnknownImageFormat);
+    EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
+  }
+  ASSERT_EQ(Decode(small)->GetLastStatus(), Ok);
+}
+
+TEST(ImageDecodeTest, PixelBudgetCoversEveryFrame) {
+  using platform::image::AcceptableSize;
+  const struct {
+    int64_t width, height, frames;
+    bool accepted;
+  } cases[] = {
+      {8192, 8192, 1, true},   {8192, 8192, 2, false}, {16384, 4096, 1, true},
+      {16384, 16384, 1, false}, {1024, 1024, 64, true}, {1024, 1024, 65, false},
+      {0, 10, 1, false},        {10, -1, 1, false},     {16385, 1, 1, false},
+      {1, 1, 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AcceptableSize(c.width, c.height, c.frames), c.accepted)
+        << c.width << "x" << c.height << " x" << c.frames;
+  }
 }
 
 TEST(ImageDecodeTest, StillImageHasOnePageAndNoDelays) {
