@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/image/pixel_rows.h"
@@ -46,6 +47,12 @@ void ClearArea(Surface& canvas, const FrameArea& area) {
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) canvas.SetPixel(x, y, 0);
   }
+}
+
+// The library's text for an error code; it has none for some codes.
+std::string ErrorText(int code) {
+  const char* text = GifErrorString(code);
+  return text ? text : "error " + std::to_string(code);
 }
 
 constexpr GraphicsControlBlock kNoControl{DISPOSAL_UNSPECIFIED, false, 0, NO_TRANSPARENT_COLOR};
@@ -95,7 +102,7 @@ bool GifDecoder::Decode(const uint8_t* data, size_t size, DecodedImage* out, std
   int status = 0;
   GifFileType* file = DGifOpen(&reader, ReadFromMemory, &status);
   if (!file) {
-    *error = std::string("GIF: ") + GifErrorString(status);
+    *error = std::string("GIF: ") + ErrorText(status);
     return false;
   }
   struct Closer {
@@ -122,16 +129,16 @@ bool GifDecoder::Decode(const uint8_t* data, size_t size, DecodedImage* out, std
   GifRecordType type = UNDEFINED_RECORD_TYPE;
   do {
     if (DGifGetRecordType(file, &type) == GIF_ERROR) {
-      *error = std::string("GIF data: ") + GifErrorString(file->Error);
+      *error = std::string("GIF data: ") + ErrorText(file->Error);
       return false;
     }
     if (type == EXTENSION_RECORD_TYPE && !ReadExtension(file, &control)) {
-      *error = std::string("GIF extension: ") + GifErrorString(file->Error);
+      *error = std::string("GIF extension: ") + ErrorText(file->Error);
       return false;
     }
     if (type != IMAGE_DESC_RECORD_TYPE) continue;
     if (DGifGetImageDesc(file) == GIF_ERROR) {
-      *error = std::string("GIF frame: ") + GifErrorString(file->Error);
+      *error = std::string("GIF frame: ") + ErrorText(file->Error);
       return false;
     }
     const GifImageDesc desc = file->Image;
@@ -147,7 +154,7 @@ bool GifDecoder::Decode(const uint8_t* data, size_t size, DecodedImage* out, std
       return false;
     }
     if (!ReadRaster(file, desc, &raster)) {
-      *error = std::string("GIF pixels: ") + GifErrorString(file->Error);
+      *error = std::string("GIF pixels: ") + ErrorText(file->Error);
       return false;
     }
     if (out->frames.empty()) {

@@ -3,7 +3,11 @@
 #include "platform/gdi/gdi.h"
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <string>
+
+#include "platform/gdi/font_resolver.h"
 #include "platform/gdi/surface_dc.h"
 
 namespace {
@@ -45,7 +49,61 @@ int CountColour(const platform::Surface& surface, uint32_t colour) {
   return count;
 }
 
+// How a face name lays out a text: the family of the font its first run got, and how many
+// characters found no glyph in any font.
+struct Resolved {
+  std::string family;
+  int unknownGlyphs = 0;
+};
+
+Resolved Resolve(const std::wstring& face, const char* text) {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  PangoLayout* layout = pango_layout_new(context);
+  PangoFontDescription* description = platform::gdi::FontResolver::Describe(face, 20, 400, false);
+  pango_layout_set_font_description(layout, description);
+  pango_layout_set_text(layout, text, -1);
+  Resolved resolved;
+  resolved.unknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+  PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+  if (line && line->runs) {
+    auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
+    PangoFontDescription* used = pango_font_describe(run->item->analysis.font);
+    resolved.family = pango_font_description_get_family(used);
+    pango_font_description_free(used);
+  }
+  pango_font_description_free(description);
+  g_object_unref(layout);
+  g_object_unref(context);
+  return resolved;
+}
+
 }  // namespace
+
+TEST(GdiFontTest, WindowsFacesResolveToInstalledFontsWithGlyphs) {
+  const struct {
+    const wchar_t* face;
+    const char* text;
+    const char* family;  // expected family of the first run; empty: any
+  } cases[] = {
+      {L"微软雅黑", "测试文字", "Noto Sans CJK SC"},
+      {L"Microsoft YaHei", "更新", "Noto Sans CJK SC"},
+      {L"宋体", "宋体", "Noto Serif CJK SC"},
+      {L"Malgun Gothic", "한국어", "Noto Sans CJK KR"},
+      {L"Arial", "Label", "Liberation Sans"},
+      {L"Loma Bold", "ภาษาไทย", "Loma"},
+      {L"Tahoma", "ภาษาไทย", ""},                     // Thai found through the fallbacks
+      {L"NoSuchFace", "abc 测试 ภาษา", ""},           // unknown faces substitute
+      {L"思源黑体 CN Regular", "启动器", ""},           // the launcher's own face, or its stand-in
+      {L"", "text", ""},
+  };
+  for (const auto& c : cases) {
+    const Resolved resolved = Resolve(c.face, c.text);
+    EXPECT_EQ(resolved.unknownGlyphs, 0) << c.text;
+    if (*c.family) {
+      EXPECT_EQ(resolved.family, c.family) << c.text;
+    }
+  }
+}
 
 TEST(GdiBlitTest, BitBltCopiesThroughTheWindowOriginAndClip) {
   platform::Surface surface(30, 30);

@@ -10,6 +10,7 @@
 // clang-format on
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 

@@ -50,6 +50,17 @@ void PutLittle16(fixtures::Bytes& bytes, size_t at, uint16_t value) {
   bytes[at + 1] = static_cast<uint8_t>(value >> 8);
 }
 
+// A one-pixel, one-frame GIF, and where its image descriptor (left, top, width, height, flags;
+// then the code size of the pixel data) starts.
+fixtures::Bytes SmallGif() { return fixtures::EncodeGif(1, 1, {0xFF0000, 0x00FF00}, {{{0}, 0, -1}}); }
+
+size_t DescriptorAt(const fixtures::Bytes& gif) {
+  const uint8_t descriptor[] = {0x2C, 0, 0, 0, 0, 1, 0, 1, 0};
+  auto at = std::search(gif.begin(), gif.end(), std::begin(descriptor), std::end(descriptor));
+  EXPECT_NE(at, gif.end());
+  return static_cast<size_t>(at - gif.begin());
+}
+
 }  // namespace
 
 TEST(ImageDecodeTest, PngFormatsComeFromTheHeader) {
@@ -165,16 +176,14 @@ TEST(ImageDecodeTest, SizesPastTheLimitsAreRefusedBeforeDecoding) {
   PutBigEndian(png, 29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
 
   // A GIF whose screen, or whose one frame, claims a huge size.
-  const fixtures::Bytes small = fixtures::EncodeGif(1, 1, {0xFF0000, 0x00FF00}, {{{0}, 0, -1}});
+  const fixtures::Bytes small = SmallGif();
   fixtures::Bytes screen = small;
   PutLittle16(screen, 6, 16384);
   PutLittle16(screen, 8, 16384);
   fixtures::Bytes frame = small;
-  const uint8_t descriptor[] = {0x2C, 0, 0, 0, 0, 1, 0, 1, 0};
-  auto at = std::search(frame.begin(), frame.end(), std::begin(descriptor), std::end(descriptor));
-  ASSERT_NE(at, frame.end());
-  PutLittle16(frame, static_cast<size_t>(at - frame.begin()) + 5, 60000);
-  PutLittle16(frame, static_cast<size_t>(at - frame.begin()) + 7, 60000);
+  const size_t descriptor = DescriptorAt(frame);
+  PutLittle16(frame, descriptor + 5, 60000);
+  PutLittle16(frame, descriptor + 7, 60000);
 
   for (const fixtures::Bytes* bytes : {&png, &screen, &frame}) {
     auto bitmap = Decode(*bytes);
@@ -190,8 +199,8 @@ TEST(ImageDecodeTest, PixelBudgetCoversEveryFrame) {
     int64_t width, height, frames;
     bool accepted;
   } cases[] = {
-      {8192, 8192, 1, true},   {8192, 8192, 2, false}, {16384, 4096, 1, true},
-      {16384, 16384, 1, false}, {1024, 1024, 64, true}, {1024, 1024, 65, false},
+      {8192, 4096, 1, true},    {8192, 4096, 2, false}, {16384, 2048, 1, true},
+      {8192, 8192, 1, false},   {1024, 1024, 32, true}, {1024, 1024, 33, false},
       {0, 10, 1, false},        {10, -1, 1, false},     {16385, 1, 1, false},
       {1, 1, 0, false},
   };
@@ -214,8 +223,13 @@ TEST(ImageDecodeTest, StillImageHasOnePageAndNoDelays) {
 TEST(ImageDecodeTest, BadDataFailsWithoutPixels) {
   const uint8_t rgb[] = {1, 2, 3, 4, 5, 6};
   const fixtures::Bytes good = fixtures::EncodePng(2, 1, PNG_FORMAT_RGB, rgb);
+  // A GIF cut right after its image descriptor, which the GIF library refuses without an error
+  // code.
+  fixtures::Bytes cutAfterDescriptor = SmallGif();
+  cutAfterDescriptor.resize(DescriptorAt(cutAfterDescriptor) + 10);
   const fixtures::Bytes cases[] = {
       {},
+      cutAfterDescriptor,
       {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'},
       fixtures::Bytes(good.begin(), good.begin() + 40),  // truncated PNG
       {'G', 'I', 'F', '8', '9', 'a', 1, 0},              // truncated GIF
