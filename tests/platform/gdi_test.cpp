@@ -6,6 +6,7 @@
 #include <pango/pangocairo.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/gdi/font_resolver.h"
 #include "platform/gdi/surface_dc.h"
@@ -191,6 +192,42 @@ TEST(GdiBlitTest, StretchBltScalesOnlyTheSourceRectangle) {
   ASSERT_TRUE(StretchBlt(nearest.dc, 0, 0, 4, 1, source.dc, 0, 0, 2, 1, SRCCOPY));
   EXPECT_EQ(nearest.At(1, 0), kRed);
   EXPECT_EQ(nearest.At(2, 0), kGreen);
+}
+
+TEST(GdiBlitTest, HalftoneAveragesWhereNearestPicks) {
+  MemoryDc source(2, 1, 0);
+  source.Set(0, 0, kRed);
+  source.Set(1, 0, kBlue);
+  auto channels = [](uint32_t p) { return std::make_pair((p >> 16) & 0xFF, p & 0xFF); };
+  for (int mode : {COLORONCOLOR, HALFTONE}) {
+    MemoryDc shrunk(1, 1, 0);
+    SetStretchBltMode(shrunk.dc, mode);
+    ASSERT_TRUE(StretchBlt(shrunk.dc, 0, 0, 1, 1, source.dc, 0, 0, 2, 1, SRCCOPY));
+    const auto [red, blue] = channels(shrunk.At(0, 0));
+    if (mode == HALFTONE) {
+      EXPECT_NEAR(red, 128, 20);  // both source pixels count
+      EXPECT_NEAR(blue, 128, 20);
+    } else {
+      EXPECT_TRUE(shrunk.At(0, 0) == kRed || shrunk.At(0, 0) == kBlue);
+    }
+    EXPECT_EQ(shrunk.At(0, 0) >> 24, 0xFFu);
+
+    MemoryDc grown(8, 1, 0);
+    SetStretchBltMode(grown.dc, mode);
+    ASSERT_TRUE(StretchBlt(grown.dc, 0, 0, 8, 1, source.dc, 0, 0, 2, 1, SRCCOPY));
+    int mixed = 0;
+    for (int x = 0; x < 8; ++x) {
+      const auto [r, b] = channels(grown.At(x, 0));
+      mixed += r > 0 && b > 0;
+    }
+    EXPECT_EQ(grown.At(0, 0), kRed) << mode;
+    EXPECT_EQ(grown.At(7, 0), kBlue) << mode;
+    if (mode == HALFTONE) {
+      EXPECT_GT(mixed, 0);  // a smooth ramp between the two
+    } else {
+      EXPECT_EQ(mixed, 0);
+    }
+  }
 }
 
 TEST(GdiRegionTest, CombinesAndRoundsRegions) {
