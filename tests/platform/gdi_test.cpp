@@ -92,9 +92,9 @@ TEST(GdiFontTest, WindowsFacesResolveToInstalledFontsWithGlyphs) {
       {L"Malgun Gothic", "한국어", "Noto Sans CJK KR"},
       {L"Arial", "Label", "Liberation Sans"},
       {L"Loma Bold", "ภาษาไทย", "Loma"},
-      {L"Tahoma", "ภาษาไทย", ""},                     // Thai found through the fallbacks
-      {L"NoSuchFace", "abc 测试 ภาษา", ""},           // unknown faces substitute
-      {L"思源黑体 CN Regular", "启动器", ""},           // the launcher's own face, or its stand-in
+      {L"Tahoma", "ภาษาไทย", ""},              // Thai found through the fallbacks
+      {L"NoSuchFace", "abc 测试 ภาษา", ""},    // unknown faces substitute
+      {L"思源黑体 CN Regular", "启动器", ""},  // the launcher's own face, or its stand-in
       {L"", "text", ""},
   };
   for (const auto& c : cases) {

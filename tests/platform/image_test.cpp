@@ -1,7 +1,6 @@
 // Decoding of image files into GDI+ bitmaps: pixel formats from the file's header, pixels,
 // palettes, frames and frame delays, memory streams, and refusal of bad data.
 #include <gtest/gtest.h>
-
 #include <zlib.h>
 
 #include <algorithm>
@@ -52,7 +51,9 @@ void PutLittle16(fixtures::Bytes& bytes, size_t at, uint16_t value) {
 
 // A one-pixel, one-frame GIF, and where its image descriptor (left, top, width, height, flags;
 // then the code size of the pixel data) starts.
-fixtures::Bytes SmallGif() { return fixtures::EncodeGif(1, 1, {0xFF0000, 0x00FF00}, {{{0}, 0, -1}}); }
+fixtures::Bytes SmallGif() {
+  return fixtures::EncodeGif(1, 1, {0xFF0000, 0x00FF00}, {{{0}, 0, -1}});
+}
 
 size_t DescriptorAt(const fixtures::Bytes& gif) {
   const uint8_t descriptor[] = {0x2C, 0, 0, 0, 0, 1, 0, 1, 0};
@@ -199,9 +200,9 @@ TEST(ImageDecodeTest, PixelBudgetCoversEveryFrame) {
     int64_t width, height, frames;
     bool accepted;
   } cases[] = {
-      {8192, 4096, 1, true},    {8192, 4096, 2, false}, {16384, 2048, 1, true},
-      {8192, 8192, 1, false},   {1024, 1024, 32, true}, {1024, 1024, 33, false},
-      {0, 10, 1, false},        {10, -1, 1, false},     {16385, 1, 1, false},
+      {8192, 4096, 1, true},  {8192, 4096, 2, false}, {16384, 2048, 1, true},
+      {8192, 8192, 1, false}, {1024, 1024, 32, true}, {1024, 1024, 33, false},
+      {0, 10, 1, false},      {10, -1, 1, false},     {16385, 1, 1, false},
       {1, 1, 0, false},
   };
   for (const auto& c : cases) {
