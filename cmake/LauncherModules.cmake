@@ -55,3 +55,13 @@ macro(launcher_include_fragments)
     include(${_fragment})
   endforeach()
 endmacro()
+
+# Adds every sub-folder of the calling folder that has a CMakeLists.txt of its own.
+macro(launcher_add_subfolders)
+  file(GLOB _subfolders LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(_subfolder ${_subfolders})
+    if(IS_DIRECTORY ${_subfolder} AND EXISTS ${_subfolder}/CMakeLists.txt)
+      add_subdirectory(${_subfolder})
+    endif()
+  endforeach()
+endmacro()

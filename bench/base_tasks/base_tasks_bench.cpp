@@ -3,47 +3,30 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
-#include "base/message_loop.h"
+#include "base/framework_thread.h"
 #include "base/message_loop_proxy.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A default loop on a thread of its own.
+// A worker thread with a default loop, as the launcher's worker runs.
 class LoopThread {
  public:
-  LoopThread() {
-    thread_ = std::thread([this] {
-      base::MessageLoop loop;
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        proxy_ = loop.proxy();
-      }
-      ready_.notify_all();
-      loop.Run();
-    });
-    std::unique_lock<std::mutex> lock(mutex_);
-    ready_.wait(lock, [this] { return proxy_ != nullptr; });
-  }
-  ~LoopThread() {
-    proxy_->PostTask([] { base::MessageLoop::CurrentLoop()->Quit(); });
-    thread_.join();
+  LoopThread() : thread_("BenchWorker") {
+    thread_.Start();
+    proxy_ = thread_.message_loop_proxy();
   }
   base::MessageLoopProxy& proxy() { return *proxy_; }
 
  private:
-  std::mutex mutex_;
-  std::condition_variable ready_;
-  std::shared_ptr<base::MessageLoopProxy> proxy_;  // guarded by mutex_ until ready
-  std::thread thread_;
+  base::FrameworkThread thread_;
+  std::shared_ptr<base::MessageLoopProxy> proxy_;
 };
 
 void WaitFor(std::atomic<bool>& flag) {

@@ -162,6 +162,15 @@ double RunManager(const std::vector<FileEntry>& files, const std::string& base,
   return seconds;
 }
 
+// Runs a program to its end; returns the seconds it took.
+double TimeProgram(std::vector<std::string> args) {
+  const auto start = std::chrono::steady_clock::now();
+  const int rc = Wait(Spawn(args));
+  const double seconds = Seconds(start);
+  if (rc != 0) std::fprintf(stderr, "%s exited with %d\n", args[0].c_str(), rc);
+  return seconds;
+}
+
 double RunAria2(const std::vector<FileEntry>& files, const std::string& base, const fs::path& out,
                 const fs::path& work) {
   const fs::path input = work / "aria2_input.txt";
@@ -170,13 +179,9 @@ double RunAria2(const std::vector<FileEntry>& files, const std::string& base, co
     list << base << e.name << "\n  out=" << e.name << "\n";
   }
   list.close();
-  const auto start = std::chrono::steady_clock::now();
-  const int rc = Wait(Spawn({"aria2c", "-x16", "-j16", "-q", "--dir=" + out.string(),
-                             "--input-file=" + input.string(), "--allow-overwrite=true",
-                             "--auto-file-renaming=false", "--file-allocation=none"}));
-  const double seconds = Seconds(start);
-  if (rc != 0) std::fprintf(stderr, "aria2c exited with %d\n", rc);
-  return seconds;
+  return TimeProgram({"aria2c", "-x16", "-j16", "-q", "--dir=" + out.string(),
+                      "--input-file=" + input.string(), "--allow-overwrite=true",
+                      "--auto-file-renaming=false", "--file-allocation=none"});
 }
 
 double RunCurl(const std::vector<FileEntry>& files, const std::string& base, const fs::path& out,
@@ -187,11 +192,7 @@ double RunCurl(const std::vector<FileEntry>& files, const std::string& base, con
     list << "url = \"" << base << e.name << "\"\noutput = \"" << (out / e.name).string() << "\"\n";
   }
   list.close();
-  const auto start = std::chrono::steady_clock::now();
-  const int rc = Wait(Spawn({"curl", "-s", "-f", "--create-dirs", "-K", config.string()}));
-  const double seconds = Seconds(start);
-  if (rc != 0) std::fprintf(stderr, "curl exited with %d\n", rc);
-  return seconds;
+  return TimeProgram({"curl", "-s", "-f", "--create-dirs", "-K", config.string()});
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ class DisplayBackend {
   // HT* border); false when the back end has no pointer to drag with.
   virtual bool BeginDrag(HWND hwnd, int hitTest) = 0;
 
+  // Sleeps until wakeFd (an eventfd of a message queue) is readable or timeoutMs passes
+  // (negative: no limit). Called on every thread that waits for its queue; a back end with
+  // native events serves them here when the caller is its event thread.
+  virtual void WaitForQueue(int wakeFd, long long timeoutMs) = 0;
+
   // At least one monitor, exactly one of them primary.
   virtual std::vector<MonitorDesc> Monitors() const = 0;
 };

@@ -50,7 +50,8 @@ void MultimediaTimerThread::Run() {
       if (it->second.due < next->second.due) next = it;
     }
     if (Clock::now() < next->second.due) {
-      changed_.wait_until(lock, next->second.due);
+      const Clock::time_point due = next->second.due;  // the entry may go while waiting
+      changed_.wait_until(lock, due);
       continue;
     }
     const UINT id = next->first;

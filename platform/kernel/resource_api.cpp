@@ -1,9 +1,9 @@
 // Resources of the executable, from the tables the build embeds.
-#include <cwctype>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/kernel/atom_name.h"
 #include "platform/resource_table.h"
 #include "platform/win_error.h"
 #include "platform/win_process.h"
@@ -20,14 +20,6 @@ std::mutex& TablesMutex() {
 std::vector<const platform::EmbeddedResource*>& Entries() {
   static std::vector<const platform::EmbeddedResource*> entries;
   return entries;
-}
-
-// "#129" for MAKEINTRESOURCEW(129) and for the text "#129"; other texts in upper case.
-std::wstring Key(LPCWSTR name) {
-  if (IS_INTRESOURCE(name)) return L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name));
-  std::wstring key = name;
-  for (auto& c : key) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return key;
 }
 
 bool IsOwnModule(HMODULE module) { return !module || module == GetModuleHandleW(nullptr); }
@@ -48,14 +40,14 @@ HRSRC FindResourceW(HMODULE module, LPCWSTR name, LPCWSTR type) {
     SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return nullptr;
   }
-  const std::wstring nameKey = Key(name);
-  const std::wstring typeKey = Key(type);
+  const std::wstring nameKey = platform::AtomKey(name);
+  const std::wstring typeKey = platform::AtomKey(type);
   bool typeSeen = false;
   std::lock_guard lock(TablesMutex());
   for (const auto* entry : Entries()) {
-    if (Key(entry->type) != typeKey) continue;
+    if (platform::AtomKey(entry->type) != typeKey) continue;
     typeSeen = true;
-    if (Key(entry->name) == nameKey) {
+    if (platform::AtomKey(entry->name) == nameKey) {
       return reinterpret_cast<HRSRC>(const_cast<platform::EmbeddedResource*>(entry));
     }
   }

@@ -96,7 +96,7 @@ void StationServer::Run() {
 }
 
 void StationServer::Handle(int fd) {
-  auto connection = std::make_shared<Connection>(fd);
+  const Connection connection(fd);  // closes fd; RunOnOwner keeps a duplicate when it needs one
   StationRequest request;
   if (!PeerIsSameUser(fd) || !ReadStationRequest(fd, kRequestTimeoutMs, &request)) return;
   StationReply reply;
@@ -105,8 +105,6 @@ void StationServer::Handle(int fd) {
     return;
   }
   RunOnOwner(request, fd);
-  // RunOnOwner took its own reference when it queued the work.
-  (void)connection;
 }
 
 bool StationServer::AnswerQuery(const StationRequest& request, StationReply* reply) {

@@ -7,23 +7,9 @@ using platform::WindowObject;
 
 namespace {
 
-struct Placement {
-  bool iconic = false;
-  bool zoomed = false;
-  HWND parent = nullptr;
-  RECT rect{};
-};
+using Placement = platform::WindowSnapshot;
 
-Placement Read(HWND hwnd) {
-  Placement p;
-  platform::WithWindow(hwnd, [&](WindowObject& w) {
-    p.iconic = w.iconic;
-    p.zoomed = w.zoomed;
-    p.parent = w.parent;
-    p.rect = w.rect;
-  });
-  return p;
-}
+Placement Read(HWND hwnd) { return platform::TakeSnapshot(hwnd); }
 
 LRESULT SystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
   switch (command & 0xFFF0) {

@@ -1,12 +1,12 @@
 #include "platform/user/message_queue.h"
 
-#include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 
+#include "platform/backend/display_backend.h"
 #include "platform/win_time.h"
 
 namespace platform {
@@ -163,20 +163,18 @@ DWORD MessageQueue::Status(UINT flags, bool clearNew) {
 void MessageQueue::Wait(long long timeoutMs) {
   {
     std::lock_guard lock(mutex_);
-    if (!timers_.empty()) {
-      const unsigned long long now = NowMs();
-      unsigned long long due = ULLONG_MAX;
-      for (const auto& timer : timers_) due = std::min(due, timer.dueMs);
-      const long long untilTimer = due <= now ? 0 : static_cast<long long>(due - now);
+    // Only timers still to come end the wait early: one already due is queued input that
+    // the caller has seen (or filtered out), and waking for it again would spin.
+    const unsigned long long now = NowMs();
+    for (const auto& timer : timers_) {
+      if (timer.dueMs <= now) continue;
+      const auto untilTimer = static_cast<long long>(timer.dueMs - now);
       if (timeoutMs < 0 || untilTimer < timeoutMs) timeoutMs = untilTimer;
     }
   }
-  pollfd fd{wakeFd_, POLLIN, 0};
-  const int ms = timeoutMs < 0 ? -1 : static_cast<int>(std::min<long long>(timeoutMs, INT_MAX));
-  if (poll(&fd, 1, ms) > 0) {
-    uint64_t value = 0;
-    (void)!read(wakeFd_, &value, sizeof(value));
-  }
+  ActiveDisplayBackend().WaitForQueue(wakeFd_, timeoutMs);
+  uint64_t value = 0;
+  (void)!read(wakeFd_, &value, sizeof(value));  // non-blocking: clears a pending wake
 }
 
 void MessageQueue::NoteRetrieved(const MSG& msg) {

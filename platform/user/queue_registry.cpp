@@ -1,5 +1,6 @@
 #include "platform/user/queue_registry.h"
 
+#include "platform/backend/display_backend.h"
 #include "platform/user/window_table.h"
 #include "platform/win_process.h"
 
@@ -11,7 +12,9 @@ class CurrentQueueHolder {
   ~CurrentQueueHolder() {
     if (!queue) return;
     const DWORD threadId = queue->threadId();
-    WindowTable::Instance().RemoveThreadWindows(threadId);
+    for (HWND hwnd : WindowTable::Instance().RemoveThreadWindows(threadId)) {
+      ActiveDisplayBackend().WindowDestroyed(hwnd);
+    }
     queue->Close();
     QueueRegistry::Instance().Remove(threadId);
     queue.reset();

@@ -34,6 +34,13 @@ RECT DefaultPlacement(int x, int y, int width, int height) {
   return RECT{x, y, x + std::max(width, 0), y + std::max(height, 0)};
 }
 
+// Children and message-only windows: CW_USEDEFAULT means 0.
+RECT ChildPlacement(int x, int y, int width, int height) {
+  const auto value = [](int v) { return v == CW_USEDEFAULT ? 0 : v; };
+  return RECT{value(x), value(y), value(x) + std::max(value(width), 0),
+              value(y) + std::max(value(height), 0)};
+}
+
 HWND RootOf(HWND hwnd) {
   while (WindowObject* window = WindowTable::Instance().Find(hwnd)) {
     if (!window->parent) return hwnd;
@@ -122,12 +129,8 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
     window->instance = instance;
     window->id = (style & WS_CHILD) ? reinterpret_cast<LONG_PTR>(menu) : 0;
     window->title = windowName ? windowName : L"";
-    window->rect =
-        window->parent || window->messageOnly
-            ? RECT{x == CW_USEDEFAULT ? 0 : x, y == CW_USEDEFAULT ? 0 : y,
-                   (x == CW_USEDEFAULT ? 0 : x) + std::max(width == CW_USEDEFAULT ? 0 : width, 0),
-                   (y == CW_USEDEFAULT ? 0 : y) + std::max(height == CW_USEDEFAULT ? 0 : height, 0)}
-            : DefaultPlacement(x, y, width, height);
+    window->rect = window->parent || window->messageOnly ? ChildPlacement(x, y, width, height)
+                                                         : DefaultPlacement(x, y, width, height);
     window->zStamp = platform::NextZStamp();
     ++window->windowClass->windowCount;
     hwnd = table.Add(window)->hwnd;

@@ -1,8 +1,8 @@
 #include "platform/user/window_internal.h"
 
-#include <cwctype>
 #include <string>
 
+#include "platform/kernel/atom_name.h"
 #include "platform/user/message_queue.h"
 #include "platform/win_error.h"
 #include "platform/win_process.h"
@@ -86,11 +86,21 @@ void ValidateLocked(WindowObject& window, const RECT* rect) {
   UpdatePaintRequestLocked(window);
 }
 
-std::wstring PropKey(LPCWSTR name) {
-  if (IS_INTRESOURCE(name)) return L"#" + std::to_wstring(reinterpret_cast<ULONG_PTR>(name));
-  std::wstring key = name;
-  for (auto& c : key) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return key;
+WindowSnapshot TakeSnapshot(HWND hwnd) {
+  WindowSnapshot s;
+  WithWindow(hwnd, [&](WindowObject& w) {
+    s.visible = (w.style & WS_VISIBLE) != 0;
+    s.iconic = w.iconic;
+    s.zoomed = w.zoomed;
+    s.topLevel = !w.parent && !w.messageOnly;
+    s.activatable = s.topLevel && !(w.exStyle & WS_EX_NOACTIVATE);
+    s.owner = w.owner;
+    s.parent = w.parent;
+    s.rect = w.rect;
+  });
+  return s;
 }
+
+std::wstring PropKey(LPCWSTR name) { return AtomKey(name); }
 
 }  // namespace platform

@@ -33,6 +33,20 @@ void ActivateHere(HWND hwnd);
 // Moves/sizes with WM_WINDOWPOSCHANGING/CHANGED.
 BOOL SetWindowPosHere(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 
+// A copy of the state that the show, activation and default-processing code decides on.
+struct WindowSnapshot {
+  bool visible = false;  // WS_VISIBLE of the window itself
+  bool iconic = false;
+  bool zoomed = false;
+  bool topLevel = false;     // neither a child nor message-only
+  bool activatable = false;  // top-level without WS_EX_NOACTIVATE
+  HWND owner = nullptr;
+  HWND parent = nullptr;
+  RECT rect{};
+};
+// All false/null for an unknown window.
+WindowSnapshot TakeSnapshot(HWND hwnd);
+
 // Property names as keys: upper case, or "#<atom>" for an integer name.
 std::wstring PropKey(LPCWSTR name);
 

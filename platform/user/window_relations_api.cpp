@@ -1,7 +1,7 @@
 // The desktop, window relations and the search over the user's top-level windows.
 #include <algorithm>
-#include <cwctype>
 
+#include "platform/kernel/atom_name.h"
 #include "platform/station/station_client.h"
 #include "platform/station/window_station.h"
 #include "platform/user/window_dispatch.h"
@@ -34,16 +34,8 @@ std::vector<HWND> TopLevelOrder() {
   return order;
 }
 
-bool SameText(const std::wstring& a, const std::wstring& b, bool ignoreCase) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const wchar_t x =
-        ignoreCase ? static_cast<wchar_t>(std::towupper(static_cast<wint_t>(a[i]))) : a[i];
-    const wchar_t y =
-        ignoreCase ? static_cast<wchar_t>(std::towupper(static_cast<wint_t>(b[i]))) : b[i];
-    if (x != y) return false;
-  }
-  return true;
+bool SameTextIgnoringCase(const std::wstring& a, const std::wstring& b) {
+  return platform::UpperCase(a) == platform::UpperCase(b);
 }
 
 std::wstring ClassNameOf(HWND hwnd) {
@@ -143,8 +135,8 @@ BOOL EnumWindows(WNDENUMPROC enumFunc, LPARAM lParam) {
 
 HWND FindWindowW(LPCWSTR className, LPCWSTR windowName) {
   for (HWND hwnd : TopLevelOrder()) {
-    if (className && !SameText(ClassNameOf(hwnd), className, true)) continue;
-    if (windowName && !SameText(TitleOf(hwnd), windowName, true)) continue;
+    if (className && !SameTextIgnoringCase(ClassNameOf(hwnd), className)) continue;
+    if (windowName && !SameTextIgnoringCase(TitleOf(hwnd), windowName)) continue;
     return hwnd;
   }
   SetLastError(ERROR_SUCCESS);

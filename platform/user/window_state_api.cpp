@@ -16,29 +16,9 @@ using platform::WindowTable;
 
 namespace {
 
-struct Snapshot {
-  bool visible = false;
-  bool iconic = false;
-  bool zoomed = false;
-  bool topLevel = false;
-  bool activatable = false;
-  HWND owner = nullptr;
-  RECT rect{};
-};
+using Snapshot = platform::WindowSnapshot;
 
-Snapshot Read(HWND hwnd) {
-  Snapshot s;
-  platform::WithWindow(hwnd, [&](WindowObject& w) {
-    s.visible = (w.style & WS_VISIBLE) != 0;
-    s.iconic = w.iconic;
-    s.zoomed = w.zoomed;
-    s.topLevel = !w.parent && !w.messageOnly;
-    s.activatable = s.topLevel && !(w.exStyle & WS_EX_NOACTIVATE);
-    s.owner = w.owner;
-    s.rect = w.rect;
-  });
-  return s;
-}
+Snapshot Read(HWND hwnd) { return platform::TakeSnapshot(hwnd); }
 
 bool IsInside(HWND hwnd, HWND ancestor) {
   auto lock = WindowTable::Instance().Lock();

@@ -3,8 +3,8 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cwctype>
 
+#include "platform/kernel/atom_name.h"
 #include "platform/user/message_queue.h"
 #include "platform/win_process.h"
 
@@ -55,11 +55,7 @@ std::vector<HWND> WindowTable::TopLevel() {
   return result;
 }
 
-std::wstring WindowTable::FoldName(const std::wstring& name) {
-  std::wstring folded = name;
-  for (auto& c : folded) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
-  return folded;
-}
+std::wstring WindowTable::FoldName(const std::wstring& name) { return UpperCase(name); }
 
 std::shared_ptr<WindowClass> WindowTable::FindClass(LPCWSTR nameOrAtom) {
   if (!nameOrAtom) return nullptr;
@@ -87,13 +83,15 @@ void WindowTable::EraseClass(const std::shared_ptr<WindowClass>& windowClass) {
   classes_.erase(FoldName(windowClass->name));
 }
 
-void WindowTable::RemoveThreadWindows(DWORD threadId) {
+std::vector<HWND> WindowTable::RemoveThreadWindows(DWORD threadId) {
   std::vector<std::shared_ptr<WindowObject>> doomed;
+  std::vector<HWND> shown;
   {
     std::lock_guard lock(mutex_);
     for (auto it = windows_.begin(); it != windows_.end();) {
       if (it->second->threadId == threadId) {
         if (it->second->windowClass) --it->second->windowClass->windowCount;
+        if (!it->second->messageOnly) shown.push_back(it->first);
         doomed.push_back(it->second);
         it = windows_.erase(it);
       } else {
@@ -104,6 +102,7 @@ void WindowTable::RemoveThreadWindows(DWORD threadId) {
       std::erase_if(window->children, [&](HWND child) { return !windows_.count(child); });
     }
   }
+  return shown;
 }
 
 }  // namespace platform

@@ -34,7 +34,8 @@ class WindowTable {
   void EraseClass(const std::shared_ptr<WindowClass>& windowClass);
 
   // --- Without the lock: thread exit removes the thread's windows without messages.
-  void RemoveThreadWindows(DWORD threadId);
+  // Returns those that the display back end knew (not message-only).
+  std::vector<HWND> RemoveThreadWindows(DWORD threadId);
 
  private:
   static std::wstring FoldName(const std::wstring& name);

@@ -11,7 +11,8 @@ namespace {
 class IsolatedSession {
  public:
   IsolatedSession() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "platform-session-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "platform-session-XXXXXX").string();
     if (mkdtemp(pattern.data())) {
       folder_ = pattern;
       setenv("XDG_RUNTIME_DIR", folder_.c_str(), 1);

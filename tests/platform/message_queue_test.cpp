@@ -180,7 +180,8 @@ TEST(MessageQueue, TimersFireRepeatedlyAndStopWhenKilled) {
   OnFreshThread([] {
     static int calls = 0;
     calls = 0;
-    const UINT_PTR id = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) { ++calls; });
+    const UINT_PTR id =
+        SetTimer(nullptr, 0, USER_TIMER_MINIMUM, [](HWND, UINT, UINT_PTR, DWORD) { ++calls; });
     ASSERT_NE(id, 0u);
     MSG msg;
     while (calls < 3 && GetMessageW(&msg, nullptr, 0, 0)) DispatchMessageW(&msg);

@@ -10,17 +10,22 @@
 
 namespace {
 
-constexpr UINT kAdd = WM_USER + 10;         // answers wParam + lParam
-constexpr UINT kAskBack = WM_USER + 11;     // sends kAdd to the window in wParam, adds 1
-constexpr UINT kRecurse = WM_USER + 12;     // sends itself kRecurse with wParam - 1
+constexpr UINT kAdd = WM_USER + 10;      // answers wParam + lParam
+constexpr UINT kAskBack = WM_USER + 11;  // sends kAdd to the window in wParam, adds 1
+constexpr UINT kRecurse = WM_USER + 12;  // sends itself kRecurse with wParam - 1
 
 LRESULT Handle(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, bool* handled) {
   *handled = true;
   switch (msg) {
-    case kAdd: return static_cast<LRESULT>(wParam) + lParam;
-    case kAskBack: return SendMessageW(reinterpret_cast<HWND>(wParam), kAdd, 40, 1) + 1;
-    case kRecurse: return wParam == 0 ? 100 : SendMessageW(hwnd, kRecurse, wParam - 1, 0) + 1;
-    default: *handled = false; return 0;
+    case kAdd:
+      return static_cast<LRESULT>(wParam) + lParam;
+    case kAskBack:
+      return SendMessageW(reinterpret_cast<HWND>(wParam), kAdd, 40, 1) + 1;
+    case kRecurse:
+      return wParam == 0 ? 100 : SendMessageW(hwnd, kRecurse, wParam - 1, 0) + 1;
+    default:
+      *handled = false;
+      return 0;
   }
 }
 

@@ -31,9 +31,9 @@ TEST_F(WindowLifecycle, CreationDeliversNcCreateAndCreateBeforeReturning) {
     return 0;
   });
   int token = 0;
-  const HWND hwnd = CreateWindowExW(0, platform_test::RecordingClass(), L"title",
-                                    WS_OVERLAPPEDWINDOW, 5, 6, 300, 200, nullptr, nullptr,
-                                    nullptr, &token);
+  const HWND hwnd =
+      CreateWindowExW(0, platform_test::RecordingClass(), L"title", WS_OVERLAPPEDWINDOW, 5, 6, 300,
+                      200, nullptr, nullptr, nullptr, &token);
   ASSERT_NE(hwnd, nullptr);
   EXPECT_EQ(seenParam, &token);
   EXPECT_EQ(Only(MessageLog::Instance().Messages(hwnd), {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}),
@@ -80,11 +80,12 @@ TEST_F(WindowLifecycle, DestructionGoesOwnedFirstThenParentBeforeChildren) {
   EXPECT_TRUE(DestroyWindow(main));
   std::vector<std::pair<HWND, UINT>> order;
   for (const auto& entry : MessageLog::Instance().Entries()) {
-    if (entry.msg == WM_DESTROY || entry.msg == WM_NCDESTROY) order.emplace_back(entry.hwnd, entry.msg);
+    if (entry.msg == WM_DESTROY || entry.msg == WM_NCDESTROY)
+      order.emplace_back(entry.hwnd, entry.msg);
   }
-  const std::vector<std::pair<HWND, UINT>> expected{
-      {popup, WM_DESTROY}, {popup, WM_NCDESTROY}, {main, WM_DESTROY},
-      {child, WM_DESTROY}, {child, WM_NCDESTROY}, {main, WM_NCDESTROY}};
+  const std::vector<std::pair<HWND, UINT>> expected{{popup, WM_DESTROY},   {popup, WM_NCDESTROY},
+                                                    {main, WM_DESTROY},    {child, WM_DESTROY},
+                                                    {child, WM_NCDESTROY}, {main, WM_NCDESTROY}};
   EXPECT_EQ(order, expected);
   EXPECT_FALSE(IsWindow(main) || IsWindow(child) || IsWindow(popup));
 }
@@ -121,8 +122,8 @@ TEST_F(WindowLifecycle, ClassesAreUniqueAndHeldByTheirWindows) {
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CLASS_HAS_WINDOWS));
   DestroyWindow(hwnd);
   EXPECT_TRUE(UnregisterClassW(L"LifecycleClass", nullptr));
-  EXPECT_EQ(CreateWindowExW(0, L"LifecycleClass", nullptr, 0, 0, 0, 1, 1, nullptr, nullptr,
-                            nullptr, nullptr),
+  EXPECT_EQ(CreateWindowExW(0, L"LifecycleClass", nullptr, 0, 0, 0, 1, 1, nullptr, nullptr, nullptr,
+                            nullptr),
             nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CANNOT_FIND_WND_CLASS));
 }

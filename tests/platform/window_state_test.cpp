@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "platform/backend/headless/headless_backend.h"
-#include "platform/windows.h"
 #include "platform/window_surface.h"
+#include "platform/windows.h"
 #include "tests/platform/test_window.h"
 
 namespace {
@@ -166,8 +166,8 @@ TEST_F(WindowState, ShowingAnotherThreadsWindowRunsOnThatThread) {
 }
 
 TEST_F(WindowState, PaintingValidatesReachesTheBackEndAndWritesPng) {
-  const HWND hwnd = platform_test::CreateRecordingWindow(WS_POPUP | WS_VISIBLE,
-                                                         nullptr, RECT{0, 0, 4, 3});
+  const HWND hwnd =
+      platform_test::CreateRecordingWindow(WS_POPUP | WS_VISIBLE, nullptr, RECT{0, 0, 4, 3});
   platform_test::SetHandler([](HWND h, UINT msg, WPARAM, LPARAM, bool* handled) -> LRESULT {
     if (msg != WM_PAINT) return 0;
     *handled = true;
@@ -223,13 +223,15 @@ TEST_F(WindowState, MonitorsComeFromTheHeadlessConfiguration) {
   main.primary = true;
   backend->SetMonitors({left, main});
 
-  const HWND hwnd = platform_test::CreateRecordingWindow(WS_POPUP, nullptr, RECT{-500, 10, -100, 300});
+  const HWND hwnd =
+      platform_test::CreateRecordingWindow(WS_POPUP, nullptr, RECT{-500, 10, -100, 300});
   MONITORINFO info{};
   info.cbSize = sizeof(info);
   ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTONEAREST), &info));
   EXPECT_EQ(info.rcMonitor.left, -1280);
   EXPECT_EQ(info.dwFlags, 0u);
-  ASSERT_TRUE(GetMonitorInfoW(MonitorFromPoint(POINT{5000, 5000}, MONITOR_DEFAULTTOPRIMARY), &info));
+  ASSERT_TRUE(
+      GetMonitorInfoW(MonitorFromPoint(POINT{5000, 5000}, MONITOR_DEFAULTTOPRIMARY), &info));
   EXPECT_EQ(info.dwFlags, static_cast<DWORD>(MONITORINFOF_PRIMARY));
   EXPECT_EQ(MonitorFromPoint(POINT{5000, 5000}, MONITOR_DEFAULTTONULL), nullptr);
   EXPECT_EQ(GetSystemMetrics(SM_XVIRTUALSCREEN), -1280);

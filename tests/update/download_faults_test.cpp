@@ -17,21 +17,21 @@ TEST_F(DownloadFaultsTest, FileDownloadReportsEachServerFault) {
     int code;
     std::string message;  // prefix
     size_t requests;      // GETs the server saw
-    char firstBytes;      // 's' the served ones, 'z' untouched, 'p' the 200 page
+    int kept;             // the local file: that many served bytes, or (-1) the 200 page
   };
   const Case cases[] = {
-      {{"--fault", "ignore-range"}, -3, "23,200,answer with HTTP status 200 not written", 4, 's'},
-      {{"--fault", "wrong-range"}, -3, "23,206,Content-Range bytes ", 6, 'z'},
-      {{"--fault", "drop", "--drop-after", "0"}, -3, "18,206,", 6, 'z'},
-      {{"--fault", "404"}, -3, "23,404,answer with HTTP status 404 not written", 6, 'z'},
-      {{"--fault", "404-empty"}, -3, "0,404", 6, 'z'},
-      {{"--fault", "500"}, -3, "23,500,answer with HTTP status 500 not written", 6, 'z'},
-      {{"--fault", "500-empty"}, -3, "0,500", 6, 'z'},
+      {{"--fault", "ignore-range"}, -3, "23,200,answer with HTTP status 200 not written", 4, 100},
+      {{"--fault", "wrong-range"}, -3, "23,206,Content-Range bytes ", 6, 0},
+      {{"--fault", "drop", "--drop-after", "0"}, -3, "18,206,", 6, 0},
+      {{"--fault", "404"}, -3, "23,404,answer with HTTP status 404 not written", 6, 0},
+      {{"--fault", "404-empty"}, -3, "0,404", 6, 0},
+      {{"--fault", "500"}, -3, "23,500,answer with HTTP status 500 not written", 6, 0},
+      {{"--fault", "500-empty"}, -3, "0,500", 6, 0},
       // A 200 answer at position 0 may be the whole file, so the page is written; the retries
       // from its end get 200 again, which is refused, and the MD5 check never passes it.
-      {{"--fault", "not-json"}, -3, "23,200,answer with HTTP status 200 not written", 6, 'p'},
-      {{"--fault", "drop", "--drop-after", "40"}, 0, "", 5, 's'},
-      {{"--fault", "slow", "--rate", "3000"}, 0, "", 2, 's'},
+      {{"--fault", "not-json"}, -3, "23,200,answer with HTTP status 200 not written", 6, -1},
+      {{"--fault", "drop", "--drop-after", "40"}, 0, "", 5, 150},
+      {{"--fault", "slow", "--rate", "3000"}, 0, "", 2, 150},
   };
   InitManager(100);
   const std::string bytes = Serve("f.bin", 150);
@@ -53,14 +53,9 @@ TEST_F(DownloadFaultsTest, FileDownloadReportsEachServerFault) {
       EXPECT_EQ(FinishedReports().size(), 1u);
     }
     EXPECT_EQ(server->RangesOf("/f.bin").size(), c.requests);
-    const std::string local = ReadBytes(Local("f.bin"));
-    if (c.firstBytes == 's') {
-      EXPECT_EQ(local.substr(0, 100), bytes.substr(0, 100));
-    } else if (c.firstBytes == 'z') {
-      EXPECT_EQ(local.find_first_not_of('\0'), std::string::npos) << "an error page was written";
-    } else {
-      EXPECT_EQ(local, "<html>this is not json</html>");
-    }
+    const std::string expected = c.kept >= 0 ? bytes.substr(0, static_cast<size_t>(c.kept))
+                                             : "<html>this is not json</html>";
+    EXPECT_EQ(ReadBytes(Local("f.bin")), expected) << "bytes other than the asked range written";
   }
 }
 

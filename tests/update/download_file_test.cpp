@@ -225,3 +225,38 @@ TEST_F(DownloadFileTest, ResumeFileListsMissingChunksWhileQueued) {
   const std::string text = ReadBytes(ResumeFilePath(Local("sub/q.bin")));
   EXPECT_NE(text.find("\n\t\"infoList\""), std::string::npos) << "tab-indented JSON: " << text;
 }
+
+// A chunk whose file cannot be opened counts failed starts like failed transfers and finally
+// reports -2 with the open error.
+TEST_F(DownloadFileTest, FileThatCannotBeOpenedFailsToStart) {
+  auto server = StartServer();
+  InitManager();
+  manager->activeUrls = {server->BaseUrl()};
+  Serve("o.bin", 10);
+  WriteBytes(temp / "plain", "a file, not a folder");
+  const std::string local = temp / "plain/o.bin";
+  manager->DownloadFile("o.bin", local, "", 10, &RecordFinished, nullptr, 0);
+  PumpUntilIdle();
+  ASSERT_EQ(FinishedReports().size(), 1u);
+  EXPECT_EQ(FinishedReports()[0].code, -2);
+  EXPECT_EQ(FinishedReports()[0].message, "open:(" + local + ") failed,errno:20");
+  EXPECT_TRUE(server->LogLines().empty());
+}
+
+// A write that fails ends the attempt (nothing is counted as fetched) and is traced.
+TEST_F(DownloadFileTest, FailedWriteAbortsTheAttempt) {
+  auto server = StartServer();
+  InitManager();
+  manager->activeUrls = {server->BaseUrl()};
+  Serve("w.bin", 100);
+  manager->DownloadFile("w.bin", "/dev/full", "", 100, &RecordFinished, nullptr, 0);
+  PumpUntilIdle();
+  ASSERT_EQ(FinishedReports().size(), 1u);
+  EXPECT_EQ(FinishedReports()[0].code, -3);
+  EXPECT_THAT(FinishedReports()[0].message, ::testing::StartsWith("23,206,Failure writing output"));
+  EXPECT_EQ(server->RangesOf("/w.bin").size(), 3u);
+  EXPECT_EQ(manager->stats.downloadedBytes, 0);
+  const std::string trace = ReadBytes(manager->TracePath());
+  EXPECT_NE(trace.find("recv write failed:w.bin:100:begin:0:end:99:errno:28\n"), std::string::npos)
+      << trace;
+}

@@ -44,6 +44,13 @@ TEST_F(DownloadManagerTest, InitTakesEndpointOverrides) {
   EXPECT_THAT(manager->dlcUrls, ElementsAre("http://dlc/"));
 }
 
+namespace {
+int progressCalls = 0;
+void CountProgress(int user, double bytesPerSecond) {
+  if (user == 5 && bytesPerSecond >= 0) ++progressCalls;
+}
+}  // namespace
+
 // Progress messages carry the totals, the last one the complete count; the cache-busting query
 // is added when the directory asked for it.
 TEST_F(DownloadManagerTest, PostsProgressAndAddsTheExtraQuery) {
@@ -52,12 +59,14 @@ TEST_F(DownloadManagerTest, PostsProgressAndAddsTheExtraQuery) {
   InitManager(100);
   manager->activeUrls = {server->BaseUrl()};
   const std::string bytes = Serve("p.bin", 250);
-  manager->DownloadFile("p.bin", Local("p.bin"), Md5OfBytes(bytes), 250, &RecordFinished, nullptr,
-                        0);
+  progressCalls = 0;
+  manager->DownloadFile("p.bin", Local("p.bin"), Md5OfBytes(bytes), 250, &RecordFinished,
+                        &CountProgress, 5);
   manager->stats.totalBytes = 250;
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
+  EXPECT_GT(progressCalls, 0) << "the transfers' speeds reach the progress callback";
   const auto progress = host.PostsOf(kDownloadProgressMessage);
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back().wParam, 250);
@@ -111,4 +120,53 @@ TEST_F(DownloadManagerTest, CancelAllKeepsResumeFiles) {
   EXPECT_EQ(manager->stats.downloadedBytes, 0);
   EXPECT_TRUE(FinishedReports().empty());
   EXPECT_TRUE(manager->HasResumeInfo(Local("c.bin"), md5));
+}
+
+// The worker's shutdown stops the engine: queued work goes without reports, queued posts are
+// dropped unsent, and the pump does nothing any more.
+TEST_F(DownloadManagerTest, ShutdownDropsEverything) {
+  auto server = StartServer({"--fault", "slow", "--rate", "2000"});
+  InitManager(100);
+  manager->activeUrls = {server->BaseUrl()};
+  Serve("s.bin", 800);
+  manager->DownloadFile("s.bin", Local("s.bin"), "", 800, &RecordFinished, nullptr, 0);
+  manager->PostJson("{}", server->BaseUrl() + "track", false);
+  while (manager->RunningCount() == 0) manager->Pump();
+  manager->Shutdown();
+  EXPECT_FALSE(manager->running);
+  EXPECT_TRUE(manager->Idle());
+  manager->SendQueuedJson();
+  manager->Pump();
+  EXPECT_TRUE(FinishedReports().empty());
+  for (const std::string& line : server->LogLines()) {
+    EXPECT_EQ(line.find("POST"), std::string::npos) << line;
+  }
+}
+
+// Once a speed was measured, pausing reports the pause and the download figures, and keeps
+// them in the download log.
+TEST_F(DownloadManagerTest, PauseReportsMeasuredFigures) {
+  auto server = StartServer();
+  InitManager();
+  manager->activeUrls = {server->BaseUrl()};
+  const std::string bytes = Serve("z.bin", 3 << 20);
+  manager->DownloadFile("z.bin", Local("z.bin"), Md5OfBytes(bytes), 3 << 20, &RecordFinished,
+                        nullptr, 0);
+  manager->stats.totalBytes = 4 << 20;
+  PumpUntilIdle();
+  manager->AddSpeedSample(2 << 20);
+  const auto speed = host.PostsOf(kDownloadSpeedMessage);
+  ASSERT_EQ(speed.size(), 1u);
+  EXPECT_EQ(speed[0].lParam, 2 << 20);
+  EXPECT_EQ(speed[0].wParam, 0) << "one MiB left at two MiB/s rounds down to 0 s";
+
+  host.log.downloadTime = 10;
+  manager->PauseAll();
+  ASSERT_EQ(host.events.size(), 3u);
+  EXPECT_THAT(host.events[0], StartsWith("event:pause:"));
+  EXPECT_THAT(host.events[1], StartsWith("detail:15:"));
+  EXPECT_THAT(host.events[2], StartsWith("activity:click_launch_pause_game:"));
+  EXPECT_THAT(host.events[1], ::testing::HasSubstr(":0.003:"));  // 3 MiB in GB
+  EXPECT_EQ(host.log.downloadSize, 3 << 20);
+  EXPECT_GE(host.log.downloadTime, 10);
 }

@@ -105,10 +105,12 @@ bool ContentServer::Run(std::string& error) {
   server_->set_tcp_nodelay(true);
   server_->set_keep_alive_max_count(1000000);
   server_->set_keep_alive_timeout(30);
-  server_->Get(
-      ".*", [this](const httplib::Request& req, httplib::Response& res) { HandleGet(req, res); });
-  server_->Post(
-      ".*", [this](const httplib::Request& req, httplib::Response& res) { HandlePost(req, res); });
+  server_->Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    Answer(req, res, false);
+  });
+  server_->Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+    Answer(req, res, true);
+  });
   int port = options_.port;
   if (port == 0) {
     port = server_->bind_to_any_port(options_.bindAddress);
@@ -128,34 +130,21 @@ bool ContentServer::Run(std::string& error) {
   return true;
 }
 
-void ContentServer::HandleGet(const httplib::Request& req, httplib::Response& res) {
-  log_.Write("GET " + req.target + " range=" + RangeText(req));
+void ContentServer::Answer(const httplib::Request& req, httplib::Response& res, bool post) {
+  log_.Write(post ? "POST " + req.target + " range=none body=" + req.body
+                  : "GET " + req.target + " range=" + RangeText(req));
   // Ranges are answered here, faults included; the library must not apply them a second time.
   const_cast<httplib::Request&>(req).ranges.clear();
   if (AnswerStatusFault(res)) return;
   if (options_.Has(Fault::kNotJson)) {
     SetBody(res, "<html>this is not json</html>", "text/html");
-    return;
-  }
-  if (EndsWith(req.path, "get/urls")) {
+  } else if (EndsWith(req.path, "get/urls")) {
     ServeDirectoryAnswer(res);
-    return;
+  } else if (post) {
+    SetBody(res, "{\"ok\":true}", "application/json");
+  } else {
+    ServeFile(req.path, req, res);
   }
-  ServeFile(req.path, req, res);
-}
-
-void ContentServer::HandlePost(const httplib::Request& req, httplib::Response& res) {
-  log_.Write("POST " + req.target + " range=none body=" + req.body);
-  if (AnswerStatusFault(res)) return;
-  if (options_.Has(Fault::kNotJson)) {
-    SetBody(res, "<html>this is not json</html>", "text/html");
-    return;
-  }
-  if (EndsWith(req.path, "get/urls")) {
-    ServeDirectoryAnswer(res);
-    return;
-  }
-  SetBody(res, "{\"ok\":true}", "application/json");
 }
 
 bool ContentServer::AnswerStatusFault(httplib::Response& res) const {

@@ -27,8 +27,9 @@ class ContentServer {
   [[nodiscard]] bool Run(std::string& error);
 
  private:
-  void HandleGet(const httplib::Request& req, httplib::Response& res);
-  void HandlePost(const httplib::Request& req, httplib::Response& res);
+  // Logs the request and answers it: a GET with a file or the directory answer, a post with a
+  // small JSON acknowledgement, either with the configured fault.
+  void Answer(const httplib::Request& req, httplib::Response& res, bool post);
   // Answers with the configured error status, if any; true when it did.
   bool AnswerStatusFault(httplib::Response& res) const;
   void ServeDirectoryAnswer(httplib::Response& res) const;

@@ -1,6 +1,9 @@
 #include "platform/backend/headless/headless_backend.h"
 
+#include <poll.h>
+
 #include <algorithm>
+#include <climits>
 
 namespace platform {
 
@@ -76,6 +79,12 @@ void HeadlessBackend::SetCursorShape(LPCWSTR cursorId) {
 }
 
 bool HeadlessBackend::BeginDrag(HWND, int) { return false; }
+
+void HeadlessBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
+  pollfd fd{wakeFd, POLLIN, 0};
+  const int ms = timeoutMs < 0 ? -1 : static_cast<int>(std::min<long long>(timeoutMs, INT_MAX));
+  poll(&fd, 1, ms);
+}
 
 std::vector<MonitorDesc> HeadlessBackend::Monitors() const {
   std::lock_guard lock(mutex_);

@@ -31,6 +31,7 @@ class HeadlessBackend : public DisplayBackend {
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
   bool BeginDrag(HWND hwnd, int hitTest) override;
+  void WaitForQueue(int wakeFd, long long timeoutMs) override;
   std::vector<MonitorDesc> Monitors() const override;
 
  private:

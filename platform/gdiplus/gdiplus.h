@@ -1,0 +1,21 @@
+// The GDI+ subset in one include.
+#pragma once
+
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/font.h"
+#include "platform/gdiplus/font_family.h"
+#include "platform/gdiplus/gdiplus_enums.h"
+#include "platform/gdiplus/gdiplus_startup.h"
+#include "platform/gdiplus/gdiplus_types.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/graphics_path.h"
+#include "platform/gdiplus/image.h"
+#include "platform/gdiplus/image_attributes.h"
+#include "platform/gdiplus/linear_gradient_brush.h"
+#include "platform/gdiplus/matrix.h"
+#include "platform/gdiplus/pen.h"
+#include "platform/gdiplus/region.h"
+#include "platform/gdiplus/solid_brush.h"
+#include "platform/gdiplus/string_format.h"
+#include "platform/gdiplus/texture_brush.h"

@@ -1,0 +1,34 @@
+// A brush whose colour runs linearly from one colour to another across a rectangle or
+// between two points, repeated beyond them (tile) or mirrored (flip).
+#pragma once
+
+#include "platform/gdiplus/brush.h"
+
+namespace Gdiplus {
+
+class LinearGradientBrush : public Brush {
+ public:
+  LinearGradientBrush(const PointF& point1, const PointF& point2, const Color& color1,
+                      const Color& color2);
+  LinearGradientBrush(const RectF& rect, const Color& color1, const Color& color2,
+                      LinearGradientMode mode);
+  LinearGradientBrush(const Rect& rect, const Color& color1, const Color& color2,
+                      LinearGradientMode mode);
+
+  Brush* Clone() const override { return new LinearGradientBrush(*this); }
+  cairo_pattern_t* CreatePattern() const override;
+  Status SetWrapMode(WrapMode wrapMode);
+  WrapMode GetWrapMode() const { return wrapMode_; }
+  Status GetLinearColors(Color* colors) const;
+  Status GetRectangle(RectF* rect) const;
+
+ private:
+  PointF start_;
+  PointF end_;
+  RectF rect_;
+  Color color1_;
+  Color color2_;
+  WrapMode wrapMode_ = WrapModeTile;
+};
+
+}  // namespace Gdiplus

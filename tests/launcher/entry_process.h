@@ -1,0 +1,141 @@
+// A copy of the built launcher.exe in a test's own folder, started as a real process with the
+// headless display back end, and the window station of the test process that can see it.
+#pragma once
+
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/windows.h"
+
+extern char** environ;
+
+namespace entry_test {
+
+constexpr const wchar_t* kInstanceProperty = L"_TAV_LAUNCHER_";
+
+// Gives this test process a window station and named-object folder of its own, shared with the
+// launchers it starts and with no other test process. Call before any window function.
+inline void UseOwnWindowStation() {
+  static const std::string folder = [] {
+    std::string pattern = std::filesystem::temp_directory_path() / "entry_station_XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) return std::string();
+    setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
+    setenv("LAUNCHER_DISPLAY_BACKEND", "headless", 1);
+    return pattern;
+  }();
+  (void)folder;
+}
+
+// The running launcher's main window as a second start finds it; null when there is none.
+inline HWND FindLauncherMainWindow() {
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); IsWindow(window);
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    if (GetPropW(window, kInstanceProperty) == reinterpret_cast<HANDLE>(window)) return window;
+  }
+  return nullptr;
+}
+
+// Polls `done` until it holds or `seconds` pass; the result of the last poll.
+template <typename Condition>
+bool WaitUntil(Condition done, int seconds = 60) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+class LauncherProcess {
+ public:
+  // Copies launcher.exe into `folder` (made when missing) and starts it there with `args`.
+  // The user folders of the process (configuration, data) are inside `folder` too.
+  LauncherProcess(const std::filesystem::path& folder, const std::vector<std::string>& args) {
+    UseOwnWindowStation();
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path exe = folder / "launcher.exe";
+    std::filesystem::copy_file(LAUNCHER_EXE_PATH, exe,
+                               std::filesystem::copy_options::overwrite_existing);
+
+    std::vector<std::string> argTexts = {exe.string()};
+    argTexts.insert(argTexts.end(), args.begin(), args.end());
+    std::vector<std::string> envTexts = {"XDG_CONFIG_HOME=" + (folder / "config").string(),
+                                         "XDG_DATA_HOME=" + (folder / "data").string(),
+                                         "HOME=" + folder.string()};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      const std::string text = *entry;
+      if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 && text.rfind("XDG_DATA_HOME=", 0) != 0 &&
+          text.rfind("HOME=", 0) != 0) {
+        envTexts.push_back(text);
+      }
+    }
+    std::vector<char*> argv = Pointers(argTexts);
+    std::vector<char*> envp = Pointers(envTexts);
+    // Started from another folder, so the launcher has to find its own.
+    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+  }
+
+  ~LauncherProcess() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  LauncherProcess(const LauncherProcess&) = delete;
+  LauncherProcess& operator=(const LauncherProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+
+  // Waits for the process to end and returns its exit code; -1 when it did not end within
+  // `seconds` (it is then killed) or ended by a signal.
+  int Wait(int seconds = 60) {
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    const bool ended = WaitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, seconds);
+    if (!ended) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Asks a launcher run to end (SIGTERM) and waits for it.
+  int Terminate() {
+    if (pid_ > 0) kill(pid_, SIGTERM);
+    return Wait();
+  }
+
+  // Waits until the launcher main window of this process exists; null after `seconds`.
+  HWND WaitForMainWindow(int seconds = 60) const {
+    HWND found = nullptr;
+    WaitUntil(
+        [&] {
+          found = FindLauncherMainWindow();
+          DWORD owner = 0;
+          if (found != nullptr) GetWindowThreadProcessId(found, &owner);
+          return found != nullptr && static_cast<pid_t>(owner) == pid_;
+        },
+        seconds);
+    return found;
+  }
+
+ private:
+  static std::vector<char*> Pointers(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  pid_t pid_ = -1;
+};
+
+}  // namespace entry_test

@@ -1,0 +1,202 @@
+// Decoding of image files into GDI+ bitmaps: pixel formats from the file's header, pixels,
+// palettes, frames and frame delays, memory streams, and refusal of bad data.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/com/stream.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "tests/platform/image_fixtures.h"
+
+using namespace Gdiplus;
+
+namespace {
+
+// Decodes through a memory stream over a global block, as resources are read.
+std::unique_ptr<Bitmap> Decode(const fixtures::Bytes& bytes) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_NODISCARD, bytes.size());
+  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+  GlobalUnlock(block);
+  IStream* stream = nullptr;
+  EXPECT_EQ(CreateStreamOnHGlobal(block, TRUE, &stream), S_OK);
+  auto bitmap = std::make_unique<Bitmap>(stream);
+  stream->Release();  // frees the block
+  return bitmap;
+}
+
+ARGB PixelOf(Bitmap& bitmap, int x, int y) {
+  Color color;
+  EXPECT_EQ(bitmap.GetPixel(x, y, &color), Ok);
+  return color.GetValue();
+}
+
+bool PaletteHasAlpha(Bitmap& bitmap) {
+  std::vector<uint8_t> buffer(static_cast<size_t>(bitmap.GetPaletteSize()));
+  auto* palette = reinterpret_cast<ColorPalette*>(buffer.data());
+  EXPECT_EQ(bitmap.GetPalette(palette, static_cast<INT>(buffer.size())), Ok);
+  return (palette->Flags & PaletteFlagsHasAlpha) != 0;
+}
+
+}  // namespace
+
+TEST(ImageDecodeTest, PngFormatsComeFromTheHeader) {
+  const uint8_t rgba[] = {255, 0, 0, 255, 0, 0, 255, 128};  // red opaque, blue half transparent
+  auto translucent = Decode(fixtures::EncodePng(2, 1, PNG_FORMAT_RGBA, rgba));
+  ASSERT_EQ(translucent->GetLastStatus(), Ok);
+  EXPECT_EQ(translucent->GetPixelFormat(), PixelFormat32bppARGB);
+  EXPECT_EQ(translucent->GetWidth(), 2u);
+  EXPECT_EQ(PixelOf(*translucent, 0, 0), 0xFFFF0000u);
+  // Stored premultiplied: blue 255 at alpha 128 is 128 in the surface.
+  EXPECT_EQ(translucent->CurrentPixels()->PixelAt(1, 0), 0x80000080u);
+
+  const uint8_t opaque[] = {10, 20, 30, 255, 40, 50, 60, 255};
+  EXPECT_EQ(Decode(fixtures::EncodePng(2, 1, PNG_FORMAT_RGBA, opaque))->GetPixelFormat(),
+            PixelFormat32bppARGB);
+
+  const uint8_t rgb[] = {1, 2, 3, 200, 100, 50};
+  auto plain = Decode(fixtures::EncodePng(2, 1, PNG_FORMAT_RGB, rgb));
+  EXPECT_EQ(plain->GetPixelFormat(), PixelFormat24bppRGB);
+  EXPECT_EQ(PixelOf(*plain, 1, 0), 0xFFC86432u);
+}
+
+TEST(ImageDecodeTest, PalettePngReportsTransparentEntries) {
+  const uint8_t indices[] = {0, 1, 1, 0};
+  const uint8_t translucentMap[] = {255, 0, 0, 255, 0, 255, 0, 0};  // RGBA entries
+  auto withAlpha =
+      Decode(fixtures::EncodePng(2, 2, PNG_FORMAT_RGBA_COLORMAP, indices, translucentMap, 2));
+  ASSERT_EQ(withAlpha->GetLastStatus(), Ok);
+  EXPECT_EQ(withAlpha->GetPixelFormat() & PixelFormatIndexed, PixelFormatIndexed);
+  EXPECT_TRUE(PaletteHasAlpha(*withAlpha));
+  EXPECT_EQ(PixelOf(*withAlpha, 1, 0) >> 24, 0u);
+
+  const uint8_t opaqueMap[] = {255, 0, 0, 0, 255, 0};
+  auto without = Decode(fixtures::EncodePng(2, 2, PNG_FORMAT_RGB_COLORMAP, indices, opaqueMap, 2));
+  EXPECT_EQ(without->GetPixelFormat() & PixelFormatIndexed, PixelFormatIndexed);
+  EXPECT_FALSE(PaletteHasAlpha(*without));
+  EXPECT_EQ(PixelOf(*without, 1, 0), 0xFF00FF00u);
+}
+
+TEST(ImageDecodeTest, JpegAndBmpDecodeOpaqueRgb) {
+  std::vector<uint8_t> rgb(16 * 16 * 3);
+  for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 200, rgb[i + 1] = 40, rgb[i + 2] = 90;
+  auto jpeg = Decode(fixtures::EncodeJpeg(16, 16, rgb));
+  ASSERT_EQ(jpeg->GetLastStatus(), Ok);
+  EXPECT_EQ(jpeg->GetPixelFormat(), PixelFormat24bppRGB);
+  const Color c(PixelOf(*jpeg, 8, 8));
+  EXPECT_NEAR(c.GetR(), 200, 6);
+  EXPECT_NEAR(c.GetG(), 40, 6);
+  EXPECT_NEAR(c.GetB(), 90, 6);
+
+  // Bottom-up rows and row padding: the top-left pixel must come out at (0, 0).
+  auto bmp = Decode(fixtures::EncodeBmp24(3, 2,
+                                          {0xFF0000, 0x00FF00, 0x0000FF,  //
+                                           0x111111, 0x222222, 0x333333}));
+  ASSERT_EQ(bmp->GetLastStatus(), Ok);
+  EXPECT_EQ(bmp->GetPixelFormat(), PixelFormat24bppRGB);
+  EXPECT_EQ(PixelOf(*bmp, 0, 0), 0xFFFF0000u);
+  EXPECT_EQ(PixelOf(*bmp, 2, 0), 0xFF0000FFu);
+  EXPECT_EQ(PixelOf(*bmp, 1, 1), 0xFF222222u);
+}
+
+TEST(ImageDecodeTest, AnimatedGifHasFramesAndDelays) {
+  const std::vector<uint32_t> palette = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
+  const std::vector<fixtures::GifFrame> frames = {
+      {{0, 0, 0, 0}, 0, -1}, {{1, 1, 3, 3}, 3, 3}, {{2, 2, 2, 2}, 8, -1}};
+  auto gif = Decode(fixtures::EncodeGif(2, 2, palette, frames));
+  ASSERT_EQ(gif->GetLastStatus(), Ok);
+  EXPECT_EQ(gif->GetPixelFormat(), PixelFormat8bppIndexed);
+  ASSERT_EQ(gif->GetFrameDimensionsCount(), 1u);
+  GUID dimension{};
+  ASSERT_EQ(gif->GetFrameDimensionsList(&dimension, 1), Ok);
+  EXPECT_TRUE(dimension == FrameDimensionTime);
+  ASSERT_EQ(gif->GetFrameCount(&dimension), 3u);
+
+  const UINT size = gif->GetPropertyItemSize(PropertyTagFrameDelay);
+  ASSERT_GT(size, sizeof(PropertyItem));
+  std::vector<uint8_t> buffer(size);
+  auto* item = reinterpret_cast<PropertyItem*>(buffer.data());
+  ASSERT_EQ(gif->GetPropertyItem(PropertyTagFrameDelay, size, item), Ok);
+  ASSERT_EQ(item->length, 12u);
+  const auto* delays = static_cast<const uint32_t*>(item->value);
+  EXPECT_EQ(delays[0], 0u);
+  EXPECT_EQ(delays[1], 3u);
+  EXPECT_EQ(delays[2], 8u);
+
+  // Frame 1 keeps frame 0's red where its own pixels are transparent.
+  ASSERT_EQ(gif->SelectActiveFrame(&FrameDimensionTime, 1), Ok);
+  EXPECT_EQ(PixelOf(*gif, 0, 0), 0xFF00FF00u);
+  EXPECT_EQ(PixelOf(*gif, 0, 1), 0xFFFF0000u);
+  ASSERT_EQ(gif->SelectActiveFrame(&FrameDimensionTime, 2), Ok);
+  EXPECT_EQ(PixelOf(*gif, 1, 1), 0xFF0000FFu);
+  EXPECT_EQ(gif->SelectActiveFrame(&FrameDimensionTime, 3), InvalidParameter);
+}
+
+TEST(ImageDecodeTest, StillImageHasOnePageAndNoDelays) {
+  const uint8_t rgb[] = {1, 2, 3};
+  auto png = Decode(fixtures::EncodePng(1, 1, PNG_FORMAT_RGB, rgb));
+  GUID dimension{};
+  ASSERT_EQ(png->GetFrameDimensionsList(&dimension, 1), Ok);
+  EXPECT_EQ(png->GetFrameCount(&dimension), 1u);
+  EXPECT_EQ(png->GetPropertyItemSize(PropertyTagFrameDelay), 0u);
+  EXPECT_EQ(png->GetLastStatus(), PropertyNotFound);
+}
+
+TEST(ImageDecodeTest, BadDataFailsWithoutPixels) {
+  const uint8_t rgb[] = {1, 2, 3, 4, 5, 6};
+  const fixtures::Bytes good = fixtures::EncodePng(2, 1, PNG_FORMAT_RGB, rgb);
+  const fixtures::Bytes cases[] = {
+      {},
+      {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'},
+      fixtures::Bytes(good.begin(), good.begin() + 40),  // truncated PNG
+      {'G', 'I', 'F', '8', '9', 'a', 1, 0},              // truncated GIF
+      {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F},
+  };
+  for (const auto& bytes : cases) {
+    auto bitmap = Decode(bytes);
+    EXPECT_NE(bitmap->GetLastStatus(), Ok) << bytes.size();
+    EXPECT_EQ(bitmap->GetWidth(), 0u);
+    EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
+  }
+}
+
+TEST(ImageDecodeTest, MissingFileFails) {
+  Bitmap bitmap(L"no\\such\\image.png");
+  EXPECT_NE(bitmap.GetLastStatus(), Ok);
+}
+
+TEST(MemoryStreamTest, ReadsWritesSeeksAndStats) {
+  IStream* stream = nullptr;
+  ASSERT_EQ(CreateStreamOnHGlobal(nullptr, TRUE, &stream), S_OK);
+  ULONG count = 0;
+  ASSERT_EQ(stream->Write("abcdef", 6, &count), S_OK);
+  EXPECT_EQ(count, 6u);
+  LARGE_INTEGER move{};
+  move.QuadPart = -4;
+  ULARGE_INTEGER position{};
+  ASSERT_EQ(stream->Seek(move, STREAM_SEEK_END, &position), S_OK);
+  EXPECT_EQ(position.QuadPart, 2u);
+  char buffer[8] = {};
+  EXPECT_EQ(stream->Read(buffer, 8, &count), S_FALSE);  // short read at the end
+  EXPECT_EQ(count, 4u);
+  EXPECT_STREQ(buffer, "cdef");
+  move.QuadPart = -1;
+  EXPECT_NE(stream->Seek(move, STREAM_SEEK_SET, nullptr), S_OK);
+  STATSTG stat{};
+  ASSERT_EQ(stream->Stat(&stat, STATFLAG_NONAME), S_OK);
+  EXPECT_EQ(stat.cbSize.QuadPart, 6u);
+  void* same = nullptr;
+  ASSERT_EQ(stream->QueryInterface(IID_IStream, &same), S_OK);
+  EXPECT_EQ(stream->Release(), 1u);
+  EXPECT_EQ(stream->Release(), 0u);
+}
+
+TEST(MemoryStreamTest, KeepsTheBlockUnlessAskedToFreeIt) {
+  HGLOBAL block = GlobalAlloc(GHND, 3);
+  IStream* stream = nullptr;
+  ASSERT_EQ(CreateStreamOnHGlobal(block, FALSE, &stream), S_OK);
+  stream->Release();
+  EXPECT_EQ(GlobalSize(block), 3u);
+  EXPECT_EQ(GlobalFree(block), nullptr);
+  EXPECT_EQ(GlobalFree(block), block);  // already gone
+  EXPECT_EQ(CreateStreamOnHGlobal(block, FALSE, &stream), E_INVALIDARG);
+}
