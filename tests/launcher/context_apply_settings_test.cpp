@@ -5,50 +5,19 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
-#include "context_fixture.h"
+#include "context_server_fixture.h"
 #include "launcher/launcher_context.h"
 #include "platform/autostart_entry.h"
-#include "tests/update/content_server_process.h"
-#include "update/download_manager.h"
 
 namespace {
 
-class ApplySettingsTest : public ContextTest {
+class ApplySettingsTest : public ContextServerTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(server_.ok());
-    std::filesystem::create_directories(SaveFile(""));
-    std::ofstream(SaveFile("setting.json"))
-        << "{\"TrackURL\": \"" << server_.BaseUrl() << "track\"}";
-    context_.LoadEndpointOverrides();
-    StartThreads();
-    RunOn(base::kThreadWorker, [this] { context_.StartWorker(); });
-  }
-  void TearDown() override {
-    RunOn(base::kThreadWorker, [this] { context_.StopWorker(); });
-  }
-
-  std::filesystem::path SaveFile(const std::string& name) const {
-    return root_.path() / "launcher" / "save" / name;
-  }
-
   void Apply(const EnvConfig& edited) {
     RunOn(base::kThreadUI, [&] { context_.ApplySettings(edited); });
-  }
-
-  // The bodies the server has seen after the worker built the reported events and sent up to
-  // `queued` of them (the setting event waits in the queue of posts).
-  std::vector<std::string> SentBodies(int queued = 1) {
-    RunOn(base::kThreadWorker, [queued] {
-      for (int i = 0; i < queued; ++i) DownloadManager::GetInstance().SendQueuedJson();
-    });
-    std::vector<std::string> bodies;
-    for (const std::string& line : server_.LogLines()) {
-      const size_t body = line.find(" body=");
-      if (body != std::string::npos) bodies.push_back(line.substr(body + 6));
-    }
-    return bodies;
   }
 
   EnvConfig SavedSettings() {
@@ -65,12 +34,6 @@ class ApplySettingsTest : public ContextTest {
     return L"\"" + std::filesystem::read_symlink("/proc/self/exe").wstring() + L"\"";
   }
 
-  static void ExpectMember(const std::string& body, const std::string& member) {
-    EXPECT_NE(body.find(member), std::string::npos) << body;
-  }
-
-  LauncherContext& context_ = LauncherContext::GetInstance();
-  ContentServerProcess server_{root_.Sub("www"), root_.Sub("requests.log")};
   const platform::AutostartEntry autostart_{L"TAVLauncher"};
 };
 

@@ -66,8 +66,7 @@ TEST_F(LaunchTest, EmptyArgumentIsSentAsTheWordEmpty) {
 }
 
 TEST_F(LaunchTest, StartProcessKeepsQuotedArgumentsTogether) {
-  ASSERT_TRUE(StartProcess((gameFolder_ / "ORYX.exe").wstring(), L"replace \"a b\" \"\" c",
-                           L""));
+  ASSERT_TRUE(StartProcess((gameFolder_ / "ORYX.exe").wstring(), L"replace \"a b\" \"\" c", L""));
   const std::vector<std::string> lines = WaitForRecord(record_);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(std::filesystem::path(lines[0]), std::filesystem::current_path());

@@ -143,8 +143,12 @@ TEST_F(SaveFolderTest, EndpointOverridesTakeEveryAcceptedForm) {
   };
   const Case cases[] = {
       {R"({"GateURLs": "https://a/"})", {"https://a/"}, "", false, 0, 0},
-      {R"({"GateURLs": ["https://a/", "https://b/"]})", {"https://a/", "https://b/"}, "", false,
-       0, 0},
+      {R"({"GateURLs": ["https://a/", "https://b/"]})",
+       {"https://a/", "https://b/"},
+       "",
+       false,
+       0,
+       0},
       {R"({"GateKey": 12, "QaGate": 2, "RefreshInterval": 150, "UpdateInterval": 7.9})",
        {},
        "12",
@@ -157,7 +161,12 @@ TEST_F(SaveFolderTest, EndpointOverridesTakeEveryAcceptedForm) {
        false,
        0,
        1},
-      {R"({"RefreshInterval": 3000000000, "GateKey": null, "GateURLs": null})", {}, "", false, 0, 0},
+      {R"({"RefreshInterval": 3000000000, "GateKey": null, "GateURLs": null})",
+       {},
+       "",
+       false,
+       0,
+       0},
       {R"(["https://a/"])", {}, "", false, 0, 0},
       {"{\"GateURLs\": ", {}, "", false, 0, 0},
   };
