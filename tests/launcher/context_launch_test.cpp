@@ -1,9 +1,12 @@
-// Starting the game and the check whether it is installed.
+// Starting the game, the check whether it is installed, and the started game's window talking
+// with the launcher.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "context_fixture.h"
@@ -12,13 +15,19 @@
 
 namespace {
 
-// The lines the fake game recorded: its working folder, then its arguments. Waits a bounded
-// time for the started process to write them.
-std::vector<std::string> WaitForRecord(const std::filesystem::path& record) {
+// Waits a bounded time for `done` to hold; its last answer.
+bool WaitUntil(const std::function<bool()>& done) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < deadline) {
+  while (!done() && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+  return done();
+}
+
+// The lines a started fake game wrote to `record` (its working folder, then its arguments; or
+// its answers), once the file is there.
+std::vector<std::string> WaitForRecord(const std::filesystem::path& record) {
+  WaitUntil([&record] { return std::filesystem::exists(record); });
   std::vector<std::string> lines;
   std::ifstream in(record);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -86,6 +95,66 @@ TEST_F(LaunchTest, GameCountsAsInstalledWhenTheProgramOpens) {
   EXPECT_TRUE(context.IsGameInstalled(L""));
   EXPECT_TRUE(context.IsGameInstalled(gameFolder_.wstring()));
   EXPECT_FALSE(context.IsGameInstalled((root_.path() / "elsewhere").wstring()));
+}
+
+// The launcher's main window on a thread of its own, answering 2525 the way the main window
+// does: the window in lParam is registered with the context.
+class MainWindowThread {
+ public:
+  MainWindowThread() : thread_([this] { Run(); }) {
+    WaitUntil([this] { return window_.load() != nullptr; });
+  }
+  ~MainWindowThread() {
+    PostMessageW(window_.load(), WM_CLOSE, 0, 0);
+    thread_.join();
+  }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kGameRegisterWindow) {
+      LauncherContext::GetInstance().RegisterGameWindow(reinterpret_cast<HWND>(lParam));
+      return 0;
+    }
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcW(window, message, wParam, lParam);
+  }
+  void Run() {
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = &MainWindowThread::Procedure;
+    wc.lpszClassName = L"Launcher";
+    RegisterClassW(&wc);
+    window_ = CreateWindowExW(0, wc.lpszClassName, L"Launcher", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                              nullptr, nullptr, nullptr, nullptr);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+  }
+
+  std::atomic<HWND> window_{nullptr};
+  std::thread thread_;
+};
+
+TEST_F(LaunchTest, StartedGameRegistersItsWindowAndReceivesThePreDownloadAnswers) {
+  const std::filesystem::path answers = root_.path() / "answers.txt";
+  setenv("FAKE_GAME_ANSWERS", answers.c_str(), 1);
+  StartThreads();
+  MainWindowThread mainWindow;
+  LauncherContext& context = LauncherContext::GetInstance();
+  context.LaunchGame("0123456789abcdef0123456789abcdef");
+  HWND game = nullptr;
+  ASSERT_TRUE(WaitUntil([&game] { return (game = FindWindowW(kGameWindowClass, nullptr)); }));
+  wchar_t className[32] = {};
+  if (GetClassNameW(game, className, 32) == 0) {
+    PostMessageW(game, WM_CLOSE, 0, 0);
+    GTEST_SKIP() << "the platform layer does not tell the class of another process's window";
+  }
+  ASSERT_TRUE(WaitUntil([&context] { return context.GetGameWindows().size() == 1; }));
+  EXPECT_EQ(context.GetGameWindows()[0], game);
+
+  context.PostToGameWindows(kGamePreDownloadStage, 0, 3);
+  context.PostToGameWindows(kGamePreDownloadProgress, 5368709120, 1024);
+  context.PostToGameWindows(kGamePreDownloadSpeed, 61, 2048);
+  EXPECT_EQ(WaitForRecord(answers),
+            (std::vector<std::string>{"2527 0 3", "2529 5368709120 1024", "2531 61 2048"}));
 }
 
 }  // namespace
