@@ -431,6 +431,11 @@ void LauncherContext::LoadGameVersion() {
 
 // --- Telemetry --------------------------------------------------------------------------------
 
+std::string LauncherContext::GetLocalIp() {
+  if (localIp.empty()) localIp = FindLocalIpv4Address();
+  return localIp;
+}
+
 TelemetryInputs LauncherContext::GatherTelemetryInputs() {
   TelemetryInputs inputs;
   GetUtcDateTime(inputs.utcDate, inputs.utcTime);
@@ -447,8 +452,7 @@ TelemetryInputs LauncherContext::GatherTelemetryInputs() {
   inputs.gamePath = ToUtf8(config.gamePath);
   inputs.downloadSpeed = config.downloadSpeed;
   inputs.launcherDir = ToUtf8(base::GetCurrentModuleDirectory());
-  if (localIp.empty()) localIp = FindLocalIpv4Address();
-  inputs.localIp = localIp;
+  inputs.localIp = GetLocalIp();
   inputs.productName =
       RegQueryString(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\", L"ProductName");
   inputs.cpuName = GetCpuName();

@@ -166,6 +166,8 @@ class LauncherContext {
   int patchOption = 2;
   bool useWebExtraParam = false;
   std::string localIp;
+  // Worker: a copy of localIp, looked up first while it is empty.
+  std::string GetLocalIp();
 
   TelemetryReporter telemetry;
 
