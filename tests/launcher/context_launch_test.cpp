@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "context_fixture.h"
@@ -133,28 +134,47 @@ class MainWindowThread {
   std::thread thread_;
 };
 
-TEST_F(LaunchTest, StartedGameRegistersItsWindowAndReceivesThePreDownloadAnswers) {
-  const std::filesystem::path answers = root_.path() / "answers.txt";
-  setenv("FAKE_GAME_ANSWERS", answers.c_str(), 1);
-  StartThreads();
-  MainWindowThread mainWindow;
-  LauncherContext& context = LauncherContext::GetInstance();
-  context.LaunchGame("0123456789abcdef0123456789abcdef");
-  HWND game = nullptr;
-  ASSERT_TRUE(WaitUntil([&game] { return (game = FindWindowW(kGameWindowClass, nullptr)); }));
+// A started game whose window talks with the launcher's main window.
+class GameWindowTest : public LaunchTest {
+ protected:
+  void SetUp() override {
+    LaunchTest::SetUp();
+    setenv("FAKE_GAME_ANSWERS", answers_.c_str(), 1);
+    StartThreads();
+    mainWindow_.emplace();
+    LauncherContext::GetInstance().LaunchGame("0123456789abcdef0123456789abcdef");
+    ASSERT_TRUE(WaitUntil([this] { return (game_ = FindWindowW(kGameWindowClass, nullptr)); }));
+  }
+  void TearDown() override { unsetenv("FAKE_GAME_ANSWERS"); }
+
+  // Posts the three pre-download answers from the worker; the game records what reaches it.
+  void ExpectAnswersReachTheGame() {
+    LauncherContext& context = LauncherContext::GetInstance();
+    context.PostToGameWindows(kGamePreDownloadStage, 0, 3);
+    context.PostToGameWindows(kGamePreDownloadProgress, 5368709120, 1024);
+    context.PostToGameWindows(kGamePreDownloadSpeed, 61, 2048);
+    EXPECT_EQ(WaitForRecord(answers_),
+              (std::vector<std::string>{"2527 0 3", "2529 5368709120 1024", "2531 61 2048"}));
+  }
+
+  std::filesystem::path answers_ = root_.path() / "answers.txt";
+  std::optional<MainWindowThread> mainWindow_;
+  HWND game_ = nullptr;
+};
+
+// Registered or not yet, the game's window gets each answer once.
+TEST_F(GameWindowTest, AnswersReachTheStartedGameOnce) { ExpectAnswersReachTheGame(); }
+
+TEST_F(GameWindowTest, StartedGameRegistersItsWindow) {
   wchar_t className[32] = {};
-  if (GetClassNameW(game, className, 32) == 0) {
-    PostMessageW(game, WM_CLOSE, 0, 0);
+  if (GetClassNameW(game_, className, 32) == 0) {
+    PostMessageW(game_, WM_CLOSE, 0, 0);
     GTEST_SKIP() << "the platform layer does not tell the class of another process's window";
   }
-  ASSERT_TRUE(WaitUntil([&context] { return context.GetGameWindows().size() == 1; }));
-  EXPECT_EQ(context.GetGameWindows()[0], game);
-
-  context.PostToGameWindows(kGamePreDownloadStage, 0, 3);
-  context.PostToGameWindows(kGamePreDownloadProgress, 5368709120, 1024);
-  context.PostToGameWindows(kGamePreDownloadSpeed, 61, 2048);
-  EXPECT_EQ(WaitForRecord(answers),
-            (std::vector<std::string>{"2527 0 3", "2529 5368709120 1024", "2531 61 2048"}));
+  LauncherContext& context = LauncherContext::GetInstance();
+  ASSERT_TRUE(WaitUntil([&context] { return !context.GetGameWindows().empty(); }));
+  EXPECT_EQ(context.GetGameWindows(), std::vector<HWND>{game_});
+  ExpectAnswersReachTheGame();
 }
 
 }  // namespace
