@@ -212,13 +212,20 @@ void PrepareState::OnGameDirectoryAnswer(int code, const std::string& url, const
   DownloadManager::GetInstance().SetDlcBaseUrls(urls);
   Json::Value cdn;
   std::string mapText;
-  if (FindJsonMember(answer, "CDN", cdn) && JsonValueToText(cdn, mapText)) {
-    std::string mapError;
+  Json::Value mapRoot;
+  std::string mapError;
+  if (FindJsonMember(answer, "CDN", cdn) && JsonValueToText(cdn, mapText) &&
+      ParseJson(mapText, mapRoot, mapError) && mapRoot.isObject()) {
     VersionMap& remote = LauncherContext::GetInstance().versionMaps.Get(remoteKey);
-    if (ParseVersionMap(mapText, remote, mapError)) {
-      PassFiles::Of(phase).WriteTmpMap(mapText);
-      remoteMapCarried = true;
+    if (!ReadVersionMapEntries(mapRoot, remote, mapError)) {
+      // A carried map with an entry the launcher must not write (a path that leaves the game
+      // folder, a malformed digest) makes the whole answer unusable.
+      errorText = "Load Failed:" + mapError;
+      SetBodyDetail(body);
+      return;
     }
+    PassFiles::Of(phase).WriteTmpMap(mapText);
+    remoteMapCarried = true;
   }
   result = 1;
 }

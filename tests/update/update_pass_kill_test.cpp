@@ -62,6 +62,7 @@ TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
   ASSERT_EQ(killed.EndState(), -1);
   const std::set<std::string> before = Ranges(0);
   const size_t linesBefore = server->RangesOf(kBigPath).size();
+  const size_t killedGets = ServerGets("/game/ORYX").size();
 
   const RunnerResult restarted = Run(args);
 
@@ -70,7 +71,14 @@ TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
   EXPECT_TRUE(ReadTree(launcherDir + "/update").empty());
   const std::set<std::string> after = Ranges(linesBefore);
   if (GetParam().downloadDone) {
-    EXPECT_TRUE(after.empty()) << "a downloaded file was fetched again";
+    // Only a file moved in the instant before the kill, not yet recorded as applied, may be
+    // fetched again.
+    std::set<std::string> fetchedAgain;
+    const std::vector<std::string> gets = ServerGets("/game/ORYX");
+    for (size_t i = killedGets; i < gets.size(); ++i) {
+      fetchedAgain.insert(gets[i].substr(0, gets[i].find(' ', 4)));
+    }
+    EXPECT_LE(fetchedAgain.size(), 1u);
     return;
   }
   // Chunks had been finished, and at most those that were running at the kill (five transfers

@@ -50,7 +50,7 @@ std::condition_variable doneSignal;
 int doneState = -1;  // guarded by doneLock
 
 std::atomic<bool> gamePassStarted{false};
-std::atomic<bool> gamePassEntered{false};  // a game-pass preparation became current
+std::atomic<bool> gamePassEntered{false};  // the game pass (or its retry) has begun
 std::atomic<bool> errorCancelled{false};
 
 void Print(const std::string& line) {
@@ -92,6 +92,12 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
+// Posted right after a pass start: worker tasks run in order, so once this runs the pass's
+// preparation state has been made current.
+void MarkGamePassBegun() {
+  base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] { gamePassEntered = true; });
+}
+
 void PresentBox(const MsgBoxRequest& request) {
   Print("box " + Narrow(request.title.text) + " " + Narrow(request.content.text) + " " +
         Narrow(request.detail.text));
@@ -108,6 +114,7 @@ void PresentBox(const MsgBoxRequest& request) {
   std::filesystem::remove(options.retryFile, ignored);
   gamePassEntered = false;  // the retry's pass must begin before an end is seen again
   if (request.onResult) request.onResult(1);
+  MarkGamePassBegun();
 }
 
 // Decides, after each tick, whether the run has come to rest.
@@ -121,12 +128,10 @@ void WatchMachine() {
     if (id == kStateEnterGame) {
       gamePassStarted = true;
       LauncherContext::GetInstance().StartGameUpdate(options.launch);
+      MarkGamePassBegun();
     }
     return;
   }
-  // A pass makes one transition per tick at most, and the ready or error state it starts from
-  // is left on the first, so any other state shows that the game pass has begun.
-  if (id != kStateEnterGame && id != kStateException) gamePassEntered = true;
   if (!gamePassEntered) return;
   if (id == kStateEnterGame || (id == kStateException && errorCancelled)) Finish(id);
 }
