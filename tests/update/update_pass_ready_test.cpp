@@ -80,6 +80,35 @@ TEST_F(UpdatePassTest, GameStartGetsTheDigestOfTheCommittedMap) {
   EXPECT_FALSE(FileExists(launcherDir + "/save/gid.txt"));
 }
 
+// The ready state's background check: the next version on the pre-download servers is offered
+// when it is newer than the installed one, and hidden otherwise.
+TEST_F(UpdatePassTest, BackgroundCheckOffersANewerPreDownloadOnly) {
+  if (ReadyTickClock() < 120000) GTEST_SKIP() << "the tick clock is below the check period";
+  const Files game = {{"ORYX.exe", PatternBytes(700, 1)}, {"data.bin", PatternBytes(900, 2)}};
+  Files next = game;
+  next["data.bin"] = PatternBytes(950, 3);
+  InstallGame("1_0_1", game);
+  Json::Value settings;
+  settings["UpdateInterval"] = 1;  // a check period of two minutes
+  StartServer({}, settings);
+  WriteDirectoryAnswer(0, "", "", server->BaseUrl() + "pre/");
+  ServeGame("1_0_1", game);
+  struct Case {
+    std::string preVersion;
+    std::pair<int64_t, int64_t> page;
+  };
+  for (const Case& c : {Case{"1_0_2", {1, 0}}, Case{"1_0_1", {0, 0}}}) {
+    SCOPED_TRACE(c.preVersion);
+    WriteBytes(served + "/pre/version_map.txt", MapText(c.preVersion, next));
+
+    const RunnerResult run = Run({"--ready-ticks", "3"});
+
+    ASSERT_EQ(run.EndState(), kStateEnterGame);
+    EXPECT_EQ(run.Messages(2326), (std::vector<std::pair<int64_t, int64_t>>{c.page}));
+    EXPECT_TRUE(run.Messages(2325).empty()) << "the game version did not change";
+  }
+}
+
 TEST(ReadyPeriodsTest, IntervalsInRangeSetThePeriodsOthersKeepTheDefaults) {
   struct Case {
     int refresh, update;

@@ -3,10 +3,12 @@
 // window, one line each, so that tests can follow a pass and kill the process at chosen points.
 //   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
+//                      [--ready-ticks N]
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
-// when that message arrives, or when the download progress reaches the percentage. Output:
+// when that message arrives, or when the download progress reaches the percentage.
+// --ready-ticks lets the state at rest run N more ticks before the process ends. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
 //   end STATE_ID                the pass came to rest; the process exits 0
@@ -42,6 +44,7 @@ struct Options {
   std::string retryFile;
   std::string killAt;    // "ID WPARAM LPARAM"
   int killAtProgress = -1;
+  int readyTicks = 0;
 };
 Options options;
 
@@ -52,6 +55,7 @@ int doneState = -1;  // guarded by doneLock
 std::atomic<bool> gamePassStarted{false};
 std::atomic<bool> gamePassEntered{false};  // the game pass (or its retry) has begun
 std::atomic<bool> errorCancelled{false};
+int ticksAtRest = 0;  // worker thread only
 
 void Print(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -118,10 +122,14 @@ void PresentBox(const MsgBoxRequest& request) {
 }
 
 // Decides, after each tick, whether the run has come to rest.
+void FinishAfterReadyTicks(int id) {
+  if (ticksAtRest++ >= options.readyTicks) Finish(id);
+}
+
 void WatchMachine() {
   const int id = GetCurrentStateId();
   if (!options.game) {
-    if (id == kStateEnterGame) Finish(id);
+    if (id == kStateEnterGame) FinishAfterReadyTicks(id);
     return;
   }
   if (!gamePassStarted) {
@@ -133,7 +141,9 @@ void WatchMachine() {
     return;
   }
   if (!gamePassEntered) return;
-  if (id == kStateEnterGame || (id == kStateException && errorCancelled)) Finish(id);
+  if (id == kStateEnterGame || (id == kStateException && errorCancelled)) {
+    FinishAfterReadyTicks(id);
+  }
 }
 
 class UiThread : public base::FrameworkThread {
@@ -203,6 +213,8 @@ bool ParseOptions(int argc, char** argv) {
       options.killAt = argv[++i];
     } else if (arg == "--kill-at-progress" && i + 1 < argc) {
       options.killAtProgress = std::atoi(argv[++i]);
+    } else if (arg == "--ready-ticks" && i + 1 < argc) {
+      options.readyTicks = std::atoi(argv[++i]);
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -218,7 +230,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || !ParseOptions(argc, argv)) {
     std::fprintf(stderr,
                  "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
-                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT]\n",
+                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]\n",
                  argv[0]);
     return 2;
   }
