@@ -154,4 +154,39 @@ TEST_F(UpdatePassTest, UnusableDirectoryAnswersFailTheGamePassWithTheirText) {
   }
 }
 
+// Without committed maps both passes hash the files that are there: files already in place are
+// not fetched, and the game's save folder is left out.
+TEST_F(UpdatePassTest, WithoutAMapTheFilesInPlaceAreHashedAndKept) {
+  const Files launcher = {{"resources.zip", PatternBytes(2000, 4)},
+                          {"cef/libcef.so", PatternBytes(900, 5)}};
+  ServeLauncher(launcher);
+  WriteBytes(launcherDir + "/resources.zip", launcher.at("resources.zip"));
+  std::filesystem::create_directories(launcherDir + "/cef");
+  WriteBytes(launcherDir + "/cef/libcef.so", launcher.at("cef/libcef.so"));
+  std::filesystem::create_directories(gameDir + "/ORYX_Data/Managed");
+  std::filesystem::create_directories(gameDir + "/save");
+  WriteBytes(gameDir + "/ORYX.exe", kVersion1.at("ORYX.exe"));
+  WriteBytes(gameDir + "/ORYX_Data/Managed/a.dll", kVersion1.at("ORYX_Data/Managed/a.dll"));
+  WriteBytes(gameDir + "/save/ORYX.exe", "a save file, never hashed");
+  StartServer();
+  WriteDirectoryAnswer(0);
+  ServeGame("1_0_1", kVersion1);
+
+  const RunnerResult run = Run({"--game"});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  EXPECT_TRUE(ServerGets("/launcher/resources.zip").empty());
+  EXPECT_TRUE(ServerGets("/launcher/cef/").empty());
+  EXPECT_TRUE(ServerGets("/game/ORYX.exe").empty());
+  EXPECT_TRUE(ServerGets("/game/ORYX_Data/Managed/a.dll").empty());
+  EXPECT_EQ(ServerGets("/game/ORYX_Data/level0").size(), 1u);
+  EXPECT_EQ(ReadBytes(gameDir + "/save/ORYX.exe"), "a save file, never hashed");
+  // The game folder's two files are hashed in halves of 90 percent.
+  const auto checks = run.Messages(2127);
+  EXPECT_NE(std::find(checks.begin(), checks.end(), std::make_pair<int64_t, int64_t>(0, 45)),
+            checks.end());
+  EXPECT_NE(std::find(checks.begin(), checks.end(), std::make_pair<int64_t, int64_t>(0, 90)),
+            checks.end());
+}
+
 }  // namespace
