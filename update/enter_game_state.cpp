@@ -206,7 +206,7 @@ void EnterGameState::OnRequestDone(int code, std::string, const char* data, int 
     if (stage == kCheckPreDownloadPatches) OnCheckPreDownloadPatches("{}");
     return;
   }
-  const std::string text = data && length > 0 ? std::string(data, static_cast<size_t>(length)) : "";
+  const std::string text = BodyText(data, length);
   switch (stage) {
     case kCheckDirectory:
       OnCheckDirectoryAnswer(text);

@@ -149,7 +149,7 @@ void PrepareState::Exit(State*) {
 
 void PrepareState::OnRequestDone(int code, std::string url, const char* data, int length,
                                  std::string error) {
-  const std::string body = data && length > 0 ? std::string(data, static_cast<size_t>(length)) : "";
+  const std::string body = BodyText(data, length);
   if (IsGamePass()) {
     OnGameDirectoryAnswer(code, url, body, error);
   } else {
@@ -189,13 +189,7 @@ void PrepareState::OnLauncherDirectoryAnswer(int code, const std::string&,
 
 void PrepareState::OnGameDirectoryAnswer(int code, const std::string& url, const std::string& body,
                                          const std::string& error) {
-  result = -1;
-  if (code < 0) {
-    errorCode = code;
-    errorText = "Request Failed:" + error;
-    errorDetail = url;
-    return;
-  }
+  if (FailRequest(code, url, error)) return;
   Json::Value answer;
   std::string parseError;
   if (!ParseJson(body, answer, parseError)) {

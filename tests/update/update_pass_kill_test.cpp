@@ -20,6 +20,8 @@ struct KillPoint {
   const char* name;
   std::vector<std::string> killArgs;
   bool downloadDone;  // the kill comes after every download finished, else during them
+
+  friend void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
 };
 
 class UpdatePassKillTest : public UpdatePassTest, public ::testing::WithParamInterface<KillPoint> {

@@ -16,6 +16,8 @@ const UpdatePassTest::Files kEscaping = {
 struct Carrier {
   const char* name;
   bool inDirectoryAnswer;  // the map comes as the answer's "CDN", else from the content server
+
+  friend void PrintTo(const Carrier& carrier, std::ostream* out) { *out << carrier.name; }
 };
 
 class UpdatePassUnsafeTest : public UpdatePassTest, public ::testing::WithParamInterface<Carrier> {};
