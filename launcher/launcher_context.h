@@ -81,6 +81,10 @@ class LauncherContext {
   // --- Update control (the work runs on the worker) -----------------------------------------
   // Defined with the update state machine.
   void SetState(State* next);
+  // Post to the worker a task that makes a new preparation state of the launcher pass (which
+  // clears launchAfterUpdate) or of the game pass (which stores `launch` there) current.
+  void StartUpdate();
+  void StartGameUpdate(bool launch);
   // Resumes the transfer engine when it is paused, else pauses it.
   void TogglePauseDownloads();
 
