@@ -167,10 +167,8 @@ TEST_F(GameWindowTest, AnswersReachTheStartedGameOnce) { ExpectAnswersReachTheGa
 
 TEST_F(GameWindowTest, StartedGameRegistersItsWindow) {
   wchar_t className[32] = {};
-  if (GetClassNameW(game_, className, 32) == 0) {
-    PostMessageW(game_, WM_CLOSE, 0, 0);
-    GTEST_SKIP() << "the platform layer does not tell the class of another process's window";
-  }
+  ASSERT_GT(GetClassNameW(game_, className, 32), 0);
+  EXPECT_STREQ(className, L"UnityWndClass");
   LauncherContext& context = LauncherContext::GetInstance();
   ASSERT_TRUE(WaitUntil([&context] { return !context.GetGameWindows().empty(); }));
   EXPECT_EQ(context.GetGameWindows(), std::vector<HWND>{game_});
