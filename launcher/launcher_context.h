@@ -53,7 +53,8 @@ class LauncherContext {
 
   // --- Life cycle ---------------------------------------------------------------------------
   // UI thread, once, before the worker exists: save folder, settings, statistics, gid,
-  // language, endpoint overrides. True when nothing failed.
+  // language, endpoint overrides. Its result is the font installation's; start-up installs no
+  // fonts yet, so it is true.
   bool Init();
   // Worker thread, from its start-up and clean-up.
   void StartWorker();
@@ -170,6 +171,8 @@ class LauncherContext {
   int patchOption = 2;
   bool useWebExtraParam = false;
   std::string localIp;
+  // Worker: a copy of localIp, looked up first while it is empty.
+  std::string GetLocalIp();
 
   TelemetryReporter telemetry;
 

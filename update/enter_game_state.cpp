@@ -15,8 +15,10 @@
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
+#include "update/game_folder.h"
 #include "update/msg_box_request.h"
 #include "update/pass_files.h"
+#include "update/predownload_folders.h"
 #include "update/state_machine.h"
 #include "update/update_messages.h"
 #include "update/version_texts.h"
@@ -199,12 +201,27 @@ void EnterGameState::OnRequestDone(int code, std::string, const char* data, int 
                                    std::string) {
   const int stage = checkStage;
   checkStage = kCheckNone;
-  if (code < 0) return;
-  const std::string text = data && length > 0 ? std::string(data, static_cast<size_t>(length)) : "";
-  if (stage == kCheckDirectory) {
-    OnCheckDirectoryAnswer(text);
-  } else if (stage == kCheckRemoteMap) {
-    OnCheckRemoteMap(text);
+  if (code < 0) {
+    // Without a patch list the pre-download size counts whole files.
+    if (stage == kCheckPreDownloadPatches) OnCheckPreDownloadPatches("{}");
+    return;
+  }
+  const std::string text = BodyText(data, length);
+  switch (stage) {
+    case kCheckDirectory:
+      OnCheckDirectoryAnswer(text);
+      break;
+    case kCheckRemoteMap:
+      OnCheckRemoteMap(text);
+      break;
+    case kCheckPreDownloadMap:
+      OnCheckPreDownloadMap(text);
+      break;
+    case kCheckPreDownloadPatches:
+      OnCheckPreDownloadPatches(text);
+      break;
+    default:
+      break;
   }
 }
 
@@ -239,4 +256,87 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
   if (IsGameVersionChanged(context.targetGameVersion, context.localGameVersion)) {
     context.PostToMainWindow(kGameButtonMessage, 0, 0);
   }
+  if (context.preDownloadState.load() != nullptr || context.preDownloadPaused.load()) return;
+  if (!context.preDownloadVersions.empty() &&
+      PreDownloadFolders(GetPreDownloadDirA())
+              .PrunePreDownloadFolders(context.localGameVersion, context.preDownloadVersions) <= 0) {
+    context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageNone, 0);
+  }
+  if (preDlcAddrs.empty()) {
+    context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageNone, 0);
+    return;
+  }
+  DownloadManager& downloads = DownloadManager::GetInstance();
+  downloads.SetDlcBaseUrls(preDlcAddrs);
+  checkStage = kCheckPreDownloadMap;
+  RequestFrom(downloads.dlcUrls, "version_map.txt");
+}
+
+void EnterGameState::OnCheckPreDownloadMap(const std::string& text) {
+  LauncherContext& context = LauncherContext::GetInstance();
+  VersionMap& remote = context.versionMaps.Get(kRemotePreDownloadVersion);
+  std::string errors;
+  if (!ParseVersionMap(text, remote, errors)) return;
+  const std::string version = GetMapVersion(remote);
+  if (version.empty()) return;
+  context.preDownloadVersion = version;
+  if (CompareVersions(version, context.localGameVersion, context.targetGameVersion) != 1) {
+    context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageNone, 0);
+    return;
+  }
+  if (context.patchOption <= 0) {
+    FinishPreDownloadCheck();
+    return;
+  }
+  const std::string path = BuildPatchPath("patch_list.txt");
+  if (path.empty()) {
+    OnCheckPreDownloadPatches("{}");
+    return;
+  }
+  DownloadManager& downloads = DownloadManager::GetInstance();
+  downloads.SetDlcBaseUrls(preDlcAddrs);
+  checkStage = kCheckPreDownloadPatches;
+  RequestFrom(downloads.dlcUrls, path);
+}
+
+void EnterGameState::OnCheckPreDownloadPatches(const std::string& text) {
+  std::string errors;
+  // An unusable list leaves the patch map empty: the size then counts whole files.
+  (void)ParseVersionMap(text, LauncherContext::GetInstance().versionMaps.Get(kPreDownloadPatchVersion),
+                        errors);
+  FinishPreDownloadCheck();
+}
+
+void EnterGameState::FinishPreDownloadCheck() {
+  LauncherContext& context = LauncherContext::GetInstance();
+  const int known = PreDownloadFolders(GetPreDownloadDirA())
+                        .CheckPreDownloadMap(context.preDownloadVersion, context.preDownloadVersions,
+                                             context.versionMaps.Get(kLocalPreDownloadVersion));
+  if (known <= 0) {
+    context.PostToMainWindow(kPreDownloadPageMessage,
+                             known == 0 ? kPreDownloadPageFinished : kPreDownloadPageNone, 0);
+    return;
+  }
+  VersionMap& local = context.versionMaps.Get(kLocalGameVersion);
+  std::string errors;
+  if (!GameFolder(PassFiles::Of(kPhaseGame).folder).LoadLocalGameMap(local, errors)) {
+    context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageNone, 0);
+    return;
+  }
+  VersionMap& update = context.versionMaps.ResetVersionMap(kUpdatePreDownloadVersion);
+  std::vector<std::string> localOnly;
+  DiffVersionMaps(local, context.versionMaps.Get(kRemotePreDownloadVersion), update, localOnly);
+  if (update.empty()) {
+    context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageFinished, 0);
+    return;
+  }
+  const VersionMap& patches = context.versionMaps.Get(kPreDownloadPatchVersion);
+  const bool usePatches = context.patchOption > 0 && !patches.empty();
+  int64_t total = 0;
+  for (const auto& [path, entry] : update) {
+    const auto patch = usePatches ? patches.find(path) : patches.end();
+    total += patch != patches.end() ? patch->second.size : entry.size;
+  }
+  context.preDownloadSize.store(total);
+  context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageOffer, 0);
 }

@@ -33,7 +33,13 @@ class EnterGameState : public State {
                      std::string error) override;
 
   // What the background check is waiting for.
-  enum BackgroundCheckStage { kCheckNone = 0, kCheckDirectory = 1, kCheckRemoteMap = 2 };
+  enum BackgroundCheckStage {
+    kCheckNone = 0,
+    kCheckDirectory = 1,
+    kCheckRemoteMap = 2,
+    kCheckPreDownloadMap = 3,
+    kCheckPreDownloadPatches = 4,
+  };
 
  private:
   void OfferLauncherUpdate();
@@ -41,6 +47,11 @@ class EnterGameState : public State {
   void StartBackgroundCheck();
   void OnCheckDirectoryAnswer(const std::string& text);
   void OnCheckRemoteMap(const std::string& text);
+  void OnCheckPreDownloadMap(const std::string& text);
+  void OnCheckPreDownloadPatches(const std::string& text);
+  // Decides what the pre-download panel offers once the next version's map (and patch list)
+  // is known.
+  void FinishPreDownloadCheck();
   // Asks the content servers of `urls` for `path` with this state's user id.
   void RequestFrom(const std::vector<std::string>& urls, const std::string& path);
 

@@ -117,6 +117,9 @@ void ApplyGameFiles(ApplyUpdateState& state) {
       continue;
     }
     state.applyList.fileList.push_back(path);
+    // Recorded at once, not only after the slice: a launcher killed during a slice then knows
+    // of every file it moved and does not fetch them again.
+    WriteApplyList(PassFiles::ApplyListPath(), state.applyList);
     const float pending = static_cast<float>(state.pendingFiles.size());
     const int percent =
         static_cast<int>(100.0f - pending * 100.0f / static_cast<float>(state.fileCount));

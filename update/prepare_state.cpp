@@ -151,7 +151,7 @@ void PrepareState::Exit(State*) {
 
 void PrepareState::OnRequestDone(int code, std::string url, const char* data, int length,
                                  std::string error) {
-  const std::string body = data && length > 0 ? std::string(data, static_cast<size_t>(length)) : "";
+  const std::string body = BodyText(data, length);
   if (IsGamePass()) {
     OnGameDirectoryAnswer(code, url, body, error);
   } else {
@@ -191,13 +191,7 @@ void PrepareState::OnLauncherDirectoryAnswer(int code, const std::string&,
 
 void PrepareState::OnGameDirectoryAnswer(int code, const std::string& url, const std::string& body,
                                          const std::string& error) {
-  result = -1;
-  if (code < 0) {
-    errorCode = code;
-    errorText = "Request Failed:" + error;
-    errorDetail = url;
-    return;
-  }
+  if (FailRequest(code, url, error)) return;
   Json::Value answer;
   std::string parseError;
   if (!ParseJson(body, answer, parseError)) {
@@ -214,13 +208,20 @@ void PrepareState::OnGameDirectoryAnswer(int code, const std::string& url, const
   DownloadManager::GetInstance().SetDlcBaseUrls(urls);
   Json::Value cdn;
   std::string mapText;
-  if (FindJsonMember(answer, "CDN", cdn) && JsonValueToText(cdn, mapText)) {
-    std::string mapError;
+  Json::Value mapRoot;
+  std::string mapError;
+  if (FindJsonMember(answer, "CDN", cdn) && JsonValueToText(cdn, mapText) &&
+      ParseJson(mapText, mapRoot, mapError) && mapRoot.isObject()) {
     VersionMap& remote = LauncherContext::GetInstance().versionMaps.Get(remoteKey);
-    if (ParseVersionMap(mapText, remote, mapError)) {
-      PassFiles::Of(phase).WriteTmpMap(mapText);
-      remoteMapCarried = true;
+    if (!ReadVersionMapEntries(mapRoot, remote, mapError)) {
+      // A carried map with an entry the launcher must not write (a path that leaves the game
+      // folder, a malformed digest) makes the whole answer unusable.
+      errorText = "Load Failed:" + mapError;
+      SetBodyDetail(body);
+      return;
     }
+    PassFiles::Of(phase).WriteTmpMap(mapText);
+    remoteMapCarried = true;
   }
   result = 1;
 }

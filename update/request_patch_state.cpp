@@ -24,7 +24,7 @@ void RequestPatchState::OnRequestDone(int code, std::string, const char* data, i
                                       std::string) {
   result = -1;
   if (code < 0) return;
-  const std::string body = data && length > 0 ? std::string(data, static_cast<size_t>(length)) : "";
+  const std::string body = BodyText(data, length);
   std::string errors;
   // A list that does not parse leaves the patch map empty: every file is then taken whole.
   (void)ParseVersionMap(body, LauncherContext::GetInstance().versionMaps.Get(patchKey), errors);

@@ -24,14 +24,8 @@ void RequestRemoteState::Enter(State*) {
 
 void RequestRemoteState::OnRequestDone(int code, std::string url, const char* data, int length,
                                        std::string error) {
-  result = -1;
-  if (code < 0) {
-    errorCode = code;
-    errorText = "Request Failed:" + error;
-    errorDetail = url;
-    return;
-  }
-  const std::string body = data && length > 0 ? std::string(data, static_cast<size_t>(length)) : "";
+  if (FailRequest(code, url, error)) return;
+  const std::string body = BodyText(data, length);
   LauncherContext& context = LauncherContext::GetInstance();
   VersionMap& remote = context.versionMaps.Get(remoteKey);
   std::string parseError;

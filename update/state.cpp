@@ -49,6 +49,19 @@ void State::ShowUpdateError(const std::wstring& noCaption, const std::wstring& y
   MsgBoxRequests::Post(std::move(request));
 }
 
+bool State::FailRequest(int code, const std::string& url, const std::string& error) {
+  result = -1;
+  if (code >= 0) return false;
+  errorCode = code;
+  errorText = "Request Failed:" + error;
+  errorDetail = url;
+  return true;
+}
+
+std::string State::BodyText(const char* data, int length) {
+  return data && length > 0 ? std::string(data, static_cast<size_t>(length)) : std::string();
+}
+
 State* State::MakeFailureState() const {
   if (IsGamePass()) return new ExceptionState(errorCode, errorText, errorDetail);
   return new EnterGameState();

@@ -56,6 +56,12 @@ class State {
   std::string BuildUpdateErrorMessage() const;
 
   bool IsGamePass() const { return phase != kPhaseLauncher; }
+  // Marks the state failed (result -1) and, for a failed request (code below 0), fills the
+  // error fields with "Request Failed:" and the request's error, and its url as the detail.
+  // True when the request failed.
+  bool FailRequest(int code, const std::string& url, const std::string& error);
+  // The answer body of a request as text.
+  static std::string BodyText(const char* data, int length);
   // The failure of the game pass goes to the error state, of the launcher pass silently to the
   // ready state.
   State* MakeFailureState() const;

@@ -15,8 +15,6 @@ class UpdateFilePatch {
   // True on success; otherwise `code` is what the failure reports: 10000 for the in-memory way,
   // the streamed way's status (the value it last wrote, 0 before any was written).
   bool Apply(const std::string& installedFile, const std::string& newFile, int& code);
-  // Resets the status that a failed streamed patch reports.
-  void ResetStatus() { streamStatus = 0; }
 
  private:
   const int patchOption;

@@ -11,3 +11,9 @@ constexpr uint32_t kCheckProgressMessage = 2127;     // lParam: percent of the c
 constexpr uint32_t kReloadNewsMessage = 2226;        // posters, news tabs, browser view
 constexpr uint32_t kGameButtonMessage = 2325;        // recompute the game button's text
 constexpr uint32_t kPreDownloadPageMessage = 2326;   // wParam: pre-download panel page
+
+// Pages of the pre-download panel (wParam of kPreDownloadPageMessage).
+constexpr int64_t kPreDownloadPageNone = 0;
+constexpr int64_t kPreDownloadPageOffer = 1;
+constexpr int64_t kPreDownloadPageDownloading = 2;
+constexpr int64_t kPreDownloadPageFinished = 3;

@@ -75,20 +75,22 @@ void UpdatePassTest::SetUp() {
   ServeLauncher({});
 }
 
-void UpdatePassTest::StartServer(const std::vector<std::string>& extra) {
+void UpdatePassTest::StartServer(const std::vector<std::string>& extra,
+                                 const Json::Value& extraSettings) {
   std::vector<std::string> args = {"--directory-answer", temp / "answer.json"};
   args.insert(args.end(), extra.begin(), extra.end());
   server = std::make_unique<ContentServerProcess>(served, temp / "server.log", args);
   ASSERT_TRUE(server->ok()) << "content server did not start";
-  Json::Value settings;
+  Json::Value settings = extraSettings;
   settings["GateURLs"].append(server->BaseUrl());
   settings["TrackURL"] = server->BaseUrl() + "track";
   WriteFile(launcherDir + "/save/setting.json", JsonText(settings));
 }
 
 void UpdatePassTest::WriteDirectoryAnswer(int patchOption, const std::string& cdn,
-                                          const std::string& gameDlc) {
+                                          const std::string& gameDlc, const std::string& preDlc) {
   Json::Value others;
+  if (!preDlc.empty()) others["PreDlcAddr"] = preDlc;
   others["DlcAddr"] = server->BaseUrl() + "launcher/";
   others["PatchOption"] = patchOption;
   Json::Value answer;

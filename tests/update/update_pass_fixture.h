@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <functional>
 #include <map>
@@ -35,13 +36,15 @@ class UpdatePassTest : public ::testing::Test {
  protected:
   void SetUp() override;
 
-  // Starts the server (with extra arguments) and writes the launcher's settings for it.
-  void StartServer(const std::vector<std::string>& extra = {});
+  // Starts the server (with extra arguments) and writes the launcher's settings for it, with
+  // `settings` (members of save\setting.json) added.
+  void StartServer(const std::vector<std::string>& extra = {},
+                   const Json::Value& settings = Json::Value(Json::objectValue));
   // The directory answer; `cdn` (the remote game map's text) is added when not empty. The
   // "DlcAddr" of the game pass and of the launcher pass point at served/game/ and
   // served/launcher/ unless given.
   void WriteDirectoryAnswer(int patchOption, const std::string& cdn = "",
-                            const std::string& gameDlc = "");
+                            const std::string& gameDlc = "", const std::string& preDlc = "");
   void WriteRawDirectoryAnswer(const std::string& text);
   // Serves the game files of `version` and their flat version map.
   void ServeGame(const std::string& version, const Files& files);

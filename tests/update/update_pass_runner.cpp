@@ -3,12 +3,13 @@
 // window, one line each, so that tests can follow a pass and kill the process at chosen points.
 //   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
-//                      [--predownload] [--lang FILE] [--pause-at-progress PERCENT]
-//                      [--resume-file PATH]
+//                      [--ready-ticks N] [--predownload] [--lang FILE]
+//                      [--pause-at-progress PERCENT] [--resume-file PATH]
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
 // when that message arrives, or when the download progress reaches the percentage.
+// --ready-ticks lets the state at rest run N more ticks before the process ends.
 // --predownload starts a wanted pre-download once the launcher pass is at rest and ends when the
 // pre-download machine is gone; --lang loads a language file. --pause-at-progress pauses the
 // downloads once when the progress reaches the percentage; they resume when --resume-file's
@@ -50,6 +51,7 @@ struct Options {
   std::string retryFile;
   std::string killAt;  // "ID WPARAM LPARAM"
   int killAtProgress = -1;
+  int readyTicks = 0;
   bool predownload = false;
   std::string lang;
   int pauseAtProgress = -1;
@@ -62,8 +64,9 @@ std::condition_variable doneSignal;
 int doneState = -1;  // guarded by doneLock
 
 std::atomic<bool> gamePassStarted{false};
-std::atomic<bool> gamePassEntered{false};  // a game-pass preparation became current
+std::atomic<bool> gamePassEntered{false};  // the game pass (or its retry) has begun
 std::atomic<bool> errorCancelled{false};
+int ticksAtRest = 0;  // worker thread only
 std::atomic<bool> preDownloadStarted{false};
 std::atomic<bool> preDownloadRequested{false};  // the start task has run
 std::atomic<bool> preDownloadEnded{false};
@@ -126,6 +129,12 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
+// Posted right after a pass start: worker tasks run in order, so once this runs the pass's
+// preparation state has been made current.
+void MarkGamePassBegun() {
+  base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] { gamePassEntered = true; });
+}
+
 void PresentBox(const MsgBoxRequest& request) {
   Print("box " + Narrow(request.title.text) + " " + Narrow(request.content.text) + " " +
         Narrow(request.detail.text));
@@ -142,6 +151,7 @@ void PresentBox(const MsgBoxRequest& request) {
   std::filesystem::remove(options.retryFile, ignored);
   gamePassEntered = false;  // the retry's pass must begin before an end is seen again
   if (request.onResult) request.onResult(1);
+  MarkGamePassBegun();
 }
 
 // In a pre-download run: starts it once the launcher pass is at rest; done once it is gone.
@@ -165,6 +175,10 @@ void WatchPreDownload(int id) {
 }
 
 // Decides, after each tick, whether the run has come to rest.
+void FinishAfterReadyTicks(int id) {
+  if (ticksAtRest++ >= options.readyTicks) Finish(id);
+}
+
 void WatchMachine() {
   const int id = GetCurrentStateId();
   if (options.predownload) {
@@ -172,21 +186,21 @@ void WatchMachine() {
     return;
   }
   if (!options.game) {
-    if (id == kStateEnterGame) Finish(id);
+    if (id == kStateEnterGame) FinishAfterReadyTicks(id);
     return;
   }
   if (!gamePassStarted) {
     if (id == kStateEnterGame) {
       gamePassStarted = true;
       LauncherContext::GetInstance().StartGameUpdate(options.launch);
+      MarkGamePassBegun();
     }
     return;
   }
-  // A pass makes one transition per tick at most, and the ready or error state it starts from
-  // is left on the first, so any other state shows that the game pass has begun.
-  if (id != kStateEnterGame && id != kStateException) gamePassEntered = true;
   if (!gamePassEntered) return;
-  if (id == kStateEnterGame || (id == kStateException && errorCancelled)) Finish(id);
+  if (id == kStateEnterGame || (id == kStateException && errorCancelled)) {
+    FinishAfterReadyTicks(id);
+  }
 }
 
 class UiThread : public base::FrameworkThread {
@@ -257,6 +271,8 @@ bool ParseOptions(int argc, char** argv) {
       options.killAt = argv[++i];
     } else if (arg == "--kill-at-progress" && i + 1 < argc) {
       options.killAtProgress = std::atoi(argv[++i]);
+    } else if (arg == "--ready-ticks" && i + 1 < argc) {
+      options.readyTicks = std::atoi(argv[++i]);
     } else if (arg == "--predownload") {
       options.predownload = true;
     } else if (arg == "--lang" && i + 1 < argc) {
@@ -280,8 +296,9 @@ int main(int argc, char** argv) {
   if (argc < 2 || !ParseOptions(argc, argv)) {
     std::fprintf(stderr,
                  "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
-                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--predownload]"
-                 " [--lang FILE] [--pause-at-progress PERCENT] [--resume-file PATH]\n",
+                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
+                 " [--predownload] [--lang FILE] [--pause-at-progress PERCENT]"
+                 " [--resume-file PATH]\n",
                  argv[0]);
     return 2;
   }
