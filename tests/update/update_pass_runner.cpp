@@ -3,23 +3,28 @@
 // window, one line each, so that tests can follow a pass and kill the process at chosen points.
 //   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
-//                      [--ready-ticks N] [--predownload] [--lang FILE]
+//                      [--ready-ticks N] [--update-answer N] [--predownload] [--lang FILE]
 //                      [--pause-at-progress PERCENT] [--resume-file PATH]
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
 // when that message arrives, or when the download progress reaches the percentage.
 // --ready-ticks lets the state at rest run N more ticks before the process ends.
+// --update-answer answers the launcher-update box with N (without it the box is cancelled) and
+// keeps the run going until the box was answered.
 // --predownload starts a wanted pre-download once the launcher pass is at rest and ends when the
 // pre-download machine is gone; --lang loads a language file. --pause-at-progress pauses the
 // downloads once when the progress reaches the percentage; they resume when --resume-file's
 // PATH exists. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
+//   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
+//   buttons NO YES              the box's button captions ("-" for a hidden button)
 //   end STATE_ID                the pass came to rest (9: the pre-download ended); exit 0
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -52,6 +57,7 @@ struct Options {
   std::string killAt;  // "ID WPARAM LPARAM"
   int killAtProgress = -1;
   int readyTicks = 0;
+  int updateAnswer = -1;  // -1: cancel the launcher-update box and do not wait for it
   bool predownload = false;
   std::string lang;
   int pauseAtProgress = -1;
@@ -66,6 +72,7 @@ int doneState = -1;  // guarded by doneLock
 std::atomic<bool> gamePassStarted{false};
 std::atomic<bool> gamePassEntered{false};  // the game pass (or its retry) has begun
 std::atomic<bool> errorCancelled{false};
+std::atomic<bool> updateBoxAnswered{false};
 int ticksAtRest = 0;  // worker thread only
 std::atomic<bool> preDownloadStarted{false};
 std::atomic<bool> preDownloadRequested{false};  // the start task has run
@@ -126,6 +133,10 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     if (msg == 2130 && l == 1 && !options.resumeFile.empty()) WaitForResume();
     return 0;
   }
+  if (msg == WM_CLOSE) {
+    Print("close");
+    return 0;
+  }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
@@ -138,6 +149,18 @@ void MarkGamePassBegun() {
 void PresentBox(const MsgBoxRequest& request) {
   Print("box " + Narrow(request.title.text) + " " + Narrow(request.content.text) + " " +
         Narrow(request.detail.text));
+  Print("buttons " + Narrow(request.noCaption) + " " + Narrow(request.yesCaption));
+  if (request.content.text == L"STRING_UPDATE_LAUNCHER") {
+    if (request.onResult) request.onResult(std::max(options.updateAnswer, 0));
+    // A close the answer asked for is handled before the run may end.
+    MSG pending;
+    const HWND window = LauncherContext::GetInstance().GetMainWindow();
+    while (PeekMessageW(&pending, window, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+      DispatchMessageW(&pending);
+    }
+    updateBoxAnswered = true;
+    return;
+  }
   const bool isUpdateError = request.yesCaption == L"STRING_ERROR_RETRY";
   if (!isUpdateError || options.retryFile.empty()) {
     if (isUpdateError) errorCancelled = true;
@@ -176,6 +199,7 @@ void WatchPreDownload(int id) {
 
 // Decides, after each tick, whether the run has come to rest.
 void FinishAfterReadyTicks(int id) {
+  if (options.updateAnswer >= 0 && !updateBoxAnswered) return;
   if (ticksAtRest++ >= options.readyTicks) Finish(id);
 }
 
@@ -273,6 +297,8 @@ bool ParseOptions(int argc, char** argv) {
       options.killAtProgress = std::atoi(argv[++i]);
     } else if (arg == "--ready-ticks" && i + 1 < argc) {
       options.readyTicks = std::atoi(argv[++i]);
+    } else if (arg == "--update-answer" && i + 1 < argc) {
+      options.updateAnswer = std::atoi(argv[++i]);
     } else if (arg == "--predownload") {
       options.predownload = true;
     } else if (arg == "--lang" && i + 1 < argc) {
@@ -297,8 +323,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
                  " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
-                 " [--predownload] [--lang FILE] [--pause-at-progress PERCENT]"
-                 " [--resume-file PATH]\n",
+                 " [--update-answer N] [--predownload] [--lang FILE]"
+                 " [--pause-at-progress PERCENT] [--resume-file PATH]\n",
                  argv[0]);
     return 2;
   }
