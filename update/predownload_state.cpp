@@ -119,7 +119,7 @@ void PreDownloadState::Update() {
 
 void PreDownloadState::RequestFromServers(bool gate, const std::string& path) {
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = gate ? downloads.gateUrls : downloads.dlcUrls;
+  downloads.activeUrls = gate ? downloads.gateUrls : servers;
   downloads.Request(path, "", OnPreDownloadRequestDone, kStatePreDownload);
 }
 
@@ -169,7 +169,9 @@ void PreDownloadState::OnDirectoryAnswer(const std::string& text) {
     Fail(0, "", "");  // no pre-download offered: the machine ends without a message
     return;
   }
-  DownloadManager::GetInstance().SetDlcBaseUrls(preDownloadUrls);
+  DownloadManager& downloads = DownloadManager::GetInstance();
+  downloads.SetDlcBaseUrls(preDownloadUrls);
+  servers = downloads.dlcUrls;
   stage = result = kPreStageRemoteMap;
 }
 
@@ -221,7 +223,7 @@ void PreDownloadState::OnRemoteMap(const std::string& text) {
 void PreDownloadState::QueueDownloads() {
   LauncherContext& context = LauncherContext::GetInstance();
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.dlcUrls;
+  downloads.activeUrls = servers;
   downloads.CancelAll(kDownloadModePreDownload);
   result = 0;
   downloads.ResetSpeedStats();

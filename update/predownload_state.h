@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "update/state.h"
 
@@ -50,6 +51,9 @@ class PreDownloadState : public State {
   // update\predownload\<version>\ with a trailing separator.
   static std::string VersionFolder();
 
+  // The pre-download servers of the directory answer. The machine keeps its own copy: the ready
+  // state's background check replaces the download manager's lists while the machine runs.
+  std::vector<std::string> servers;
   int stage = kPreStageEnded;
   int pendingCount = 0;  // queued files not yet finished
   bool hasDifferences = false;

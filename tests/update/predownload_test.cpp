@@ -13,6 +13,8 @@
 #include <thread>
 
 #include "tests/update/update_pass_fixture.h"
+#include "update/enter_game_state.h"
+#include "update/predownload_state.h"
 #include "update/state.h"
 
 namespace {
@@ -55,18 +57,10 @@ class PreDownloadTest : public UpdatePassTest {
     WriteBytes(served + "/pre/version_map.txt", MapText(version, files));
   }
 
-  // The directory answer with the game servers (game/), the launcher servers and, unless
-  // `withPreDownload` is false, the pre-download servers (pre/).
+  // The directory answer with the game and launcher servers and, unless `withPreDownload` is
+  // false, the pre-download servers (pre/).
   void WriteAnswer(bool withPreDownload = true) {
-    Json::StreamWriterBuilder writer;
-    Json::Value others;
-    others["DlcAddr"] = server->BaseUrl() + "launcher/";
-    others["PatchOption"] = 0;
-    if (withPreDownload) others["PreDlcAddr"].append(server->BaseUrl() + "pre/");
-    Json::Value answer;
-    answer["DlcAddr"] = server->BaseUrl() + "game/";
-    answer["Others"] = Json::writeString(writer, others);
-    WriteRawDirectoryAnswer(Json::writeString(writer, answer));
+    WriteDirectoryAnswer(0, "", "", withPreDownload ? server->BaseUrl() + "pre/" : "");
   }
 
   RunnerResult RunPreDownload(std::vector<std::string> extra = {},
@@ -191,6 +185,41 @@ TEST_F(PreDownloadTest, KilledPreDownloadResumesAfterRestart) {
 
   RunUpdatePass();
   EXPECT_TRUE(GameServerGetsOfChangedFiles().empty()) << "a pre-downloaded file was fetched";
+}
+
+// The ready state's background check replaces the download manager's server lists. Run while
+// the pre-download waits for its next request or while its files download, it redirects none
+// of them.
+TEST_F(PreDownloadTest, BackgroundCheckLeavesARunningPreDownloadOnItsServers) {
+  if (ReadyTickClock() < 120000) GTEST_SKIP() << "the tick clock is below the check period";
+  Json::Value settings;
+  settings["UpdateInterval"] = 1;  // a check period of two minutes
+  StartServer({"--fault", "slow", "--rate", "100000"}, settings);
+  WriteAnswer();
+  ServeGame(kCurrent, current);
+  ServePreDownload(kNext, next);
+  const std::vector<std::string> moments[] = {
+      {"--ready-again-at-stage", std::to_string(kPreStageRemoteMap)},
+      {"--ready-again-at-stage", std::to_string(kPreStageDownloading)},
+      {"--ready-again-at-progress", "0"},
+  };
+  for (const std::vector<std::string>& moment : moments) {
+    SCOPED_TRACE(moment[0] + " " + moment[1]);
+    fs::remove_all(launcherDir + "/update/predownload");
+    const size_t checksBefore = ServerGets("/game/version_map.txt").size();
+
+    const RunnerResult run = RunPreDownload(moment);
+
+    ASSERT_EQ(run.EndState(), kStatePreDownload);
+    // The launcher pass's ready state and the new one both ran their check.
+    EXPECT_EQ(ServerGets("/game/version_map.txt").size() - checksBefore, 2u);
+    EXPECT_TRUE(run.Boxes().empty()) << run.Boxes().front();
+    const auto pages = run.Messages(2326);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back(), Page(3, 0));
+    ExpectPreDownloaded();
+    EXPECT_TRUE(GameServerGetsOfChangedFiles().empty());
+  }
 }
 
 TEST_F(PreDownloadTest, NoNewerVersionShowsItsTextAndDownloadsNothing) {

@@ -5,6 +5,7 @@
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
 //                      [--ready-ticks N] [--update-answer N] [--predownload] [--lang FILE]
 //                      [--pause-at-progress PERCENT] [--resume-file PATH]
+//                      [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
@@ -15,7 +16,10 @@
 // --predownload starts a wanted pre-download once the launcher pass is at rest and ends when the
 // pre-download machine is gone; --lang loads a language file. --pause-at-progress pauses the
 // downloads once when the progress reaches the percentage; they resume when --resume-file's
-// PATH exists. Output:
+// PATH exists. --ready-again-at-stage makes a new ready state current once the pre-download
+// machine is at that stage after a tick, --ready-again-at-progress once the download progress
+// reaches the percentage; the new state's first tick runs the background check (when the uptime
+// exceeds the check period). Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
@@ -44,6 +48,7 @@
 #include "update/download_manager.h"
 #include "update/msg_box_request.h"
 #include "update/predownload_control.h"
+#include "update/predownload_state.h"
 #include "update/state.h"
 #include "update/state_machine.h"
 
@@ -62,6 +67,8 @@ struct Options {
   std::string lang;
   int pauseAtProgress = -1;
   std::string resumeFile;
+  int readyAgainStage = -1;
+  int readyAgainProgress = -1;
 };
 Options options;
 
@@ -77,7 +84,9 @@ int ticksAtRest = 0;  // worker thread only
 std::atomic<bool> preDownloadStarted{false};
 std::atomic<bool> preDownloadRequested{false};  // the start task has run
 std::atomic<bool> preDownloadEnded{false};
-bool pausedOnce = false;  // UI thread
+bool pausedOnce = false;        // UI thread
+bool readyAgain = false;        // worker thread only
+bool readyAgainPosted = false;  // UI thread
 
 void Print(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -117,6 +126,14 @@ void WaitForResume() {
   LauncherContext::GetInstance().TogglePauseDownloads();
 }
 
+// Makes a new ready state current, once. Worker thread.
+void RenewReadyState() {
+  if (readyAgain) return;
+  readyAgain = true;
+  LauncherContext::GetInstance().SetState(nullptr);  // a ready state does not replace another
+  MakeReadyState();
+}
+
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= 2000 && msg < 2600) {
     const int64_t w = static_cast<int64_t>(wParam);
@@ -129,6 +146,10 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     if (msg == 2129 && !pausedOnce && ProgressReached(w, l, options.pauseAtProgress)) {
       pausedOnce = true;
       LauncherContext::GetInstance().TogglePauseDownloads();
+    }
+    if (msg == 2129 && !readyAgainPosted && ProgressReached(w, l, options.readyAgainProgress)) {
+      readyAgainPosted = true;
+      base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, RenewReadyState);
     }
     if (msg == 2130 && l == 1 && !options.resumeFile.empty()) WaitForResume();
     return 0;
@@ -190,9 +211,11 @@ void WatchPreDownload(int id) {
                                               [] { preDownloadRequested = true; });
     return;
   }
-  if (!preDownloadRequested || context.preDownloadState.load() || preDownloadEnded.exchange(true)) {
+  if (const PreDownloadState* machine = context.preDownloadState.load()) {
+    if (machine->Stage() == options.readyAgainStage) RenewReadyState();
     return;
   }
+  if (!preDownloadRequested || preDownloadEnded.exchange(true)) return;
   // Through the UI thread, so that the messages the machine posted last are printed first.
   base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [] { Finish(kStatePreDownload); });
 }
@@ -307,6 +330,10 @@ bool ParseOptions(int argc, char** argv) {
       options.pauseAtProgress = std::atoi(argv[++i]);
     } else if (arg == "--resume-file" && i + 1 < argc) {
       options.resumeFile = std::filesystem::absolute(argv[++i]).string();
+    } else if (arg == "--ready-again-at-stage" && i + 1 < argc) {
+      options.readyAgainStage = std::atoi(argv[++i]);
+    } else if (arg == "--ready-again-at-progress" && i + 1 < argc) {
+      options.readyAgainProgress = std::atoi(argv[++i]);
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -324,7 +351,8 @@ int main(int argc, char** argv) {
                  "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
                  " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
                  " [--update-answer N] [--predownload] [--lang FILE]"
-                 " [--pause-at-progress PERCENT] [--resume-file PATH]\n",
+                 " [--pause-at-progress PERCENT] [--resume-file PATH]"
+                 " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]\n",
                  argv[0]);
     return 2;
   }
