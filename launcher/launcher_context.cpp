@@ -26,6 +26,7 @@
 #include "platform/windows.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
+#include "update/predownload_state.h"
 #include "update/version_texts.h"
 
 namespace {
@@ -178,6 +179,8 @@ void LauncherContext::StartWorker() {
 
 void LauncherContext::StopWorker() {
   if (downloadHost) DownloadManager::GetInstance().Shutdown();
+  // Its transfers are gone with the engine: the machine is deleted without its exit.
+  delete preDownloadState.exchange(nullptr);
   // The store keeps its keys for the life of the process; their maps are emptied.
   versionMaps.CreateStandardKeys();
 }

@@ -22,7 +22,7 @@ void StopNow() {
 
 }  // namespace
 
-void StartPreDownload() {
+void LauncherContext::StartPreDownload() {
   base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
     LauncherContext& context = LauncherContext::GetInstance();
     if (context.preDownloadState.load()) return;
@@ -32,7 +32,7 @@ void StartPreDownload() {
   });
 }
 
-void StopPreDownload(bool now) {
+void LauncherContext::StopPreDownload(bool now) {
   if (now) {
     StopNow();
     return;

@@ -283,7 +283,7 @@ void PreDownloadState::Finish() {
     context.PostToGameWindows(kGamePreDownloadStage, 0, kGameStageFinished);
   }
   context.preDownloadWanted.store(false);
-  StopPreDownload(true);  // deletes this object
+  context.StopPreDownload(true);  // deletes this object
 }
 
 void PreDownloadState::EndFailed() {
@@ -294,10 +294,11 @@ void PreDownloadState::EndFailed() {
   PostPage(kPageNone, 0);
   LauncherContext::GetInstance().preDownloadWanted.store(false);
   if (errorText.empty()) {
-    StopPreDownload(true);  // deletes this object
+    LauncherContext::GetInstance().StopPreDownload(true);  // deletes this object
     return;
   }
-  ShowUpdateError(L"", L"STRING_CONFIRM", [](bool) { StopPreDownload(false); });
+  ShowUpdateError(L"", L"STRING_CONFIRM",
+                  [](bool) { LauncherContext::GetInstance().StopPreDownload(false); });
 }
 
 void PreDownloadState::Fail(int code, std::string text, std::string detail) {

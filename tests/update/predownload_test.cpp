@@ -222,6 +222,31 @@ TEST_F(PreDownloadTest, BackgroundCheckLeavesARunningPreDownloadOnItsServers) {
   }
 }
 
+// A game pass that begins during the pre-download stops it and remembers the wish; the ready
+// state's check at the pass's end starts it again, and it goes on from its resume records.
+TEST_F(PreDownloadTest, InterruptingPassHandsThePreDownloadBackToTheReadyCheck) {
+  if (ReadyTickClock() < 120000) GTEST_SKIP() << "the tick clock is below the check period";
+  Json::Value settings;
+  settings["UpdateInterval"] = 1;  // a check period of two minutes
+  StartServer({"--fault", "slow", "--rate", "100000"}, settings);
+  WriteAnswer();
+  ServeGame(kCurrent, current);
+  ServePreDownload(kNext, next);
+
+  const RunnerResult run = RunPreDownload({"--game-pass-at-progress", "30"});
+
+  ASSERT_EQ(run.EndState(), kStatePreDownload);
+  const auto pages = run.Messages(2326);
+  EXPECT_NE(std::find(pages.begin(), pages.end(), Page(-1, -1)), pages.end()) << "not interrupted";
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(pages.back(), Page(3, 0));
+  EXPECT_TRUE(run.Boxes().empty());
+  ExpectPreDownloaded();
+  ExpectGameInstalled(kCurrent, current);
+  // Only the chunks that were running when the pass began (five at a time) are asked for again.
+  EXPECT_LE(server->RangesOf("/pre/ORYX_Data/level0").size(), kBigChunks + 5u);
+}
+
 TEST_F(PreDownloadTest, NoNewerVersionShowsItsTextAndDownloadsNothing) {
   StartServer();
   WriteAnswer();

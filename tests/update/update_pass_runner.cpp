@@ -6,6 +6,7 @@
 //                      [--ready-ticks N] [--update-answer N] [--predownload] [--lang FILE]
 //                      [--pause-at-progress PERCENT] [--resume-file PATH]
 //                      [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]
+//                      [--game-pass-at-progress PERCENT]
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
@@ -19,7 +20,8 @@
 // PATH exists. --ready-again-at-stage makes a new ready state current once the pre-download
 // machine is at that stage after a tick, --ready-again-at-progress once the download progress
 // reaches the percentage; the new state's first tick runs the background check (when the uptime
-// exceeds the check period). Output:
+// exceeds the check period). --game-pass-at-progress starts a game pass once the download
+// progress reaches the percentage. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
@@ -69,6 +71,7 @@ struct Options {
   std::string resumeFile;
   int readyAgainStage = -1;
   int readyAgainProgress = -1;
+  int gamePassProgress = -1;
 };
 Options options;
 
@@ -82,11 +85,11 @@ std::atomic<bool> errorCancelled{false};
 std::atomic<bool> updateBoxAnswered{false};
 int ticksAtRest = 0;  // worker thread only
 std::atomic<bool> preDownloadStarted{false};
-std::atomic<bool> preDownloadRequested{false};  // the start task has run
 std::atomic<bool> preDownloadEnded{false};
 bool pausedOnce = false;        // UI thread
 bool readyAgain = false;        // worker thread only
 bool readyAgainPosted = false;  // UI thread
+bool gamePassPosted = false;    // UI thread
 
 void Print(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -151,6 +154,10 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
       readyAgainPosted = true;
       base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, RenewReadyState);
     }
+    if (msg == 2129 && !gamePassPosted && ProgressReached(w, l, options.gamePassProgress)) {
+      gamePassPosted = true;
+      LauncherContext::GetInstance().StartGameUpdate(false);
+    }
     if (msg == 2130 && l == 1 && !options.resumeFile.empty()) WaitForResume();
     return 0;
   }
@@ -198,24 +205,23 @@ void PresentBox(const MsgBoxRequest& request) {
   MarkGamePassBegun();
 }
 
-// In a pre-download run: starts it once the launcher pass is at rest; done once it is gone.
+// In a pre-download run: starts it once the launcher pass is at rest; done once it is gone and
+// no longer wanted (its end clears the wish; a pass that interrupts it leaves the wish for the
+// ready state's check to start it again).
 void WatchPreDownload(int id) {
   LauncherContext& context = LauncherContext::GetInstance();
   if (!preDownloadStarted) {
     if (id != kStateEnterGame) return;
     preDownloadStarted = true;
     context.preDownloadWanted = true;
-    StartPreDownload();
-    // Runs after the start task, which was posted first.
-    base::ThreadRegistry::Instance().PostTask(base::kThreadWorker,
-                                              [] { preDownloadRequested = true; });
+    context.StartPreDownload();
     return;
   }
   if (const PreDownloadState* machine = context.preDownloadState.load()) {
     if (machine->Stage() == options.readyAgainStage) RenewReadyState();
     return;
   }
-  if (!preDownloadRequested || preDownloadEnded.exchange(true)) return;
+  if (context.preDownloadWanted.load() || preDownloadEnded.exchange(true)) return;
   // Through the UI thread, so that the messages the machine posted last are printed first.
   base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [] { Finish(kStatePreDownload); });
 }
@@ -298,7 +304,6 @@ class WorkerThread : public base::FrameworkThread {
   }
   void Cleanup() override {
     LauncherContext& context = LauncherContext::GetInstance();
-    StopPreDownload(true);
     context.SetState(nullptr);
     context.StopWorker();
     base::ThreadRegistry::Instance().UnregisterThread();
@@ -334,6 +339,8 @@ bool ParseOptions(int argc, char** argv) {
       options.readyAgainStage = std::atoi(argv[++i]);
     } else if (arg == "--ready-again-at-progress" && i + 1 < argc) {
       options.readyAgainProgress = std::atoi(argv[++i]);
+    } else if (arg == "--game-pass-at-progress" && i + 1 < argc) {
+      options.gamePassProgress = std::atoi(argv[++i]);
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -352,7 +359,8 @@ int main(int argc, char** argv) {
                  " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
                  " [--update-answer N] [--predownload] [--lang FILE]"
                  " [--pause-at-progress PERCENT] [--resume-file PATH]"
-                 " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]\n",
+                 " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]"
+                 " [--game-pass-at-progress PERCENT]\n",
                  argv[0]);
     return 2;
   }
