@@ -16,6 +16,7 @@
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
+#include "update/game_folder.h"
 #include "update/pass_files.h"
 #include "update/predownload_control.h"
 #include "update/update_messages.h"
@@ -202,7 +203,7 @@ void PreDownloadState::OnRemoteMap(const std::string& text) {
 
   VersionMap& update = context.ResetVersionMap(kUpdatePreDownloadVersion);
   VersionMap& local = context.versionMaps.Get(kLocalGameVersion);
-  if (LoadVersionMapFile(PassFiles::Of(kPhaseGame).mapPath, local, errors)) {
+  if (GameFolder(PassFiles::Of(kPhaseGame).folder).LoadLocalGameMap(local, errors)) {
     std::vector<std::string> localOnly;
     DiffVersionMaps(local, remote, update, localOnly);
   }
@@ -237,8 +238,9 @@ void PreDownloadState::QueueDownloads() {
     std::string url = path;
     VersionMapEntry expected = entry;
     const auto patch = patching ? patches.find(path) : patches.end();
-    if (patch != patches.end() && !BuildPatchPath(path + ".patch").empty()) {
-      url = BuildPatchPath(path + ".patch");
+    const std::string patchUrl = patch != patches.end() ? BuildPatchPath(path + ".patch") : "";
+    if (!patchUrl.empty()) {
+      url = patchUrl;
       expected = patch->second;
     }
     total += expected.size;

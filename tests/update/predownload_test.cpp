@@ -247,6 +247,45 @@ TEST_F(PreDownloadTest, InterruptingPassHandsThePreDownloadBackToTheReadyCheck) 
   EXPECT_LE(server->RangesOf("/pre/ORYX_Data/level0").size(), kBigChunks + 5u);
 }
 
+// A newer version is only offered while the pre-download is not wanted, and one whose files
+// equal the installed ones is finished at once; neither fetches a file.
+TEST_F(PreDownloadTest, NothingIsFetchedWhenUnwantedOrUnchanged) {
+  StartServer();
+  WriteAnswer();
+  ServeGame(kCurrent, current);
+  struct Case {
+    std::string name;
+    bool sameFiles;
+    std::vector<std::string> args;
+    Message page;
+  };
+  const Case cases[] = {
+      {"unwanted", false, {"--unwanted"}, Page(1, 0)},
+      {"unchanged", true, {}, Page(3, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(launcherDir + "/update/predownload");
+    ServePreDownload(kNext, c.sameFiles ? current : next);
+
+    const RunnerResult run = RunPreDownload(c.args);
+
+    ASSERT_EQ(run.EndState(), kStatePreDownload);
+    EXPECT_TRUE(run.Boxes().empty());
+    const auto pages = run.Messages(2326);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_EQ(pages.back(), c.page);
+    EXPECT_TRUE(ServerGets("/pre/ORYX").empty());
+    // At most the map of a wanted pre-download is written; an unwanted one writes nothing.
+    const Files kept = ReadTree(PreFolder());
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(name, "tmp_predownload_version_map.txt");
+    if (c.args == std::vector<std::string>{"--unwanted"}) {
+      EXPECT_TRUE(kept.empty());
+    }
+    ExpectGameInstalled(kCurrent, current);
+  }
+}
+
 TEST_F(PreDownloadTest, NoNewerVersionShowsItsTextAndDownloadsNothing) {
   StartServer();
   WriteAnswer();

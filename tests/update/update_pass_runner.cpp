@@ -6,7 +6,7 @@
 //                      [--ready-ticks N] [--update-answer N] [--predownload] [--lang FILE]
 //                      [--pause-at-progress PERCENT] [--resume-file PATH]
 //                      [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]
-//                      [--game-pass-at-progress PERCENT]
+//                      [--game-pass-at-progress PERCENT] [--unwanted]
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
@@ -21,7 +21,8 @@
 // machine is at that stage after a tick, --ready-again-at-progress once the download progress
 // reaches the percentage; the new state's first tick runs the background check (when the uptime
 // exceeds the check period). --game-pass-at-progress starts a game pass once the download
-// progress reaches the percentage. Output:
+// progress reaches the percentage. --unwanted starts the pre-download machine without the wish
+// to download (as for an offer). Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
@@ -72,6 +73,7 @@ struct Options {
   int readyAgainStage = -1;
   int readyAgainProgress = -1;
   int gamePassProgress = -1;
+  bool unwanted = false;
 };
 Options options;
 
@@ -213,7 +215,7 @@ void WatchPreDownload(int id) {
   if (!preDownloadStarted) {
     if (id != kStateEnterGame) return;
     preDownloadStarted = true;
-    context.preDownloadWanted = true;
+    context.preDownloadWanted = !options.unwanted;
     context.StartPreDownload();
     return;
   }
@@ -341,6 +343,8 @@ bool ParseOptions(int argc, char** argv) {
       options.readyAgainProgress = std::atoi(argv[++i]);
     } else if (arg == "--game-pass-at-progress" && i + 1 < argc) {
       options.gamePassProgress = std::atoi(argv[++i]);
+    } else if (arg == "--unwanted") {
+      options.unwanted = true;
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -360,7 +364,7 @@ int main(int argc, char** argv) {
                  " [--update-answer N] [--predownload] [--lang FILE]"
                  " [--pause-at-progress PERCENT] [--resume-file PATH]"
                  " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]"
-                 " [--game-pass-at-progress PERCENT]\n",
+                 " [--game-pass-at-progress PERCENT] [--unwanted]\n",
                  argv[0]);
     return 2;
   }
