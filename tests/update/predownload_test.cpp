@@ -286,6 +286,30 @@ TEST_F(PreDownloadTest, NothingIsFetchedWhenUnwantedOrUnchanged) {
   }
 }
 
+// A file the pre-download servers do not have ends the pre-download in the error box with one
+// confirm button; nothing is marked finished and the installed version stays.
+TEST_F(PreDownloadTest, MissingFileEndsInTheErrorBox) {
+  StartServer();
+  WriteAnswer();
+  ServeGame(kCurrent, current);
+  ServePreDownload(kNext, next);
+  fs::remove(served + "/pre/ORYX_Data/new.bin");
+
+  const RunnerResult run = RunPreDownload();
+
+  ASSERT_EQ(run.EndState(), kStatePreDownload);
+  const std::vector<std::string> boxes = run.Boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_NE(boxes[0].find("404(ORYX_Data/new.bin)"), std::string::npos) << boxes[0];
+  EXPECT_NE(std::find(run.lines.begin(), run.lines.end(), "buttons - STRING_CONFIRM"),
+            run.lines.end());
+  const auto pages = run.Messages(2326);
+  ASSERT_FALSE(pages.empty());
+  EXPECT_EQ(pages.back(), Page(0, 0));
+  EXPECT_FALSE(fs::exists(PreFolder() + "/predownload_version_map.txt"));
+  ExpectGameInstalled(kCurrent, current);
+}
+
 TEST_F(PreDownloadTest, NoNewerVersionShowsItsTextAndDownloadsNothing) {
   StartServer();
   WriteAnswer();
