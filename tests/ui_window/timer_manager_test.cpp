@@ -8,70 +8,23 @@
 
 #include "base/support_weak_callback.h"
 #include "base/weak_callback_flag.h"
+#include "tests/ui_window/driven_timers.h"
 #include "tests/ui_window/ui_thread_fixture.h"
-#include "ui/window/poll_timer.h"
-#include "ui/window/timer_clock.h"
 
 namespace {
 
-// Microsecond ticks, so that millisecond delays convert through the frequency.
-constexpr int64_t kFrequency = 1000000;
-
-class FakeClock : public ui::TimerClock {
- public:
-  explicit FakeClock(const int64_t* now) : now_(now) {}
-  int64_t Frequency() const override { return kFrequency; }
-  int64_t Now() const override { return *now_; }
-
- private:
-  const int64_t* now_;
-};
-
-// Records the poll timers the manager runs; only one may run at a time.
-class FakePollTimer : public ui::PollTimer {
- public:
-  struct State {
-    uint32_t runningPeriod = 0;  // 0 when none runs
-    uint32_t runningId = 0;
-    std::vector<uint32_t> started;
-    bool refuse = false;
-  };
-  explicit FakePollTimer(State* state) : state_(state) {}
-  uint32_t Start(uint32_t periodMs) override {
-    EXPECT_EQ(state_->runningId, 0u) << "a second poll timer was started";
-    if (state_->refuse) return 0;
-    state_->started.push_back(periodMs);
-    state_->runningPeriod = periodMs;
-    state_->runningId = static_cast<uint32_t>(state_->started.size());
-    return state_->runningId;
-  }
-  void Kill(uint32_t id) override {
-    EXPECT_EQ(id, state_->runningId);
-    state_->runningId = 0;
-    state_->runningPeriod = 0;
-  }
-
- private:
-  State* state_;
-};
-
 class TimerManagerTest : public ::testing::Test {
  protected:
-  // Moves the clock to `ms` milliseconds and polls.
-  void PollAt(int64_t ms) {
-    now_ = ms * kFrequency / 1000;
-    manager_.Poll();
-  }
+  void PollAt(int64_t ms) { timers_.PollAt(ms); }
   void Add(base::SupportWeakCallback& owner, std::vector<int>& log, int tag, uint32_t delayMs,
            int repeat) {
     manager_.AddTimer(
         owner.GetWeakFlag(), [&log, tag] { log.push_back(tag); }, delayMs, repeat);
   }
 
-  int64_t now_ = 0;
-  FakePollTimer::State poll_;
-  ui::TimerManager manager_{std::make_unique<FakeClock>(&now_),
-                            std::make_unique<FakePollTimer>(&poll_)};
+  DrivenTimers timers_;
+  ui::TimerManager& manager_ = timers_.manager();
+  RecordingPollTimer::State& poll_ = timers_.poll();
   base::SupportWeakCallback owner_;
 };
 
@@ -83,7 +36,7 @@ TEST_F(TimerManagerTest, RepeatCountSetsHowOftenATimerRuns) {
   for (Case c : {Case{1, 1}, Case{3, 3}, Case{0, 1}, Case{-5, 1}}) {
     SCOPED_TRACE(c.repeat);
     std::vector<int> log;
-    const int64_t start = now_ * 1000 / kFrequency;
+    const int64_t start = timers_.NowMs();
     Add(owner_, log, 1, 10, c.repeat);
     for (int step = 1; step <= 8; ++step) PollAt(start + step * 10);
     EXPECT_EQ(log.size(), c.runs);
