@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include "platform/windows.h"
 #include "tests/launcher/temp_dir.h"
 #include "tests/platform/child_process.h"
+#include "tests/ui_window/private_station.h"
 #include "tests/ui_window/test_dialog.h"
 #include "tests/ui_window/ui_thread_fixture.h"
 #include "ui/window/async_modal_runner_manager.h"
@@ -103,11 +103,8 @@ TEST_F(AsyncModalRunnerTest, DestroyingTheManagerEndsOpenDialogsAndWaits) {
 // Closing the main window while a dialog of it is open ends the UI loop; at exit the manager
 // posts WM_QUIT to the dialog's thread, waits for it and deletes the dialog.
 TEST(AsyncModalRunnerProcessTest, ClosingTheOwnerWindowEndsItsOpenDialog) {
+  UsePrivateWindowStation();
   TempDir dir;
-  std::filesystem::create_directories(dir.path() / "runtime");
-  std::filesystem::permissions(dir.path() / "runtime", std::filesystem::perms::owner_all);
-  setenv("XDG_RUNTIME_DIR", dir.Sub("runtime").c_str(), 1);
-  setenv("LAUNCHER_DISPLAY_BACKEND", "headless", 1);
   const std::string record = dir.Sub("record.txt");
 
   platform_test::ChildProcess owner({MODAL_OWNER_PATH, record});

@@ -15,6 +15,7 @@
 #include "platform/windows.h"
 #include "tests/launcher/temp_dir.h"
 #include "tests/ui_window/driven_timers.h"
+#include "tests/ui_window/private_station.h"
 #include "ui/window/keyboard_program_finder.h"
 #include "ui/window/on_screen_keyboard_manager.h"
 
@@ -46,17 +47,14 @@ bool EventuallyTrue(const std::function<bool()>& condition) {
   return true;
 }
 
-// A private window station, and a program search path whose one folder holds the stand-in
-// keyboard under a known keyboard name. The keyboard's checks run on the test's thread through
-// a timer manager it drives.
+// The process's private window station, and a program search path whose one folder holds the
+// stand-in keyboard under a known keyboard name. The keyboard's checks run on the test's thread
+// through a timer manager it drives.
 class OnScreenKeyboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(dir_.path() / "runtime");
-    fs::permissions(dir_.path() / "runtime", fs::perms::owner_all);
+    UsePrivateWindowStation();
     fs::create_directories(dir_.path() / "bin");
-    setenv("XDG_RUNTIME_DIR", dir_.Sub("runtime").c_str(), 1);
-    setenv("LAUNCHER_DISPLAY_BACKEND", "headless", 1);
     setenv("STAND_IN_KEYBOARD_RECORD", record_.c_str(), 1);
     if (const char* path = getenv("PATH")) savedPath_ = path;
     setenv("PATH", dir_.Sub("bin").c_str(), 1);
