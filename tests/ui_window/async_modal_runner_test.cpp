@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -98,6 +99,32 @@ TEST_F(AsyncModalRunnerTest, DestroyingTheManagerEndsOpenDialogsAndWaits) {
       << "the manager returned before the dialog was deleted";
   ASSERT_TRUE(Arrives(probe->resultFuture));
   EXPECT_EQ(probe->resultFuture.get().value, -1);
+}
+
+// A runner destroyed while its dialog is open ends the dialog's loop, waits for its thread and
+// only then deletes the dialog, also when the dialog's loop has not begun yet.
+TEST(AsyncModalRunnerAloneTest, DestroyingARunnerEndsItsOpenDialogFirst) {
+  class CountingDelegate : public comp::AsyncModalRunner::Delegate {
+   public:
+    void OnRunnerExit(comp::AsyncModalRunner*) override { ++exits; }
+    std::atomic<int> exits{0};
+  };
+  for (bool waitUntilOpen : {true, false}) {
+    SCOPED_TRACE(waitUntilOpen);
+    CountingDelegate delegate;
+    auto probe = std::make_shared<TestDialogProbe>();
+    {
+      comp::AsyncModalRunner runner(&delegate);
+      runner.SetDialog(std::make_unique<TestDialog>(probe));
+      ASSERT_TRUE(runner.StartAndWait());
+      if (waitUntilOpen) {
+        ASSERT_TRUE(Arrives(probe->openedFuture));
+      }
+    }
+    EXPECT_EQ(probe->openedFuture.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(probe->deletedOnFuture.wait_for(std::chrono::seconds(0)), std::future_status::ready);
+    EXPECT_EQ(delegate.exits, 1);
+  }
 }
 
 // Closing the main window while a dialog of it is open ends the UI loop; at exit the manager
