@@ -235,6 +235,47 @@ TEST(ImageDecodeTest, BadDataFailsWithoutPixels) {
   }
 }
 
+// Files cut anywhere before their pixels are complete are refused without pixels; a PNG may lack
+// its closing chunk, and a cut JPEG either fails or keeps its full size.
+TEST(ImageDecodeTest, CutFilesAreRefusedUntilTheirPixelsAreComplete) {
+  const uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 9, 9, 9};
+  const fixtures::Bytes png = fixtures::EncodePng(2, 2, PNG_FORMAT_RGBA, rgba);
+  const struct {
+    const char* name;
+    fixtures::Bytes file;
+    size_t complete;  // the shortest cut that decodes
+  } cases[] = {
+      {"PNG", png, png.size() - 12},
+      {"GIF",
+       fixtures::EncodeGif(2, 2, {0xFF0000, 0x00FF00},
+                           {{{0, 1, 1, 0}, 5, -1}, {{1, 0, 0, 1}, 7, 0}}),
+       0},
+      {"BMP", fixtures::EncodeBmp24(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x000000}), 0},
+  };
+  for (const auto& c : cases) {
+    const size_t complete = c.complete ? c.complete : c.file.size();
+    for (size_t length = 0; length <= c.file.size(); ++length) {
+      auto bitmap = DecodeFromMemory(fixtures::Bytes(c.file.begin(), c.file.begin() + length));
+      if (length >= complete) {
+        EXPECT_EQ(bitmap->GetLastStatus(), Ok) << c.name << " cut at " << length;
+        EXPECT_EQ(bitmap->GetWidth(), 2u);
+      } else {
+        EXPECT_NE(bitmap->GetLastStatus(), Ok) << c.name << " cut at " << length;
+        EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
+      }
+    }
+  }
+  const fixtures::Bytes jpeg = fixtures::EncodeJpeg(8, 8, std::vector<uint8_t>(8 * 8 * 3, 77));
+  for (size_t length = 0; length < jpeg.size(); ++length) {
+    auto bitmap = DecodeFromMemory(fixtures::Bytes(jpeg.begin(), jpeg.begin() + length));
+    if (bitmap->GetLastStatus() == Ok) {
+      EXPECT_EQ(bitmap->GetWidth(), 8u) << "JPEG cut at " << length;
+    } else {
+      EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
+    }
+  }
+}
+
 TEST(ImageDecodeTest, FilesLoadWithEitherSeparator) {
   TempDir folder;
   const uint8_t rgb[] = {1, 2, 3};
