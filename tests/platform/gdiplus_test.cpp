@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gdi/gdi.h"
@@ -20,10 +21,11 @@ struct Ink {
   int maxAlpha = 0;
 };
 
-Ink InkOf(const platform::Surface& surface) {
+// The ink of the columns from `fromX` on.
+Ink InkOf(const platform::Surface& surface, int fromX = 0) {
   Ink ink;
   for (int y = 0; y < surface.height(); ++y) {
-    for (int x = 0; x < surface.width(); ++x) {
+    for (int x = std::max(fromX, 0); x < surface.width(); ++x) {
       const int alpha = static_cast<int>(surface.PixelAt(x, y) >> 24);
       if (alpha == 0) continue;
       ++ink.count;
@@ -286,6 +288,10 @@ TEST(GdiplusTextTest, AlignmentAndEllipsisStayInTheRectangle) {
   EXPECT_GT(ellipsized.count, 50);
   EXPECT_LE(ellipsized.right, 100);
   EXPECT_GT(ellipsized.right, 80);  // the ellipsis fills up to the edge
+  // The last columns hold the ellipsis' dots, low on the line, rather than cut letters.
+  const Ink dots = InkOf(cut.surface, ellipsized.right - 8);
+  EXPECT_GT(dots.count, 0);
+  EXPECT_GT(dots.top, (full.top + full.bottom) / 2);
   RectF bounds;
   graphics.MeasureString(text, -1, &font, RectF(0, 0, 100, 30), &format, &bounds);
   EXPECT_LE(bounds.Width, 100);

@@ -64,10 +64,11 @@ struct Ink {
   int maxAlpha = 0;
 };
 
-inline Ink InkOf(ui::IRenderContext& context) {
+// The ink of the columns from `fromX` on.
+inline Ink InkOf(ui::IRenderContext& context, int fromX = 0) {
   Ink ink;
   for (int y = 0; y < context.GetHeight(); ++y) {
-    for (int x = 0; x < context.GetWidth(); ++x) {
+    for (int x = std::max(fromX, 0); x < context.GetWidth(); ++x) {
       const int alpha = static_cast<int>(PixelAt(context, x, y) >> 24);
       if (alpha == 0) continue;
       ++ink.count;
