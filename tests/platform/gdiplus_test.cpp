@@ -5,38 +5,22 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface_dc.h"
+#include "tests/platform/ink.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-struct Ink {
-  int count = 0;
-  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-  int maxAlpha = 0;
-};
+using drawing_test::Ink;
 
-// The ink of the columns from `fromX` on.
 Ink InkOf(const platform::Surface& surface, int fromX = 0) {
-  Ink ink;
-  for (int y = 0; y < surface.height(); ++y) {
-    for (int x = std::max(fromX, 0); x < surface.width(); ++x) {
-      const int alpha = static_cast<int>(surface.PixelAt(x, y) >> 24);
-      if (alpha == 0) continue;
-      ++ink.count;
-      ink.left = std::min(ink.left, x);
-      ink.top = std::min(ink.top, y);
-      ink.right = std::max(ink.right, x + 1);
-      ink.bottom = std::max(ink.bottom, y + 1);
-      ink.maxAlpha = std::max(ink.maxAlpha, alpha);
-    }
-  }
-  return ink;
+  return drawing_test::InkIn(
+      surface.width(), surface.height(), [&](int x, int y) { return surface.PixelAt(x, y); },
+      fromX);
 }
 
 // A surface with a DC, released at the end of the test.
