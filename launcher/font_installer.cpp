@@ -49,7 +49,8 @@ bool InstallFont(const FontTableRow& row) {
          0;
 }
 
-// The regular face for normal and italic text, the bold face for bold text.
+// The CJK faces of rows 2 (regular) and 3 (bold): the regular one for normal and italic text,
+// the bold one for bold text.
 ui::FontStore::AliasFaces InstalledFaces() {
   return {kFontTable[2].faceName, kFontTable[3].faceName, kFontTable[2].faceName};
 }
