@@ -110,7 +110,8 @@ TEST_F(UpdatePassTest, FailedDownloadShowsTheErrorAndRetrySucceeds) {
   const std::vector<std::string> boxes = run.Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   // The code, a line feed, the download's message, and the file in parentheses.
-  EXPECT_EQ(boxes[0], "STRING_ERROR_NOTICE STRING_ERROR_UPDATE -4\\ncheck md5 error(ORYX_Data/level0)");
+  EXPECT_EQ(boxes[0],
+            "STRING_ERROR_NOTICE STRING_ERROR_UPDATE -4\\ncheck md5 error(ORYX_Data/level0)");
   ASSERT_EQ(run.EndState(), kStateEnterGame);
   ExpectGameInstalled("1_0_1", kVersion1);
   // The retry asks for the game start, although the failed pass had not.
@@ -190,3 +191,47 @@ TEST_F(UpdatePassTest, WithoutAMapTheFilesInPlaceAreHashedAndKept) {
 }
 
 }  // namespace
+
+// A game pass to the version a pre-download fetched takes its files over instead of fetching
+// them; an unfinished pre-download is announced, and closing the notice resets the panel.
+TEST_F(UpdatePassTest, PreDownloadedFilesAreTakenOverNotFetched) {
+  InstallGame("1_0_1", kVersion1);
+  UpdatePassTest::Files version2 = kVersion1;
+  version2["ORYX_Data/level0"] = PatternBytes(310000, 7);
+  version2["ORYX_Data/new.bin"] = PatternBytes(1000, 8);
+  const std::string preFolder = launcherDir + "/update/predownload/1_0_2/";
+  WriteBytes(preFolder + Md5OfBytes(version2["ORYX_Data/level0"]), version2["ORYX_Data/level0"]);
+  WriteBytes(preFolder + "tmp_predownload_version_map.txt", MapText("1_0_2", version2));
+  StartServer();
+  WriteDirectoryAnswer(0);
+  ServeGame("1_0_2", version2);
+
+  const RunnerResult run = Run({"--game"});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  ExpectGameInstalled("1_0_2", version2);
+  EXPECT_TRUE(ServerGets("/game/ORYX_Data/level0").empty());
+  EXPECT_EQ(ServerGets("/game/ORYX_Data/new.bin").size(), 1u);
+  const auto progress = run.Messages(2129);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front().first, 1000) << "only the file not pre-downloaded is counted";
+  EXPECT_EQ(run.Boxes(), std::vector<std::string>{"STRING_ERROR_NOTICE STRING_ERROR_DLC_CLOSE -"});
+  EXPECT_EQ(run.Messages(2326), (std::vector<std::pair<int64_t, int64_t>>{{0, 0}}));
+}
+
+// A launcher map without the resource archive removes the archive in place; the skin resources
+// are reloaded before the launcher pass comes to rest.
+TEST_F(UpdatePassTest, LauncherMapWithoutTheArchiveRemovesIt) {
+  ServeLauncher({});
+  WriteBytes(launcherDir + "/resources.zip", PatternBytes(2000, 4));
+  StartServer();
+  WriteDirectoryAnswer(0);
+
+  const RunnerResult run = Run({});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  EXPECT_FALSE(FileExists(launcherDir + "/resources.zip"));
+  // Nothing else changed: the remote map is committed as it is.
+  EXPECT_EQ(ReadBytes(launcherDir + "/launcher_version_map.txt"), MapText("1_0_0", {}));
+  EXPECT_TRUE(run.Messages(2129).empty());
+}
