@@ -92,6 +92,47 @@ TEST_P(UpdatePassPatchTest, UpdateWithPatchesFetchesPatchesAndRebuildsTheFiles) 
 
 INSTANTIATE_TEST_SUITE_P(InMemoryAndStreamed, UpdatePassPatchTest, ::testing::Values(1, 2));
 
+// A patch that cannot be applied fails the game pass after every other file was applied: the
+// map is not committed, the apply list keeps what was applied and only the applied files'
+// patches are removed.
+TEST_F(UpdatePassTest, FailedPatchFailsTheApplyAfterTheOtherFiles) {
+  InstallGame("1_0_1", kVersion1);
+  UpdatePassTest::Files version2 = kVersion1;
+  std::string level = kVersion1.at("ORYX_Data/level0");
+  level.replace(250000, 500, PatternBytes(500, 9));
+  version2["ORYX_Data/level0"] = level;
+  version2["ORYX_Data/Managed/a.dll"] = PatternBytes(5200, 11);
+  StartServer();
+  WriteDirectoryAnswer(1);
+  ServeGame("1_0_2", version2);
+  ServePatches("1_0_1", kVersion1, version2);
+  // The level's patch is listed with its digest but is no patch at all.
+  const std::string patches = served + "/game/patchs/1_0_1/";
+  const std::string broken = PatternBytes(600, 13);
+  WriteBytes(patches + "ORYX_Data/level0.patch", broken);
+  WriteBytes(patches + "patch_list.txt",
+             MapText("1_0_1", {{"ORYX_Data/level0", broken},
+                               {"ORYX_Data/Managed/a.dll",
+                                ReadBytes(patches + "ORYX_Data/Managed/a.dll.patch")}}));
+
+  const RunnerResult run = Run({"--game"});
+
+  ASSERT_EQ(run.EndState(), kStateException);
+  EXPECT_EQ(run.Boxes(), std::vector<std::string>{"STRING_ERROR_NOTICE STRING_ERROR_UPDATE "
+                                                  "Apply Failed( ORYX_Data/level0(10000) )"});
+  EXPECT_TRUE(ReadBytes(gameDir + "/ORYX_Data/Managed/a.dll") ==
+              version2.at("ORYX_Data/Managed/a.dll"));
+  EXPECT_TRUE(ReadBytes(gameDir + "/ORYX_Data/level0") == kVersion1.at("ORYX_Data/level0"));
+  EXPECT_EQ(ReadBytes(gameDir + "/version_map.txt"), MapText("1_0_1", kVersion1));
+  EXPECT_TRUE(FileExists(gameDir + "/tmp_version_map.txt"));
+  const Files update = ReadTree(launcherDir + "/update");
+  EXPECT_EQ(update.count("ORYX_Data/Managed/a.dll.patch"), 0u);
+  EXPECT_EQ(update.count("ORYX_Data/level0.patch"), 1u);
+  ASSERT_EQ(update.count("apply_list.txt"), 1u);
+  EXPECT_NE(update.at("apply_list.txt").find("ORYX_Data/Managed/a.dll"), std::string::npos);
+  EXPECT_EQ(update.at("apply_list.txt").find("ORYX_Data/level0"), std::string::npos);
+}
+
 TEST_F(UpdatePassTest, FailedDownloadShowsTheErrorAndRetrySucceeds) {
   UpdatePassTest::Files broken = kVersion1;
   broken["ORYX_Data/level0"] = PatternBytes(300000, 99);  // not what the map says
