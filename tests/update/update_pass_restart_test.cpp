@@ -16,8 +16,9 @@ namespace {
 
 struct UpdateAnswer {
   const char* name;
-  bool forced;  // the directory answer forces the launcher update
-  int answer;   // the box's result: 1 yes, 0 no or closed
+  bool forced;         // the directory answer forces the launcher update
+  bool newExecutable;  // the update brings a new launcher.exe, else only a browser-runtime file
+  int answer;          // the box's result: 1 yes, 0 no or closed
   bool restarts;
   const char* buttons;  // the "buttons" line of the box
 
@@ -38,10 +39,15 @@ std::string WaitForFile(const std::string& path) {
 TEST_P(LauncherUpdateAnswerTest, RestartsOnlyWhenAcceptedOrForced) {
   const UpdateAnswer& c = GetParam();
   // The installed launcher stands in for the temporary copy: it records how it was started.
-  WriteBytes(launcherDir + "/launcher.exe",
-             "#!/bin/sh\nprintf '%s\\n' \"$@\" > restart.tmp && mv restart.tmp restart.txt\n");
+  const std::string recorder =
+      "#!/bin/sh\nprintf '%s\\n' \"$@\" > restart.tmp && mv restart.tmp restart.txt\n";
+  WriteBytes(launcherDir + "/launcher.exe", recorder);
   ASSERT_EQ(chmod((launcherDir + "/launcher.exe").c_str(), 0755), 0);
-  ServeLauncher({{"launcher.exe", PatternBytes(5000, 7)}});
+  if (c.newExecutable) {
+    ServeLauncher({{"launcher.exe", PatternBytes(5000, 7)}});
+  } else {
+    ServeLauncher({{"launcher.exe", recorder}, {"cef/libcef.so", PatternBytes(4000, 8)}});
+  }
   StartServer();
   Json::Value others(Json::objectValue);
   if (c.forced) others["ForceUpdateLauncher"] = true;
@@ -58,6 +64,11 @@ TEST_P(LauncherUpdateAnswerTest, RestartsOnlyWhenAcceptedOrForced) {
     EXPECT_FALSE(FileExists(launcherDir + "/launcher_temp.exe"));
     return;
   }
+  if (!c.newExecutable) {
+    // Only the update folder's lists are applied; the executable stays.
+    EXPECT_EQ(WaitForFile(launcherDir + "/restart.txt"), "replace\n\n\n.\\launcher.exe\n");
+    return;
+  }
   // The new executable waits in the update folder; the copy is told to put it in place and to
   // start the launcher afterwards.
   EXPECT_TRUE(ReadBytes(launcherDir + "/update/launcher.exe") == PatternBytes(5000, 7));
@@ -67,9 +78,12 @@ TEST_P(LauncherUpdateAnswerTest, RestartsOnlyWhenAcceptedOrForced) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, LauncherUpdateAnswerTest,
-    ::testing::Values(UpdateAnswer{"Accepted", false, 1, true, "STRING_CANCEL STRING_CONFIRM"},
-                      UpdateAnswer{"Cancelled", false, 0, false, "STRING_CANCEL STRING_CONFIRM"},
-                      UpdateAnswer{"ForcedAndClosed", true, 0, true, "- STRING_CONFIRM"}),
+    ::testing::Values(
+        UpdateAnswer{"Accepted", false, true, 1, true, "STRING_CANCEL STRING_CONFIRM"},
+        UpdateAnswer{"AcceptedWithoutNewExecutable", false, false, 1, true,
+                     "STRING_CANCEL STRING_CONFIRM"},
+        UpdateAnswer{"Cancelled", false, true, 0, false, "STRING_CANCEL STRING_CONFIRM"},
+        UpdateAnswer{"ForcedAndClosed", true, true, 0, true, "- STRING_CONFIRM"}),
     [](const ::testing::TestParamInfo<UpdateAnswer>& info) { return info.param.name; });
 
 }  // namespace
