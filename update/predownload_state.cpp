@@ -58,6 +58,9 @@ std::string VersionCheckText(int rank) {
   return ui::LangStringTable::GetInstance().GetTextUtf8(id);
 }
 
+// The error box's answer, on the UI thread: the machine that waits for it is stopped.
+void OnPreDownloadErrorClosed(bool) { LauncherContext::GetInstance().StopPreDownload(false); }
+
 void PostPage(WPARAM page, LPARAM extra) {
   LauncherContext::GetInstance().PostToMainWindow(kPreDownloadPageMessage, page, extra);
 }
@@ -299,8 +302,7 @@ void PreDownloadState::EndFailed() {
     LauncherContext::GetInstance().StopPreDownload(true);  // deletes this object
     return;
   }
-  ShowUpdateError(L"", L"STRING_CONFIRM",
-                  [](bool) { LauncherContext::GetInstance().StopPreDownload(false); });
+  ShowUpdateError(L"", L"STRING_CONFIRM", OnPreDownloadErrorClosed);
 }
 
 void PreDownloadState::Fail(int code, std::string text, std::string detail) {
