@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,7 +36,8 @@ class PreDownloadTest : public UpdatePassTest {
   void SetUp() override {
     UpdatePassTest::SetUp();
     current = {
-        {"ORYX.exe", PatternBytes(7000, 1)},
+        // The game program notes its arguments, so that a start can be seen.
+        {"ORYX.exe", "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n"},
         {"ORYX_Data/level0", PatternBytes(kBigChunks * kChunk, 2)},
         {"ORYX_Data/Managed/a.dll", PatternBytes(5000, 3)},
     };
@@ -45,6 +47,7 @@ class PreDownloadTest : public UpdatePassTest {
     next["ORYX_Data/new.bin"] = PatternBytes(900, 6);
     changed = {"ORYX_Data/Managed/a.dll", "ORYX_Data/level0", "ORYX_Data/new.bin"};
     InstallGame(kCurrent, current);
+    ASSERT_EQ(chmod((gameDir + "/ORYX.exe").c_str(), 0755), 0);
     WriteBytes(temp / "lang.ini", std::string("STRING_ERROR_DLC_LAST=") + kNoNewerText + "\n");
   }
 
@@ -146,9 +149,16 @@ TEST_F(PreDownloadTest, PausedPreDownloadResumesAndTheUpdatePassTakesItsFilesOve
   ExpectGameInstalled(kCurrent, current);
   EXPECT_TRUE(GameServerGetsOfChangedFiles().empty());
 
-  // The installed version is still the current one: a game pass finds nothing to do.
-  const RunnerResult check = Run({"--game"});
+  // The installed version is still the current one: a game pass finds nothing to do and
+  // starts it with the digest of its map.
+  const RunnerResult check = Run({"--game", "--launch"});
   ASSERT_EQ(check.EndState(), kStateEnterGame);
+  const std::string args = gameDir + "/args.txt";
+  for (int i = 0; i < 2000 && ReadBytes(args).empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(ReadBytes(args), Md5OfBytes(ReadBytes(gameDir + "/version_map.txt")) + "\n");
+  fs::remove(args);
   ExpectGameInstalled(kCurrent, current);
 
   RunUpdatePass();
