@@ -23,6 +23,7 @@
 #include "launcher/utc_clock.h"
 #include "platform/locale.h"
 #include "platform/registry.h"
+#include "platform/shell_execute.h"
 #include "platform/windows.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
@@ -280,6 +281,20 @@ void LauncherContext::LaunchGame(const std::string& argument) {
   if (platformValue) arguments += L" " + *platformValue;
   StartProcess(folder + L"\\" + kGameProgram, arguments, folder);
   telemetry.ReportLauncherEvent("rungame", "", "", "", "pre_install", false);
+}
+
+// --- Links ------------------------------------------------------------------------------------
+
+void LauncherContext::OpenLink(const std::string& text, bool byKey) {
+  const HWND window = mainWindow.load();
+  if (window == nullptr || text.empty()) return;
+  std::string url = text;
+  if (byKey) {
+    const auto link = links.find(text);
+    if (link == links.end()) return;
+    url = link->second;
+  }
+  ShellExecuteA(window, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 // --- Settings, statistics, overrides ----------------------------------------------------------
