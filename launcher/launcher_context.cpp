@@ -22,9 +22,11 @@
 #include "launcher/registry_util.h"
 #include "launcher/utc_clock.h"
 #include "platform/locale.h"
+#include "platform/locale_info.h"
 #include "platform/registry.h"
 #include "platform/shell_execute.h"
 #include "platform/windows.h"
+#include "ui/window/global_resources.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
 #include "update/version_texts.h"
@@ -98,6 +100,15 @@ std::wstring ModuleFolder() {
 bool FileOpensForReading(const std::wstring& path) {
   std::ifstream file(FsPath(NarrowPath(path)), std::ios::binary);
   return file.is_open();
+}
+
+// The system default locale's country code in UTF-8; none when the locale gives none.
+std::optional<std::string> SystemCountry() {
+  wchar_t country[260] = {};
+  if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_SISO3166CTRYNAME, country, 260) == 0) {
+    return std::nullopt;
+  }
+  return ToUtf8(country);
 }
 
 }  // namespace
@@ -468,10 +479,12 @@ TelemetryInputs LauncherContext::GatherTelemetryInputs() {
   inputs.downloadSpeed = config.downloadSpeed;
   inputs.launcherDir = ToUtf8(base::GetCurrentModuleDirectory());
   inputs.localIp = GetLocalIp();
+  inputs.systemLanguage = ToUtf8(ui::GlobalResources::GetLanguage());
   inputs.productName =
       RegQueryString(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\", L"ProductName");
   inputs.cpuName = GetCpuName();
   inputs.systemVersion = GetSystemVersionText();
+  inputs.country = SystemCountry();
   uint64_t total = 0;
   uint64_t free = 0;
   if (GetDiskSpaceW(config.gamePath, total, free)) inputs.freeBytes = static_cast<int64_t>(free);
