@@ -174,6 +174,9 @@ class LauncherContext {
   // UI thread (filled by the channel configuration).
   std::map<std::string, std::wstring> titles;
   std::map<std::string, std::string> links;
+  // UI thread: opens the URL `text`, or with byKey the URL of that key in `links`, in the
+  // user's browser. Nothing happens without a main window, for an empty text or an unknown key.
+  void OpenLink(const std::string& text, bool byKey);
   std::vector<JumpLink> jumpLinks;
   std::vector<std::pair<std::string, std::string>> posters;
 
