@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 
@@ -49,12 +50,14 @@ uintptr_t ExecutableBase() {
 
 }  // namespace
 
-std::string NativePath(const std::wstring& path) {
-  std::string native = ui::StringUtil::WideToMbcs(path, ui::StringUtil::kCodePageUtf8);
-  for (char& c : native) {
-    if (c == '\\') c = '/';
-  }
+std::string NativePath(std::string_view path) {
+  std::string native(path);
+  std::replace(native.begin(), native.end(), '\\', '/');
   return native;
+}
+
+std::string NativePath(const std::wstring& path) {
+  return NativePath(ui::StringUtil::WideToMbcs(path, ui::StringUtil::kCodePageUtf8));
 }
 
 std::wstring GetModuleFilePath(HMODULE module) {

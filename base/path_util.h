@@ -5,13 +5,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/win_types.h"
 
 namespace base {
 
-// UTF-8 file-system path with every "\" turned into "/".
+// UTF-8 file-system path with every "\" turned into "/". The narrow form takes UTF-8 text.
+std::string NativePath(std::string_view path);
 std::string NativePath(const std::wstring& path);
 
 // The full path of a module: null means the executable. A handle that names no loaded module

@@ -4,103 +4,10 @@
 #include <cwchar>
 
 #include "base/formatted_append.h"
+#include "platform/kernel/utf_convert.h"
 
 namespace ui {
 namespace {
-
-constexpr char32_t kReplacement = 0xFFFD;
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Decodes UTF-8, replacing each maximal invalid subpart by one U+FFFD.
-void DecodeUtf8(const char* text, size_t length, std::wstring& out) {
-  out.reserve(length);
-  size_t i = 0;
-  while (i < length) {
-    unsigned char lead = static_cast<unsigned char>(text[i]);
-    if (lead < 0x80) {
-      out.push_back(static_cast<wchar_t>(lead));
-      ++i;
-      continue;
-    }
-    size_t extra = 0;
-    char32_t code = 0;
-    unsigned char low = 0x80, high = 0xBF;  // allowed range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      extra = 1;
-      code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      extra = 2;
-      code = lead & 0x0F;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      extra = 3;
-      code = lead & 0x07;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
-    } else {
-      out.push_back(static_cast<wchar_t>(kReplacement));
-      ++i;
-      continue;
-    }
-    size_t used = 1;
-    bool valid = true;
-    for (; used <= extra; ++used) {
-      if (i + used >= length) {
-        valid = false;
-        break;
-      }
-      unsigned char byte = static_cast<unsigned char>(text[i + used]);
-      bool in_range = used == 1 ? (byte >= low && byte <= high) : IsContinuation(byte);
-      if (!in_range) {
-        valid = false;
-        break;
-      }
-      code = (code << 6) | (byte & 0x3F);
-    }
-    out.push_back(static_cast<wchar_t>(valid ? code : kReplacement));
-    i += used;
-  }
-}
-
-void AppendUtf8(char32_t code, std::string& out) {
-  if (code < 0x80) {
-    out.push_back(static_cast<char>(code));
-  } else if (code < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else if (code < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  }
-}
-
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-// Encodes wide text as UTF-8; a surrogate pair split over two units is joined, a lone
-// surrogate or a value past U+10FFFF becomes U+FFFD.
-void EncodeUtf8(const wchar_t* text, size_t length, std::string& out) {
-  out.reserve(length);
-  for (size_t i = 0; i < length; ++i) {
-    char32_t unit = static_cast<char32_t>(text[i]);
-    if (IsHighSurrogate(unit) && i + 1 < length &&
-        IsLowSurrogate(static_cast<char32_t>(text[i + 1]))) {
-      char32_t low = static_cast<char32_t>(text[++i]);
-      unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit) || unit > 0x10FFFF) {
-      unit = kReplacement;
-    }
-    AppendUtf8(unit, out);
-  }
-}
 
 bool IsUtf8CodePage(unsigned code_page) {
   return code_page == StringUtil::kCodePageAnsi || code_page == StringUtil::kCodePageThreadAnsi ||
@@ -153,26 +60,26 @@ int ReplaceAllIn(const std::basic_string<CharT>& search,
 bool StringUtil::Utf8ToWide(const char* text, std::wstring& out) {
   out.clear();
   if (text == nullptr) return false;
-  DecodeUtf8(text, std::char_traits<char>::length(text), out);
+  out = platform::Utf8ToWide(text);
   return true;
 }
 
 bool StringUtil::WideToUtf8(const wchar_t* text, std::string& out) {
   out.clear();
   if (text == nullptr) return false;
-  EncodeUtf8(text, std::char_traits<wchar_t>::length(text), out);
+  out = platform::WideToUtf8(text);
   return true;
 }
 
 bool StringUtil::MbcsToWide(const std::string& text, std::wstring& out, unsigned code_page) {
   out.clear();
-  if (IsUtf8CodePage(code_page)) DecodeUtf8(text.data(), text.size(), out);
+  if (IsUtf8CodePage(code_page)) out = platform::Utf8ToWide(text);
   return true;
 }
 
 bool StringUtil::WideToMbcs(const std::wstring& text, std::string& out, unsigned code_page) {
   out.clear();
-  if (IsUtf8CodePage(code_page)) EncodeUtf8(text.data(), text.size(), out);
+  if (IsUtf8CodePage(code_page)) out = platform::WideToUtf8(text);
   return true;
 }
 

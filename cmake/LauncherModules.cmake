@@ -44,8 +44,13 @@ function(launcher_test_suite name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
     launcher_warnings(${name})
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "LAUNCHER_TEST_BIN_DIR=${CMAKE_BINARY_DIR}")
+    set(properties ENVIRONMENT "LAUNCHER_TEST_BIN_DIR=${CMAKE_BINARY_DIR}")
+    if(LAUNCHER_SANITIZE)
+      set(suppressions "${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
+      list(APPEND properties ENVIRONMENT_MODIFICATION
+        "LSAN_OPTIONS=set:suppressions=${suppressions}:print_suppressions=0")
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   endif()
 endfunction()
 

@@ -1,13 +1,10 @@
 #include "launcher/fs_path.h"
 
+#include "base/path_util.h"
 #include "base/string_util.h"
 
 std::filesystem::path FsPath(std::string_view path) {
-  std::string converted(path);
-  for (char& c : converted) {
-    if (c == '\\') c = '/';
-  }
-  return std::filesystem::path(std::move(converted));
+  return std::filesystem::path(base::NativePath(path));
 }
 
 std::string NarrowPath(const std::wstring& path) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
-#include <system_error>
 
+#include "base/path_util.h"
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "launcher/context_download_host.h"
@@ -36,14 +35,6 @@ constexpr const wchar_t* kRunKey32 =
 constexpr const wchar_t* kRunKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr const wchar_t* kAutostartValue = L"TAVLauncher";
 constexpr const wchar_t* kGameProgram = L"ORYX.exe";
-
-// The version maps of the three passes, in the order the worker sets them up.
-constexpr const char* kVersionKeys[] = {
-    kLauncherPatchVersion,    kLocalLauncherVersion,     kRemoteLauncherVersion,
-    kUpdateLauncherVersion,   kGamePatchVersion,         kLocalGameVersion,
-    kRemoteGameVersion,       kUpdateGameVersion,        kPreDownloadPatchVersion,
-    kLocalPreDownloadVersion, kRemotePreDownloadVersion, kUpdatePreDownloadVersion,
-};
 
 std::wstring SavePath(const wchar_t* name) { return std::wstring(GetSaveDirW()) + L"\\" + name; }
 
@@ -176,7 +167,7 @@ void LauncherContext::StartWorker() {
   languageChanged = false;
   launchAfterUpdate = false;
 
-  for (const char* key : kVersionKeys) versionMaps.ResetVersionMap(key);
+  versionMaps.CreateStandardKeys();
 
   preDownloadVersions.clear();
   ListSubfolderNames(GetPreDownloadDirA(), preDownloadVersions);
@@ -188,7 +179,7 @@ void LauncherContext::StartWorker() {
 void LauncherContext::StopWorker() {
   if (downloadHost) DownloadManager::GetInstance().Shutdown();
   // The store keeps its keys for the life of the process; their maps are emptied.
-  for (const char* key : kVersionKeys) versionMaps.ResetVersionMap(key);
+  versionMaps.CreateStandardKeys();
 }
 
 void LauncherContext::SetMainWindow(HWND window) {
@@ -440,11 +431,17 @@ void LauncherContext::LoadGameVersion() {
 
 // --- Telemetry --------------------------------------------------------------------------------
 
+std::string LauncherContext::GetLocalIp() {
+  if (localIp.empty()) localIp = FindLocalIpv4Address();
+  return localIp;
+}
+
 TelemetryInputs LauncherContext::GatherTelemetryInputs() {
   TelemetryInputs inputs;
   GetUtcDateTime(inputs.utcDate, inputs.utcTime);
   inputs.unixSeconds = static_cast<int64_t>(std::time(nullptr));
   inputs.deviceId = GetDeviceId();
+  inputs.machineGuid = RegQueryString(L"SOFTWARE\\Microsoft\\Cryptography\\", L"MachineGuid");
   inputs.gid = gid;
   inputs.localGameVersion = localGameVersion;
   inputs.targetGameVersion = targetGameVersion;
@@ -454,10 +451,12 @@ TelemetryInputs LauncherContext::GatherTelemetryInputs() {
   inputs.languageCode = config.languageCode;
   inputs.gamePath = ToUtf8(config.gamePath);
   inputs.downloadSpeed = config.downloadSpeed;
-  std::error_code error;
-  inputs.launcherDir = std::filesystem::current_path(error).string() + "/";
-  if (localIp.empty()) localIp = FindLocalIpv4Address();
-  inputs.localIp = localIp;
+  inputs.launcherDir = ToUtf8(base::GetCurrentModuleDirectory());
+  inputs.localIp = GetLocalIp();
+  inputs.productName =
+      RegQueryString(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\", L"ProductName");
+  inputs.cpuName = GetCpuName();
+  inputs.systemVersion = GetSystemVersionText();
   uint64_t total = 0;
   uint64_t free = 0;
   if (GetDiskSpaceW(config.gamePath, total, free)) inputs.freeBytes = static_cast<int64_t>(free);

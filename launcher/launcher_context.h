@@ -53,7 +53,8 @@ class LauncherContext {
 
   // --- Life cycle ---------------------------------------------------------------------------
   // UI thread, once, before the worker exists: save folder, settings, statistics, gid,
-  // language, endpoint overrides. True when nothing failed.
+  // language, endpoint overrides. Its result is the font installation's; start-up installs no
+  // fonts yet, so it is true.
   bool Init();
   // Worker thread, from its start-up and clean-up.
   void StartWorker();
@@ -80,6 +81,10 @@ class LauncherContext {
   // --- Update control (the work runs on the worker) -----------------------------------------
   // Defined with the update state machine.
   void SetState(State* next);
+  // Post to the worker a task that makes a new preparation state of the launcher pass (which
+  // clears launchAfterUpdate) or of the game pass (which stores `launch` there) current.
+  void StartUpdate();
+  void StartGameUpdate(bool launch);
   // Resumes the transfer engine when it is paused, else pauses it.
   void TogglePauseDownloads();
 
@@ -166,6 +171,8 @@ class LauncherContext {
   int patchOption = 2;
   bool useWebExtraParam = false;
   std::string localIp;
+  // Worker: a copy of localIp, looked up first while it is empty.
+  std::string GetLocalIp();
 
   TelemetryReporter telemetry;
 

@@ -1,8 +1,15 @@
 #include "launcher/registry_util.h"
 
+#include <cstdint>
+
+#include "base/string_util.h"
 #include "platform/registry.h"
 
 namespace {
+
+constexpr const wchar_t* kCurrentVersionKey = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\";
+constexpr REGSAM kReadAccess = KEY_READ | KEY_WOW64_64KEY;
+constexpr size_t kTextBytes = 260;
 
 // Opens the key, else the fallback; null when neither opens.
 HKEY OpenEither(const std::wstring& keyPath, const std::wstring& fallbackPath, REGSAM access) {
@@ -38,4 +45,43 @@ int SetRegistryStringIfChanged(const std::wstring& keyPath, const std::wstring& 
                      static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
   RegCloseKey(key);
   return written == ERROR_SUCCESS ? 1 : -1;
+}
+
+std::string RegQueryString(const std::wstring& subKey, const std::wstring& valueName) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, kReadAccess, &key) != ERROR_SUCCESS) {
+    return std::string();
+  }
+  wchar_t buffer[kTextBytes + 1] = {};  // the last unit stays a terminator
+  DWORD size = kTextBytes * sizeof(wchar_t);
+  const bool read = RegQueryValueExW(key, valueName.c_str(), nullptr, nullptr,
+                                     reinterpret_cast<LPBYTE>(buffer), &size) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  if (!read) return std::string();
+  const std::string text = ui::StringUtil::WideToMbcs(buffer, ui::StringUtil::kCodePageUtf8);
+  return text.size() < kTextBytes ? text : std::string();
+}
+
+std::string RegQueryDwordText(const std::wstring& subKey, const std::wstring& valueName) {
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, subKey.c_str(), 0, kReadAccess, &key) != ERROR_SUCCESS) {
+    return "0";
+  }
+  uint32_t number = 0;
+  DWORD size = sizeof(number);
+  const bool read = RegQueryValueExW(key, valueName.c_str(), nullptr, nullptr,
+                                     reinterpret_cast<LPBYTE>(&number), &size) == ERROR_SUCCESS;
+  RegCloseKey(key);
+  return read ? std::to_string(number) : "0";
+}
+
+std::string GetSystemVersionText() {
+  return RegQueryDwordText(kCurrentVersionKey, L"CurrentMajorVersionNumber") + "." +
+         RegQueryDwordText(kCurrentVersionKey, L"CurrentMinorVersionNumber") + "." +
+         RegQueryString(kCurrentVersionKey, L"CurrentBuild");
+}
+
+std::string GetCpuName() {
+  return RegQueryString(L"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0\\",
+                        L"ProcessorNameString");
 }

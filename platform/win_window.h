@@ -184,7 +184,7 @@ struct MINMAXINFO {
   POINT ptMaxTrackSize;
 };
 
-// hdc is the drawing state on the window's surface once the drawing layer provides one.
+// hdc draws on the window's surface.
 struct PAINTSTRUCT {
   HDC hdc;
   BOOL fErase;
@@ -285,8 +285,14 @@ BOOL ValidateRect(HWND hwnd, const RECT* rect);
 BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase);
 // Sends WM_PAINT at once when the window has an invalid area.
 BOOL UpdateWindow(HWND hwnd);
+// The paint DC draws on the window's surface (resized to the client first), clipped to the
+// area that was invalid, and is released by EndPaint.
 HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint);
 BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
+// A DC on the window's surface, on the window's thread; released by ReleaseDC or, at the
+// latest, when the window is destroyed (a later ReleaseDC then answers 0).
+HDC GetDC(HWND hwnd);
+int ReleaseDC(HWND hwnd, HDC hdc);
 
 // --- Cursor ------------------------------------------------------------------------------
 // System cursors only (instance null, an IDC_* id); the display back end shows them.

@@ -13,8 +13,5 @@ namespace platform {
 bool CopyWindowSurface(HWND hwnd, Surface* out);
 // Writes the window's current pixels as a PNG file.
 [[nodiscard]] bool WriteWindowPng(HWND hwnd, const std::string& path, std::string* error = nullptr);
-// The surface that the current BeginPaint of the window draws on, null outside painting or for
-// another thread's window. The drawing layer makes the paint HDC on it.
-Surface* PaintingSurface(HWND hwnd);
 
 }  // namespace platform

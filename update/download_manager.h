@@ -43,6 +43,8 @@ class DownloadManager {
   void Pump();
   std::string GetActivityUrl() const { return activityUrl; }
   void SetDlcBaseUrls(const std::vector<std::string>& urls);
+  // The size of one ranged transfer for files queued from now on.
+  void SetChunkSize(int64_t bytes) { settings.chunkSize = bytes; }
 
   // Finishes every task without telling its owner; resume files stay.
   void CancelAll(int mode);

@@ -4,15 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <vector>
 
+#include "base/path_util.h"
 #include "update/patch_buffer_core.h"
 #include "update/patch_container.h"
 #include "update/patch_file_io.h"
@@ -36,22 +35,6 @@ class FileDescriptor {
  private:
   int fd_;
 };
-
-std::string NativePath(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
-// Wide paths hold UTF-32 on this system; one that is not valid Unicode names no file.
-std::string NativePath(const std::wstring& path) {
-  try {
-    const std::u32string utf32(path.begin(), path.end());
-    const std::u8string utf8 = std::filesystem::path(utf32).u8string();
-    return NativePath(std::string(utf8.begin(), utf8.end()));
-  } catch (const std::exception&) {
-    return std::string();
-  }
-}
 
 int OpenForReading(const std::string& path) { return open(path.c_str(), O_RDONLY | O_CLOEXEC); }
 
@@ -81,7 +64,7 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
   std::vector<std::uint8_t> patch;
   std::int64_t length = 0;
   {
-    const FileDescriptor patch_file(OpenForReading(NativePath(patch_path)));
+    const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
     if (!patch_file.valid() || ReadPatchContainer(patch_file.get(), patch, length) <= 0) {
       return -1;
     }
@@ -97,7 +80,7 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
   }
   std::vector<std::uint8_t> old_data;
   {
-    const FileDescriptor old_file(OpenForReading(NativePath(old_path)));
+    const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
     if (!old_file.valid() || !ReadWhole(old_file.get(), &old_data)) {
       std::printf("old file: %s", old_path.c_str());
       return -1;
@@ -116,7 +99,7 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
     std::fputs("bapatch failed:", stdout);
     return result;
   }
-  const FileDescriptor new_file(CreateReplacing(NativePath(new_path)));
+  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
   if (!new_file.valid()) {
     std::printf("failed to write new file: %s", new_path.c_str());
     return -1;
@@ -138,7 +121,7 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
 int ApplyStreamed(const std::string& old_path, const std::string& new_path,
                   const std::string& patch_path, int& status) {
   status = 0;
-  const FileDescriptor patch_file(OpenForReading(NativePath(patch_path)));
+  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
   if (!patch_file.valid()) {
     status = errno;
     return -1;
@@ -150,11 +133,11 @@ int ApplyStreamed(const std::string& old_path, const std::string& new_path,
   }
   PatchHeader header;
   if (!header.Parse(head, container.raw_size())) return -2;
-  const FileDescriptor old_file(OpenForReading(NativePath(old_path)));
+  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
   if (!old_file.valid()) return -3;
   const std::int64_t old_size = FileSize(old_file.get());
   if (old_size < 0) return -3;
-  const FileDescriptor new_file(CreateReplacing(NativePath(new_path)));
+  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
   if (!new_file.valid()) return -4;
   PatchStreamCore core;
   return core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
@@ -169,7 +152,8 @@ int ApplyPatchInMemoryA(const std::string& old_path, const std::string& new_path
 
 int ApplyPatchInMemoryW(const std::wstring& old_path, const std::wstring& new_path,
                         const std::wstring& patch_path) {
-  return ApplyInMemory(NativePath(old_path), NativePath(new_path), NativePath(patch_path));
+  return ApplyInMemory(base::NativePath(old_path), base::NativePath(new_path),
+                       base::NativePath(patch_path));
 }
 
 int ApplyPatchStreamedA(const std::string& old_path, const std::string& new_path,
@@ -179,5 +163,6 @@ int ApplyPatchStreamedA(const std::string& old_path, const std::string& new_path
 
 int ApplyPatchStreamedW(const std::wstring& old_path, const std::wstring& new_path,
                         const std::wstring& patch_path, int& status) {
-  return ApplyStreamed(NativePath(old_path), NativePath(new_path), NativePath(patch_path), status);
+  return ApplyStreamed(base::NativePath(old_path), base::NativePath(new_path),
+                       base::NativePath(patch_path), status);
 }

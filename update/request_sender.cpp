@@ -1,27 +1,12 @@
 #include "update/request_sender.h"
 
-#include <json/json.h>
-
 #include <algorithm>
 #include <exception>
-#include <memory>
 #include <stdexcept>
 
 #include "update/tls_options.h"
 #include "update/url_join.h"
-
-namespace {
-
-bool IsJsonAnswer(const std::string& text) {
-  if (text.empty()) return false;
-  Json::CharReaderBuilder builder;
-  std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-  Json::Value ignored;
-  std::string errors;
-  return reader->parse(text.data(), text.data() + text.size(), &ignored, &errors);
-}
-
-}  // namespace
+#include "update/version_map.h"
 
 RequestSender::~RequestSender() { ReleaseAll(); }
 
@@ -106,7 +91,11 @@ bool RequestSender::Request(const std::vector<std::string>& baseUrls, int triesP
       long status = 0;
       curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
       ReleaseRequestHandle(handle);
-      if (result == CURLE_OK && status == 200 && IsJsonAnswer(buffer.bytes)) break;
+      std::string jsonErrors;
+      if (result == CURLE_OK && status == 200 &&
+          IsJsonText(buffer.bytes.data(), static_cast<int64_t>(buffer.bytes.size()), jsonErrors)) {
+        break;
+      }
       code = -2;
       error = result != CURLE_OK ? curl_easy_strerror(result) : std::to_string(status);
     } catch (const std::exception& e) {

@@ -81,7 +81,7 @@ bool ReadResumeFile(const std::string& localPath, const std::string& md5, int64_
   }
   if (!usable || out.empty()) {
     out.clear();
-    RemoveQuietly(localPath);
+    if (!usable) RemoveQuietly(localPath);
     RemoveQuietly(ResumeFilePath(localPath));
     return false;
   }

@@ -22,7 +22,9 @@ void WriteResumeFile(const std::string& localPath, const std::string& md5,
 // Reads the records that are still to fetch, in file order. An unreadable or unparsable file
 // gives false and is left alone. A stale one (other md5, no usable record, or a record outside
 // 0 <= begin <= end + 1, end < fileSize) deletes the partial file and the resume file and gives
-// false. Records with end < begin are complete and skipped.
+// false. Records with end < begin are complete and skipped; when every record is complete (the
+// download ended before its file was verified) only the resume file goes and the file stays for
+// the caller to verify.
 [[nodiscard]] bool ReadResumeFile(const std::string& localPath, const std::string& md5,
                                   int64_t fileSize, std::vector<ChunkRange>& out);
 

@@ -12,10 +12,14 @@ namespace {
 
 struct Alias {
   const wchar_t* face;  // lower case
-  const char* family;
+  const char* family;   // comma-separated when the face itself may be installed
 };
 
 constexpr Alias kAliases[] = {
+    // The launcher's own faces: their files once installed, else the installed counterparts.
+    {L"思源黑体 cn regular", "思源黑体 CN,Source Han Sans CN,Noto Sans CJK SC"},
+    {L"思源黑体 cn bold", "思源黑体 CN,Source Han Sans CN,Noto Sans CJK SC"},
+    {L"loma bold", "Loma"},
     {L"微软雅黑", "Noto Sans CJK SC"},
     {L"microsoft yahei", "Noto Sans CJK SC"},
     {L"microsoft yahei ui", "Noto Sans CJK SC"},

@@ -19,9 +19,13 @@ LinearGradientBrush::LinearGradientBrush(const PointF& point1, const PointF& poi
 LinearGradientBrush::LinearGradientBrush(const RectF& rect, const Color& color1,
                                          const Color& color2, LinearGradientMode mode)
     : rect_(rect), color1_(color1), color2_(color2) {
-  if (rect.Width <= 0 || rect.Height <= 0) Fail(OutOfMemory);
-  const REAL w = rect.Width, h = rect.Height;
   start_ = PointF(rect.X, rect.Y);
+  if (rect.Width <= 0 || rect.Height <= 0) {
+    end_ = start_;  // no direction: the brush paints nothing
+    Fail(OutOfMemory);
+    return;
+  }
+  const REAL w = rect.Width, h = rect.Height;
   switch (mode) {
     case LinearGradientModeVertical:
       end_ = PointF(rect.X, rect.Y + h);

@@ -23,8 +23,9 @@ uint8_t Channel(uint32_t pixel, uint32_t mask) {
   if (mask == 0) return 0;
   int shift = 0;
   while (((mask >> shift) & 1u) == 0) ++shift;
-  const uint32_t max = mask >> shift;
-  return static_cast<uint8_t>((((pixel & mask) >> shift) * 255u + max / 2) / max);
+  const uint64_t max = mask >> shift;  // masks may be up to 32 bits wide
+  return static_cast<uint8_t>(((static_cast<uint64_t>((pixel & mask) >> shift)) * 255u + max / 2) /
+                              max);
 }
 
 }  // namespace

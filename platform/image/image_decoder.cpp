@@ -5,6 +5,7 @@
 #include "platform/image/bmp_decoder.h"
 #include "platform/image/gif_decoder.h"
 #include "platform/image/jpeg_decoder.h"
+#include "platform/image/pixel_rows.h"
 #include "platform/image/png_decoder.h"
 
 namespace platform::image {
@@ -34,8 +35,8 @@ bool ImageDecoder::Decode(const uint8_t* data, size_t size, DecodedImage* out, s
   } else {
     reason = "unknown image format";
   }
-  if (ok && (out->width <= 0 || out->height <= 0 || out->width > kMaxSide ||
-             out->height > kMaxSide || out->frames.empty())) {
+  if (ok && (out->frames.empty() ||
+             !AcceptableSize(out->width, out->height, static_cast<int64_t>(out->frames.size())))) {
     ok = false;
     reason = "image has no usable size";
   }

@@ -12,8 +12,10 @@ namespace platform::image {
 
 class ImageDecoder {
  public:
-  // Images past this many pixels per side are refused instead of allocated.
+  // Images past this many pixels per side, or past this many decoded pixels over all their
+  // frames (128 MiB of surfaces), are refused instead of allocated.
   static constexpr int kMaxSide = 16384;
+  static constexpr int64_t kMaxPixels = int64_t{1} << 25;
 
   [[nodiscard]] static bool Decode(const uint8_t* data, size_t size, DecodedImage* out,
                                    std::string* error);

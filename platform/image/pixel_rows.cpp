@@ -4,9 +4,10 @@
 
 namespace platform::image {
 
-bool AcceptableSize(int64_t width, int64_t height) {
+bool AcceptableSize(int64_t width, int64_t height, int64_t frames) {
   return width > 0 && height > 0 && width <= ImageDecoder::kMaxSide &&
-         height <= ImageDecoder::kMaxSide;
+         height <= ImageDecoder::kMaxSide && frames > 0 &&
+         width * height <= ImageDecoder::kMaxPixels / frames;
 }
 
 void PutStraight(Surface& surface, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {

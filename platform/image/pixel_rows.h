@@ -7,8 +7,9 @@
 
 namespace platform::image {
 
-// Whether a decoded size is usable (positive and at most ImageDecoder::kMaxSide per side).
-bool AcceptableSize(int64_t width, int64_t height);
+// Whether a decoded size is usable: positive, at most ImageDecoder::kMaxSide per side, and
+// `frames` surfaces of it stay within ImageDecoder::kMaxPixels.
+bool AcceptableSize(int64_t width, int64_t height, int64_t frames = 1);
 
 // Writes a straight-alpha colour as a premultiplied pixel.
 void PutStraight(Surface& surface, int x, int y, uint8_t r, uint8_t g, uint8_t b, uint8_t a);

@@ -49,6 +49,9 @@ char32_t DecodeOne(std::string_view text, size_t& pos, bool& bad) {
   return value;
 }
 
+bool IsHighSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
 void EncodeOne(char32_t c, std::string& out) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -84,9 +87,14 @@ std::string WideToUtf8(std::wstring_view text, bool* invalid) {
   std::string out;
   out.reserve(text.size());
   bool bad = false;
-  for (wchar_t w : text) {
-    auto c = static_cast<char32_t>(static_cast<uint32_t>(w));
-    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    auto c = static_cast<char32_t>(static_cast<uint32_t>(text[i]));
+    const char32_t next =
+        i + 1 < text.size() ? static_cast<char32_t>(static_cast<uint32_t>(text[i + 1])) : 0;
+    if (IsHighSurrogate(c) && IsLowSurrogate(next)) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+      ++i;
+    } else if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
       c = kReplacement;
       bad = true;
     }

@@ -65,6 +65,7 @@ void Forget(HWND hwnd) {
   if (platform::ForegroundWindow() == hwnd) platform::SetForegroundWindowValue(nullptr);
   bool shown = false;
   std::shared_ptr<WindowObject> doomed;
+  std::vector<HDC> dcs;
   {
     auto lock = WindowTable::Instance().Lock();
     auto& table = WindowTable::Instance();
@@ -77,8 +78,10 @@ void Forget(HWND hwnd) {
     --doomed->windowClass->windowCount;
     doomed->queue->ForgetWindow(hwnd);
     shown = !doomed->messageOnly;
+    dcs.swap(doomed->dcs);
     table.Erase(hwnd);
   }
+  platform::ReleaseDcs(std::move(dcs));
   if (shown) platform::ActiveDisplayBackend().WindowDestroyed(hwnd);
 }
 

@@ -1,5 +1,6 @@
 // Rectangles, moving and sizing, coordinate mapping, painting and the cursor.
 #include "platform/backend/display_backend.h"
+#include "platform/gdi/gdi.h"
 #include "platform/user/window_dispatch.h"
 #include "platform/user/window_internal.h"
 #include "platform/win_error.h"
@@ -54,13 +55,6 @@ bool WriteWindowPng(HWND hwnd, const std::string& path, std::string* error) {
     return false;
   }
   return copy.WritePng(path, error);
-}
-
-Surface* PaintingSurface(HWND hwnd) {
-  Surface* surface = nullptr;
-  if (!IsOwnThreadWindow(hwnd)) return nullptr;
-  WithWindow(hwnd, [&](WindowObject& w) { surface = &w.surface; });
-  return surface;
 }
 
 }  // namespace platform
@@ -159,19 +153,20 @@ HDC BeginPaint(HWND hwnd, LPPAINTSTRUCT paint) {
   *paint = PAINTSTRUCT{};
   bool erase = false;
   platform::WithWindow(hwnd, [&](WindowObject& w) {
-    const int width = w.rect.right - w.rect.left;
-    const int height = w.rect.bottom - w.rect.top;
-    if (w.surface.width() != width || w.surface.height() != height) {
-      w.surface.Resize(width, height);
-      platform::InvalidateLocked(w, nullptr, true);
-    }
+    paint->hdc = platform::MakeDcLocked(w);
     paint->rcPaint = w.hasInvalid ? w.invalid : RECT{};
     erase = w.erasePending;
     platform::ValidateLocked(w, nullptr);
   });
+  // As on Windows, painting reaches only the area that was invalid.
+  const RECT& area = paint->rcPaint;
+  if (paint->hdc) IntersectClipRect(paint->hdc, area.left, area.top, area.right, area.bottom);
   // A procedure that erases the background itself answers nonzero.
-  paint->fErase =
-      erase ? (platform::CallWindowProcedure(hwnd, WM_ERASEBKGND, 0, 0) ? FALSE : TRUE) : FALSE;
+  paint->fErase = erase ? (platform::CallWindowProcedure(hwnd, WM_ERASEBKGND,
+                                                         reinterpret_cast<WPARAM>(paint->hdc), 0)
+                               ? FALSE
+                               : TRUE)
+                        : FALSE;
   return paint->hdc;
 }
 
@@ -181,6 +176,9 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
   {
     auto lock = platform::WindowTable::Instance().Lock();
     window = platform::WindowTable::Instance().FindShared(hwnd);
+    if (window && window->threadId == GetCurrentThreadId()) {
+      platform::ReleaseDcLocked(*window, paint->hdc);
+    }
   }
   if (!window || window->threadId != GetCurrentThreadId()) return FALSE;
   // The surface changes only on this thread, so it can be presented without the lock.
@@ -188,6 +186,23 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
     platform::ActiveDisplayBackend().Present(hwnd, window->surface, paint->rcPaint);
   }
   return TRUE;
+}
+
+HDC GetDC(HWND hwnd) {
+  HDC hdc = nullptr;
+  if (!platform::IsOwnThreadWindow(hwnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  platform::WithWindow(hwnd, [&](WindowObject& w) { hdc = platform::MakeDcLocked(w); });
+  return hdc;
+}
+
+int ReleaseDC(HWND hwnd, HDC hdc) {
+  bool released = false;
+  platform::WithWindow(hwnd,
+                       [&](WindowObject& w) { released = platform::ReleaseDcLocked(w, hdc); });
+  return released ? 1 : 0;
 }
 
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR cursorName) {

@@ -1,7 +1,9 @@
 #include "platform/user/window_internal.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/gdi/surface_dc.h"
 #include "platform/kernel/atom_name.h"
 #include "platform/user/message_queue.h"
 #include "platform/win_error.h"
@@ -84,6 +86,30 @@ void ValidateLocked(WindowObject& window, const RECT* rect) {
   window.erasePending = false;
   window.invalid = RECT{};
   UpdatePaintRequestLocked(window);
+}
+
+HDC MakeDcLocked(WindowObject& window) {
+  const int width = window.rect.right - window.rect.left;
+  const int height = window.rect.bottom - window.rect.top;
+  if (window.surface.width() != width || window.surface.height() != height) {
+    window.surface.Resize(width, height);
+    InvalidateLocked(window, nullptr, true);  // new pixels: everything must be drawn again
+  }
+  const HDC hdc = CreateSurfaceDC(&window.surface);
+  if (hdc) window.dcs.push_back(hdc);
+  return hdc;
+}
+
+bool ReleaseDcLocked(WindowObject& window, HDC hdc) {
+  const auto it = std::find(window.dcs.begin(), window.dcs.end(), hdc);
+  if (it == window.dcs.end()) return false;
+  window.dcs.erase(it);
+  ReleaseSurfaceDC(hdc);
+  return true;
+}
+
+void ReleaseDcs(std::vector<HDC> dcs) {
+  for (HDC hdc : dcs) ReleaseSurfaceDC(hdc);
 }
 
 WindowSnapshot TakeSnapshot(HWND hwnd) {

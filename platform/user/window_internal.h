@@ -47,6 +47,12 @@ struct WindowSnapshot {
 // All false/null for an unknown window.
 WindowSnapshot TakeSnapshot(HWND hwnd);
 
+// Device contexts on the window's surface. MakeDcLocked resizes the surface to the client
+// first; ReleaseDcs releases those of a window that is going away (outside the lock).
+HDC MakeDcLocked(WindowObject& window);
+bool ReleaseDcLocked(WindowObject& window, HDC hdc);
+void ReleaseDcs(std::vector<HDC> dcs);
+
 // Property names as keys: upper case, or "#<atom>" for an integer name.
 std::wstring PropKey(LPCWSTR name);
 

@@ -43,6 +43,8 @@ struct WindowObject {
   unsigned long long zStamp = 0;  // monotonic ns of creation or last activation
   HWND lastActivePopup = nullptr;
   Surface surface;  // the window's pixels, client-sized on paint
+  // Device contexts drawing on `surface` (BeginPaint's and GetDC's); released with the window.
+  std::vector<HDC> dcs;
 };
 
 }  // namespace platform

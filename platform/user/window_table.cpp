@@ -6,6 +6,7 @@
 
 #include "platform/kernel/atom_name.h"
 #include "platform/user/message_queue.h"
+#include "platform/user/window_internal.h"
 #include "platform/win_process.h"
 
 namespace platform {
@@ -92,6 +93,7 @@ std::vector<HWND> WindowTable::RemoveThreadWindows(DWORD threadId) {
       if (it->second->threadId == threadId) {
         if (it->second->windowClass) --it->second->windowClass->windowCount;
         if (!it->second->messageOnly) shown.push_back(it->first);
+        ReleaseDcs(std::move(it->second->dcs));
         doomed.push_back(it->second);
         it = windows_.erase(it);
       } else {

@@ -60,7 +60,21 @@ TEST(PathUtilTest, SplitPathComponents) {
 }
 
 TEST(PathUtilTest, NativePathUsesForwardSlashesAndUtf8) {
-  EXPECT_EQ(base::NativePath(L"save\\Env\u00e9.json"), "save/Env\xC3\xA9.json");
+  const struct {
+    std::wstring wide;
+    std::string narrow;
+    std::string native;
+  } kCases[] = {
+      {L"save\\Env\u00e9.json", "save\\Env\xC3\xA9.json", "save/Env\xC3\xA9.json"},
+      {L".\\update\\predownload\\", ".\\update\\predownload\\", "./update/predownload/"},
+      {L"/already/native", "/already/native", "/already/native"},
+      {L"mixed\\a/b", "mixed\\a/b", "mixed/a/b"},
+      {L"", "", ""},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(base::NativePath(c.wide), c.native) << c.narrow;
+    EXPECT_EQ(base::NativePath(c.narrow), c.native) << c.narrow;
+  }
 }
 
 TEST(PathUtilTest, ModulePathsNameTheRunningExecutable) {

@@ -42,8 +42,9 @@ TEST(StringUtilTest, InvalidInputBecomesReplacementCharacter) {
       {"truncated sequence at end", "a\xE4\xB8", L"a\uFFFD"},
       {"truncated sequence then ascii", "\xE4\xB8z", L"\uFFFDz"},
       {"overlong", "\xC0\xAF", L"\uFFFD\uFFFD"},
-      {"encoded surrogate", "\xED\xA0\x80", L"\uFFFD\uFFFD\uFFFD"},
-      {"beyond U+10FFFF", "\xF4\x90\x80\x80", L"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", L"\uFFFD"},
+      {"beyond U+10FFFF", "\xF4\x90\x80\x80", L"\uFFFD"},
+      {"overlong three bytes", "\xE0\x80\xAF", L"\uFFFD"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -58,6 +59,14 @@ TEST(StringUtilTest, WideSurrogatesAreJoinedOrReplaced) {
   EXPECT_EQ(StringUtil::WideToMbcs(pair, StringUtil::kCodePageUtf8), "\xF0\x9F\x98\x80");
   std::wstring lone = {L'a', static_cast<wchar_t>(0xDC00), static_cast<wchar_t>(0x110000)};
   EXPECT_EQ(StringUtil::WideToMbcs(lone, StringUtil::kCodePageUtf8), "a\xEF\xBF\xBD\xEF\xBF\xBD");
+  // A pair in the wrong order, or a high surrogate at the very end, joins nothing.
+  std::wstring reversed = {static_cast<wchar_t>(0xDE00), static_cast<wchar_t>(0xD83D)};
+  EXPECT_EQ(StringUtil::WideToMbcs(reversed, StringUtil::kCodePageUtf8),
+            "\xEF\xBF\xBD\xEF\xBF\xBD");
+  std::wstring high_at_end = {L'a', static_cast<wchar_t>(0xD83D)};
+  std::string narrow;
+  EXPECT_TRUE(StringUtil::WideToUtf8(high_at_end.c_str(), narrow));
+  EXPECT_EQ(narrow, "a\xEF\xBF\xBD");
 }
 
 TEST(StringUtilTest, NullTextFailsWithEmptyOutput) {

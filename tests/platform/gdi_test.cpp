@@ -3,7 +3,12 @@
 #include "platform/gdi/gdi.h"
 
 #include <gtest/gtest.h>
+#include <pango/pangocairo.h>
 
+#include <string>
+#include <utility>
+
+#include "platform/gdi/font_resolver.h"
 #include "platform/gdi/surface_dc.h"
 
 namespace {
@@ -45,7 +50,61 @@ int CountColour(const platform::Surface& surface, uint32_t colour) {
   return count;
 }
 
+// How a face name lays out a text: the family of the font its first run got, and how many
+// characters found no glyph in any font.
+struct Resolved {
+  std::string family;
+  int unknownGlyphs = 0;
+};
+
+Resolved Resolve(const std::wstring& face, const char* text) {
+  PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+  PangoLayout* layout = pango_layout_new(context);
+  PangoFontDescription* description = platform::gdi::FontResolver::Describe(face, 20, 400, false);
+  pango_layout_set_font_description(layout, description);
+  pango_layout_set_text(layout, text, -1);
+  Resolved resolved;
+  resolved.unknownGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+  PangoLayoutLine* line = pango_layout_get_line_readonly(layout, 0);
+  if (line && line->runs) {
+    auto* run = static_cast<PangoGlyphItem*>(line->runs->data);
+    PangoFontDescription* used = pango_font_describe(run->item->analysis.font);
+    resolved.family = pango_font_description_get_family(used);
+    pango_font_description_free(used);
+  }
+  pango_font_description_free(description);
+  g_object_unref(layout);
+  g_object_unref(context);
+  return resolved;
+}
+
 }  // namespace
+
+TEST(GdiFontTest, WindowsFacesResolveToInstalledFontsWithGlyphs) {
+  const struct {
+    const wchar_t* face;
+    const char* text;
+    const char* family;  // expected family of the first run; empty: any
+  } cases[] = {
+      {L"微软雅黑", "测试文字", "Noto Sans CJK SC"},
+      {L"Microsoft YaHei", "更新", "Noto Sans CJK SC"},
+      {L"宋体", "宋体", "Noto Serif CJK SC"},
+      {L"Malgun Gothic", "한국어", "Noto Sans CJK KR"},
+      {L"Arial", "Label", "Liberation Sans"},
+      {L"Loma Bold", "ภาษาไทย", "Loma"},
+      {L"Tahoma", "ภาษาไทย", ""},              // Thai found through the fallbacks
+      {L"NoSuchFace", "abc 测试 ภาษา", ""},    // unknown faces substitute
+      {L"思源黑体 CN Regular", "启动器", ""},  // the launcher's own face, or its stand-in
+      {L"", "text", ""},
+  };
+  for (const auto& c : cases) {
+    const Resolved resolved = Resolve(c.face, c.text);
+    EXPECT_EQ(resolved.unknownGlyphs, 0) << c.text;
+    if (*c.family) {
+      EXPECT_EQ(resolved.family, c.family) << c.text;
+    }
+  }
+}
 
 TEST(GdiBlitTest, BitBltCopiesThroughTheWindowOriginAndClip) {
   platform::Surface surface(30, 30);
@@ -133,6 +192,42 @@ TEST(GdiBlitTest, StretchBltScalesOnlyTheSourceRectangle) {
   ASSERT_TRUE(StretchBlt(nearest.dc, 0, 0, 4, 1, source.dc, 0, 0, 2, 1, SRCCOPY));
   EXPECT_EQ(nearest.At(1, 0), kRed);
   EXPECT_EQ(nearest.At(2, 0), kGreen);
+}
+
+TEST(GdiBlitTest, HalftoneAveragesWhereNearestPicks) {
+  MemoryDc source(2, 1, 0);
+  source.Set(0, 0, kRed);
+  source.Set(1, 0, kBlue);
+  auto channels = [](uint32_t p) { return std::make_pair((p >> 16) & 0xFF, p & 0xFF); };
+  for (int mode : {COLORONCOLOR, HALFTONE}) {
+    MemoryDc shrunk(1, 1, 0);
+    SetStretchBltMode(shrunk.dc, mode);
+    ASSERT_TRUE(StretchBlt(shrunk.dc, 0, 0, 1, 1, source.dc, 0, 0, 2, 1, SRCCOPY));
+    const auto [red, blue] = channels(shrunk.At(0, 0));
+    if (mode == HALFTONE) {
+      EXPECT_NEAR(red, 128, 20);  // both source pixels count
+      EXPECT_NEAR(blue, 128, 20);
+    } else {
+      EXPECT_TRUE(shrunk.At(0, 0) == kRed || shrunk.At(0, 0) == kBlue);
+    }
+    EXPECT_EQ(shrunk.At(0, 0) >> 24, 0xFFu);
+
+    MemoryDc grown(8, 1, 0);
+    SetStretchBltMode(grown.dc, mode);
+    ASSERT_TRUE(StretchBlt(grown.dc, 0, 0, 8, 1, source.dc, 0, 0, 2, 1, SRCCOPY));
+    int mixed = 0;
+    for (int x = 0; x < 8; ++x) {
+      const auto [r, b] = channels(grown.At(x, 0));
+      mixed += r > 0 && b > 0;
+    }
+    EXPECT_EQ(grown.At(0, 0), kRed) << mode;
+    EXPECT_EQ(grown.At(7, 0), kBlue) << mode;
+    if (mode == HALFTONE) {
+      EXPECT_GT(mixed, 0);  // a smooth ramp between the two
+    } else {
+      EXPECT_EQ(mixed, 0);
+    }
+  }
 }
 
 TEST(GdiRegionTest, CombinesAndRoundsRegions) {

@@ -68,6 +68,39 @@ TEST(GdiplusFillTest, FillsHonourTheDcOriginAndClip) {
   EXPECT_EQ(graphics.GetLastStatus(), Ok);
 }
 
+TEST(GdiplusFillTest, TextImagesAndPathsHonourTheDcOriginAndClip) {
+  Canvas canvas(100, 40);
+  SetWindowOrgEx(canvas.dc, 20, 0, nullptr);
+  IntersectClipRect(canvas.dc, 20, 0, 60, 40);  // device columns 0..39
+  Graphics graphics(canvas.dc);
+  Font font(L"Arial", 20, FontStyleBold, UnitPixel);
+  SolidBrush black(Color(255, 0, 0, 0));
+  graphics.DrawString(L"WWWWWWWWWW", -1, &font, PointF(20, 5), &black);
+  Ink ink = InkOf(canvas.surface);
+  EXPECT_LE(ink.left, 2);  // starts at device 0
+  EXPECT_EQ(ink.right, 40);
+  EXPECT_GT(ink.count, 100);
+
+  Bitmap blue(10, 10);
+  Graphics(&blue).Clear(Color(255, 0, 0, 255));
+  Canvas images(100, 40);
+  SetWindowOrgEx(images.dc, 20, 0, nullptr);
+  IntersectClipRect(images.dc, 20, 0, 30, 40);
+  Graphics(images.dc).DrawImage(&blue, Rect(25, 0, 10, 10), 0, 0, 10, 10, UnitPixel, nullptr);
+  ink = InkOf(images.surface);
+  EXPECT_EQ(ink.left, 5);
+  EXPECT_EQ(ink.right, 10);
+  EXPECT_EQ(images.surface.PixelAt(7, 5), 0xFF0000FFu);
+
+  Canvas paths(100, 40);
+  SetWindowOrgEx(paths.dc, 20, 0, nullptr);
+  GraphicsPath square;
+  square.AddRectangle(Rect(30, 10, 10, 10));
+  Graphics(paths.dc).FillPath(&black, &square);
+  EXPECT_EQ(paths.surface.PixelAt(15, 15), 0xFF000000u);
+  EXPECT_EQ(paths.surface.PixelAt(35, 15), 0u);
+}
+
 TEST(GdiplusFillTest, LinearGradientRunsAndTiles) {
   Bitmap bitmap(8, 2);
   Graphics graphics(&bitmap);

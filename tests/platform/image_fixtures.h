@@ -10,6 +10,7 @@
 // clang-format on
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -64,6 +65,7 @@ struct GifFrame {
   std::vector<uint8_t> indices;  // width * height of the screen
   int delay;                     // hundredths of a second
   int transparentIndex;          // -1: none
+  bool interlaced = false;       // rows stored in the four interlace passes
 };
 
 inline int WriteToVector(GifFileType* file, const GifByteType* data, int length) {
@@ -96,8 +98,17 @@ inline Bytes EncodeGif(int width, int height, const std::vector<uint32_t>& palet
     GifByteType extension[4];
     const size_t length = EGifGCBToExtension(&control, extension);
     EGifPutExtension(file, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension);
-    EGifPutImageDesc(file, 0, 0, width, height, false, nullptr);
-    for (int y = 0; y < height; ++y) {
+    EGifPutImageDesc(file, 0, 0, width, height, frame.interlaced, nullptr);
+    std::vector<int> rows;
+    if (frame.interlaced) {
+      const int first[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
+      for (int pass = 0; pass < 4; ++pass) {
+        for (int y = first[pass]; y < height; y += step[pass]) rows.push_back(y);
+      }
+    } else {
+      for (int y = 0; y < height; ++y) rows.push_back(y);
+    }
+    for (int y : rows) {
       EGifPutLine(file, const_cast<GifByteType*>(frame.indices.data() + y * width), width);
     }
   }

@@ -1,11 +1,14 @@
 // Decoding of image files into GDI+ bitmaps: pixel formats from the file's header, pixels,
 // palettes, frames and frame delays, memory streams, and refusal of bad data.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/com/stream.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/image/pixel_rows.h"
 #include "tests/platform/image_fixtures.h"
 
 using namespace Gdiplus;
@@ -35,6 +38,28 @@ bool PaletteHasAlpha(Bitmap& bitmap) {
   auto* palette = reinterpret_cast<ColorPalette*>(buffer.data());
   EXPECT_EQ(bitmap.GetPalette(palette, static_cast<INT>(buffer.size())), Ok);
   return (palette->Flags & PaletteFlagsHasAlpha) != 0;
+}
+
+void PutBigEndian(fixtures::Bytes& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+void PutLittle16(fixtures::Bytes& bytes, size_t at, uint16_t value) {
+  bytes[at] = static_cast<uint8_t>(value);
+  bytes[at + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+// A one-pixel, one-frame GIF, and where its image descriptor (left, top, width, height, flags;
+// then the code size of the pixel data) starts.
+fixtures::Bytes SmallGif() {
+  return fixtures::EncodeGif(1, 1, {0xFF0000, 0x00FF00}, {{{0}, 0, -1}});
+}
+
+size_t DescriptorAt(const fixtures::Bytes& gif) {
+  const uint8_t descriptor[] = {0x2C, 0, 0, 0, 0, 1, 0, 1, 0};
+  auto at = std::search(gif.begin(), gif.end(), std::begin(descriptor), std::end(descriptor));
+  EXPECT_NE(at, gif.end());
+  return static_cast<size_t>(at - gif.begin());
 }
 
 }  // namespace
@@ -131,6 +156,61 @@ TEST(ImageDecodeTest, AnimatedGifHasFramesAndDelays) {
   EXPECT_EQ(gif->SelectActiveFrame(&FrameDimensionTime, 3), InvalidParameter);
 }
 
+TEST(ImageDecodeTest, InterlacedGifRowsComeOutInOrder) {
+  std::vector<uint32_t> palette;
+  fixtures::GifFrame frame{{}, 0, -1, true};
+  for (uint32_t row = 0; row < 8; ++row) {
+    palette.push_back(row * 0x101010u);
+    frame.indices.push_back(static_cast<uint8_t>(row));
+  }
+  auto gif = Decode(fixtures::EncodeGif(1, 8, palette, {frame}));
+  ASSERT_EQ(gif->GetLastStatus(), Ok);
+  for (int y = 0; y < 8; ++y) EXPECT_EQ(PixelOf(*gif, 0, y), 0xFF000000u | (y * 0x101010u)) << y;
+}
+
+TEST(ImageDecodeTest, SizesPastTheLimitsAreRefusedBeforeDecoding) {
+  // A valid PNG header chunk (with its checksum) claiming 16384 x 16384 pixels.
+  const uint8_t rgb[] = {1, 2, 3};
+  fixtures::Bytes png = fixtures::EncodePng(1, 1, PNG_FORMAT_RGB, rgb);
+  PutBigEndian(png, 16, 16384);
+  PutBigEndian(png, 20, 16384);
+  PutBigEndian(png, 29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
+
+  // A GIF whose screen, or whose one frame, claims a huge size.
+  const fixtures::Bytes small = SmallGif();
+  fixtures::Bytes screen = small;
+  PutLittle16(screen, 6, 16384);
+  PutLittle16(screen, 8, 16384);
+  fixtures::Bytes frame = small;
+  const size_t descriptor = DescriptorAt(frame);
+  PutLittle16(frame, descriptor + 5, 60000);
+  PutLittle16(frame, descriptor + 7, 60000);
+
+  for (const fixtures::Bytes* bytes : {&png, &screen, &frame}) {
+    auto bitmap = Decode(*bytes);
+    EXPECT_EQ(bitmap->GetLastStatus(), UnknownImageFormat);
+    EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
+  }
+  ASSERT_EQ(Decode(small)->GetLastStatus(), Ok);
+}
+
+TEST(ImageDecodeTest, PixelBudgetCoversEveryFrame) {
+  using platform::image::AcceptableSize;
+  const struct {
+    int64_t width, height, frames;
+    bool accepted;
+  } cases[] = {
+      {8192, 4096, 1, true},  {8192, 4096, 2, false}, {16384, 2048, 1, true},
+      {8192, 8192, 1, false}, {1024, 1024, 32, true}, {1024, 1024, 33, false},
+      {0, 10, 1, false},      {10, -1, 1, false},     {16385, 1, 1, false},
+      {1, 1, 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AcceptableSize(c.width, c.height, c.frames), c.accepted)
+        << c.width << "x" << c.height << " x" << c.frames;
+  }
+}
+
 TEST(ImageDecodeTest, StillImageHasOnePageAndNoDelays) {
   const uint8_t rgb[] = {1, 2, 3};
   auto png = Decode(fixtures::EncodePng(1, 1, PNG_FORMAT_RGB, rgb));
@@ -144,8 +224,13 @@ TEST(ImageDecodeTest, StillImageHasOnePageAndNoDelays) {
 TEST(ImageDecodeTest, BadDataFailsWithoutPixels) {
   const uint8_t rgb[] = {1, 2, 3, 4, 5, 6};
   const fixtures::Bytes good = fixtures::EncodePng(2, 1, PNG_FORMAT_RGB, rgb);
+  // A GIF cut right after its image descriptor, which the GIF library refuses without an error
+  // code.
+  fixtures::Bytes cutAfterDescriptor = SmallGif();
+  cutAfterDescriptor.resize(DescriptorAt(cutAfterDescriptor) + 10);
   const fixtures::Bytes cases[] = {
       {},
+      cutAfterDescriptor,
       {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'},
       fixtures::Bytes(good.begin(), good.begin() + 40),  // truncated PNG
       {'G', 'I', 'F', '8', '9', 'a', 1, 0},              // truncated GIF

@@ -143,7 +143,7 @@ TEST(MessageQueue, QueueStatusReportsPresentAndNewKinds) {
   });
 }
 
-TEST(MessageQueue, MsgWaitWakesOnPostFromAnotherThread) {
+TEST(MessageQueue, WaitsWakeOnPostFromAnotherThread) {
   OnFreshThread([] {
     const DWORD self = GetCurrentThreadId();
     MSG msg;
@@ -157,6 +157,11 @@ TEST(MessageQueue, MsgWaitWakesOnPostFromAnotherThread) {
     poster.join();
     ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, WM_USER + 5u);
+    std::thread secondPoster([self] { PostThreadMessageW(self, WM_USER + 6, 0, 0); });
+    EXPECT_TRUE(WaitMessage());
+    secondPoster.join();
+    ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, WM_USER + 6u);
     // Waitable handles are not part of this layer.
     HANDLE handle = reinterpret_cast<HANDLE>(0x100);
     EXPECT_EQ(MsgWaitForMultipleObjectsEx(1, &handle, 0, QS_ALLINPUT, 0), WAIT_FAILED);

@@ -7,14 +7,22 @@
 //                                          WM_USER+6 sends WM_USER+7 back to the window in wParam
 //   station_peer hung <class>             owns a window but never serves its queue
 //   station_peer hold <name>              holds a named mutex, prints "held" or "exists"
+//   station_peer stranger <socket> <hwnd> <uid>
+//                                          runs as user <uid>, connects to a station socket
+//                                          itself and posts WM_USER+8 (wParam = uid) to the
+//                                          window; prints "answered" or "refused"
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
 
+#include "platform/station/station_protocol.h"
 #include "platform/windows.h"
 
 namespace {
@@ -53,6 +61,18 @@ int Find(const std::wstring& className, const std::wstring& property) {
     }
   }
   Check(byProperty == byClass, "walk by property finds the same window");
+  struct Search {
+    HWND wanted;
+    bool found;
+  } search{byClass, false};
+  EnumWindows(
+      [](HWND h, LPARAM lParam) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lParam);
+        s->found = s->found || h == s->wanted;
+        return !s->found;  // stop at the window
+      },
+      reinterpret_cast<LPARAM>(&search));
+  Check(search.found, "EnumWindows lists the window");
   if (!byClass) return failures;
   DWORD pid = 0;
   Check(GetWindowThreadProcessId(byClass, &pid) != 0, "GetWindowThreadProcessId");
@@ -111,6 +131,33 @@ HWND MakeWindow(const std::wstring& className) {
   return hwnd;
 }
 
+// Speaks the station's wire format directly, so that the connection is made by this
+// process's user and not refused on our own side first.
+int Stranger(const std::string& socketPath, const char* hwndText, const char* uidText) {
+  const uid_t uid = static_cast<uid_t>(std::strtoul(uidText, nullptr, 10));
+  if (uid != getuid() && (setgid(uid) != 0 || setuid(uid) != 0)) return 101;
+  sockaddr_un address{};
+  if (socketPath.size() >= sizeof(address.sun_path)) return 102;
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  if (fd < 0 || connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+    return 103;
+  }
+  platform::StationRequest request;
+  request.op = static_cast<uint32_t>(platform::StationOp::kPost);
+  request.hwnd = std::strtoull(hwndText, nullptr, 16);
+  request.msg = WM_USER + 8;
+  request.wParam = uid;
+  platform::StationReply reply;
+  const bool answered = platform::WriteStationRequest(fd, request) &&
+                        platform::ReadStationReply(fd, 5000, &reply) &&
+                        reply.status == platform::StationStatus::kOk;
+  close(fd);
+  std::printf("%s\n", answered ? "answered" : "refused");
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,5 +189,6 @@ int main(int argc, char** argv) {
     CloseHandle(mutex);
     return 0;
   }
+  if (mode == "stranger" && argc == 5) return Stranger(argv[2], argv[3], argv[4]);
   return 100;
 }

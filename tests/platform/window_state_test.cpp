@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/backend/headless/headless_backend.h"
+#include "platform/gdi/gdi.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
 #include "tests/platform/test_window.h"
@@ -165,29 +166,53 @@ TEST_F(WindowState, ShowingAnotherThreadsWindowRunsOnThatThread) {
   EXPECT_EQ(seenOn, static_cast<UINT>(WM_SHOWWINDOW));
 }
 
+// What the last WM_PAINT was told to paint, and the colour the next one paints with.
+RECT lastPaint{};
+uint32_t paintColour = 0;
+
+// Paints the whole 4x3 client in `paintColour`, copied through GDI into the paint DC.
+LRESULT PaintInColour(HWND h, UINT msg, WPARAM, LPARAM, bool* handled) {
+  if (msg != WM_PAINT) return 0;
+  *handled = true;
+  PAINTSTRUCT paint;
+  const HDC target = BeginPaint(h, &paint);
+  lastPaint = paint.rcPaint;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 4;
+  info.bmiHeader.biHeight = -3;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(target, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::fill_n(static_cast<uint32_t*>(bits), 12, paintColour);
+  const HDC source = CreateCompatibleDC(target);
+  const HGDIOBJ old = SelectObject(source, bitmap);
+  BitBlt(target, 0, 0, 4, 3, source, 0, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+  DeleteObject(bitmap);
+  EndPaint(h, &paint);
+  return 0;
+}
+
 TEST_F(WindowState, PaintingValidatesReachesTheBackEndAndWritesPng) {
   const HWND hwnd =
       platform_test::CreateRecordingWindow(WS_POPUP | WS_VISIBLE, nullptr, RECT{0, 0, 4, 3});
-  platform_test::SetHandler([](HWND h, UINT msg, WPARAM, LPARAM, bool* handled) -> LRESULT {
-    if (msg != WM_PAINT) return 0;
-    *handled = true;
-    PAINTSTRUCT paint;
-    BeginPaint(h, &paint);
-    platform::Surface* surface = platform::PaintingSurface(h);
-    if (surface) surface->SetPixel(1, 1, 0xFF00FF00);
-    EndPaint(h, &paint);
-    return 0;
-  });
+  paintColour = 0xFF00FF00;
+  platform_test::SetHandler(&PaintInColour);
   platform_test::PumpPending();
-  platform_test::SetHandler(nullptr);
   RECT update{};
   EXPECT_FALSE(GetUpdateRect(hwnd, &update, FALSE));
+  const RECT client{0, 0, 4, 3};
+  EXPECT_TRUE(EqualRect(&lastPaint, &client));
   EXPECT_EQ(platform::HeadlessBackend::Active()->PresentCount(hwnd), 1);
 
   platform::Surface pixels;
   ASSERT_TRUE(platform::CopyWindowSurface(hwnd, &pixels));
   EXPECT_EQ(pixels.width(), 4);
-  EXPECT_EQ(pixels.PixelAt(1, 1), 0xFF00FF00u);
+  EXPECT_EQ(pixels.PixelAt(3, 2), 0xFF00FF00u);
   const auto file = std::filesystem::temp_directory_path() /
                     ("window-" + std::to_string(GetCurrentProcessId()) + ".png");
   std::string error;
@@ -200,13 +225,27 @@ TEST_F(WindowState, PaintingValidatesReachesTheBackEndAndWritesPng) {
   png_image_free(&image);
   std::filesystem::remove(file);
 
-  // Invalidating part of the client paints that part.
+  // Invalidating part of the client paints that part: the paint DC draws only there.
   const RECT part{1, 1, 2, 2};
   InvalidateRect(hwnd, &part, FALSE);
   ASSERT_TRUE(GetUpdateRect(hwnd, &update, FALSE));
   EXPECT_TRUE(EqualRect(&update, &part));
+  paintColour = 0xFF0000FF;
   EXPECT_TRUE(UpdateWindow(hwnd));
   EXPECT_FALSE(GetUpdateRect(hwnd, &update, FALSE));
+  EXPECT_TRUE(EqualRect(&lastPaint, &part));
+  ASSERT_TRUE(platform::CopyWindowSurface(hwnd, &pixels));
+  EXPECT_EQ(pixels.PixelAt(1, 1), 0xFF0000FFu);
+  EXPECT_EQ(pixels.PixelAt(2, 1), 0xFF00FF00u);
+  EXPECT_EQ(pixels.PixelAt(0, 0), 0xFF00FF00u);
+  platform_test::SetHandler(nullptr);
+
+  // A window DC draws on the same pixels; the window's end releases a DC still held.
+  const HDC dc = GetDC(hwnd);
+  ASSERT_NE(dc, nullptr);
+  EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
+  EXPECT_EQ(ReleaseDC(hwnd, dc), 0);
+  EXPECT_NE(GetDC(hwnd), nullptr);
   DestroyWindow(hwnd);
 }
 

@@ -1,6 +1,8 @@
 // Top-level windows across the user's processes, with a real second process.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -174,6 +176,47 @@ TEST(WindowStation, PeerClosesItsWindowOnRequest) {
   EXPECT_TRUE(PostMessageW(hwnd, WM_CLOSE, 0, 0));
   EXPECT_EQ(peer.Wait(), 0);
   EXPECT_FALSE(IsWindow(hwnd));
+}
+
+TEST(WindowStation, PeerOfAnotherUserIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "acting as another user needs root";
+  const HWND hwnd = platform_test::CreateRecordingWindow();
+  ASSERT_NE(hwnd, nullptr);
+  // The station's own folder admits nobody else. To show that the server itself checks the
+  // peer, its socket is reached through a link in an open folder, writable by everyone.
+  const std::filesystem::path socket = SocketOf(getpid());
+  struct stat before {};
+  ASSERT_EQ(stat(socket.c_str(), &before), 0);
+  std::string open = (std::filesystem::temp_directory_path() / "station-open-XXXXXX").string();
+  ASSERT_NE(mkdtemp(open.data()), nullptr);
+  chmod(open.c_str(), 0755);
+  const std::string link = open + "/s";
+  ASSERT_EQ(::link(socket.c_str(), link.c_str()), 0);
+  chmod(link.c_str(), 0777);
+
+  char handle[32];
+  std::snprintf(handle, sizeof(handle), "%llx",
+                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(hwnd)));
+  std::vector<std::string> answers;
+  for (const char* uid : {"0", "65534"}) {
+    ChildProcess stranger({STATION_PEER_PATH, "stranger", link, handle, uid});
+    std::string line;
+    EXPECT_TRUE(stranger.ReadLine(&line)) << "as user " << uid;
+    answers.push_back(line);
+    EXPECT_EQ(stranger.Wait(), 0);
+  }
+  chmod(socket.c_str(), before.st_mode & 07777);
+  std::filesystem::remove_all(open);
+  EXPECT_EQ(answers, (std::vector<std::string>{"answered", "refused"}));
+
+  MessageLog::Instance().Clear();
+  platform_test::PumpPending();
+  std::vector<WPARAM> arrived;
+  for (const auto& entry : MessageLog::Instance().Entries()) {
+    if (entry.hwnd == hwnd && entry.msg == WM_USER + 8) arrived.push_back(entry.wParam);
+  }
+  EXPECT_EQ(arrived, std::vector<WPARAM>{0});  // only the post of our own user
+  DestroyWindow(hwnd);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "ui/render/auto_clip.h"
 #include "ui/render/gdi_bitmap.h"
 #include "ui/render/i_brush.h"
+#include "ui/render/i_matrix.h"
 #include "ui/render/i_path.h"
 #include "ui/render/i_pen.h"
 #include "ui/render/i_render_context.h"
@@ -312,6 +313,62 @@ TEST(RenderContextTest, ShapesAndPaths) {
   EXPECT_EQ(PixelAt(*context, 10, 20), 0xFFFF0000u);
   context->DrawPath(nullptr, pen.get());  // missing objects draw nothing
   context->FillPath(path.get(), nullptr);
+}
+
+TEST(RenderObjectsTest, PathsMatricesPensAndBrushes) {
+  ui::RenderFactory_GdiPlus factory;
+  auto path = factory.CreatePath();
+  EXPECT_EQ(path->GetFillMode(), 0);
+  path->AddRect(20, 10, 22, 12);
+  auto matrix = factory.CreateMatrix();
+  matrix->RotateAt(90, {10, 10});  // (20, 10) turns to (10, 20) about the centre
+  auto copy = path->Clone();
+  path->Transform(matrix.get());
+  const RECT turned = path->GetBounds(nullptr);
+  EXPECT_EQ(turned.left, 8);
+  EXPECT_EQ(turned.top, 20);
+  EXPECT_EQ(turned.right, 10);
+  EXPECT_EQ(turned.bottom, 22);
+  EXPECT_EQ(copy->GetBounds(nullptr).left, 20);  // the clone kept its own points
+  path->Transform(nullptr);                      // a missing matrix changes nothing
+  EXPECT_EQ(path->GetBounds(nullptr).left, 8);
+
+  auto shifted = factory.CreateMatrix();
+  shifted->Translate(5, 0);
+  shifted->Scale(2, 2);  // prepended: points are scaled first, then moved
+  copy->Transform(shifted.get());
+  EXPECT_EQ(copy->GetBounds(nullptr).left, 45);
+
+  auto pen = factory.CreatePen(0xFF00FF00u, 4);
+  pen->SetLineJoin(2);
+  pen->SetDashStyle(1);
+  auto penCopy = pen->Clone();
+  EXPECT_EQ(penCopy->GetWidth(), 4);
+  EXPECT_EQ(penCopy->GetColor(), 0xFF00FF00u);
+  EXPECT_EQ(penCopy->GetLineJoin(), 2);
+  EXPECT_EQ(penCopy->GetDashStyle(), 1);
+  auto ring = factory.CreatePath();
+  ring->AddRect(0, 0, 40, 40);
+  EXPECT_TRUE(ring->ContainsPoint(20, 20));
+  EXPECT_FALSE(ring->StrokeContainsPoint(20, 20, pen.get()));
+  EXPECT_TRUE(ring->StrokeContainsPoint(1, 20, pen.get()));
+  const RECT widened = ring->GetBounds(pen.get());
+  EXPECT_EQ(widened.left, -2);
+
+  auto brush = factory.CreateBrush(0x80112233u);
+  EXPECT_EQ(brush->Clone()->GetColor(), 0x80112233u);
+  EXPECT_EQ(brush->GetBitmap(), nullptr);
+  HBITMAP tile = MakeNineGridSource();
+  auto texture = factory.CreateBrush(tile);
+  DeleteObject(tile);  // the brush keeps its own copy
+  EXPECT_EQ(texture->GetColor(), 0u);
+  auto context = MakeContext(70, 40);
+  auto square = factory.CreatePath();
+  square->AddRect(0, 0, 70, 40);
+  context->FillPath(square.get(), texture->Clone().get());
+  EXPECT_EQ(PixelAt(*context, 1, 1), 0xFFFF0000u);    // tile corner
+  EXPECT_EQ(PixelAt(*context, 15, 15), 0xFF0000FFu);  // tile middle
+  EXPECT_EQ(PixelAt(*context, 45, 15), 0xFF0000FFu);  // the next tile's middle
 }
 
 TEST(GdiBitmapTest, InitAndAlphaBookkeeping) {

@@ -85,6 +85,11 @@ TEST(TextEffectTest, GradientFillRunsDiagonally) {
   const uint32_t last = Straight(PixelAt(*context, ink.right - 2, ink.bottom - 2));
   EXPECT_GT((first >> 16) & 0xFF, first & 0xFF);
   EXPECT_GT(last & 0xFF, (last >> 16) & 0xFF);
+
+  // A gradient over no area has no direction: nothing is filled.
+  auto flat = MakeContext(120, 120);
+  flat->DrawText({0, 0, 120, 0}, L"\u2588", 0xFF000000, L"big", 0, effect.get());
+  EXPECT_EQ(InkOf(*flat).count, 0);
 }
 
 TEST(TextEffectTest, GlyphsAreAlwaysBold) {

@@ -1,0 +1,84 @@
+#include "launcher/replace_run.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+#include <utility>
+
+#include "launcher/command_line.h"
+#include "launcher/fs_path.h"
+#include "launcher/game_instance_probe.h"
+#include "launcher/process_launcher.h"
+#include "launcher/replacing_copy.h"
+#include "launcher/self_update_restart.h"
+#include "launcher/update_list_applier.h"
+#include "platform/windows.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kPollPeriod{20};
+
+// Polls until `done` holds or the deadline passes; whether it held.
+template <typename Condition>
+bool WaitUntil(Clock::time_point deadline, Condition done) {
+  while (!done()) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPollPeriod);
+  }
+  return true;
+}
+
+// Takes the named lock, waiting for its holder until the deadline; null when it stays held.
+HANDLE TakeNamedLock(const wchar_t* name, Clock::time_point deadline) {
+  HANDLE taken = nullptr;
+  WaitUntil(deadline, [&] {
+    HANDLE handle = CreateMutexW(nullptr, FALSE, name);
+    if (handle != nullptr && GetLastError() != ERROR_ALREADY_EXISTS) {
+      taken = handle;
+      return true;
+    }
+    if (handle != nullptr) CloseHandle(handle);
+    return false;
+  });
+  return taken;
+}
+
+}  // namespace
+
+ReplaceRun::ReplaceRun(std::wstring source, std::wstring target, std::wstring run)
+    : source_(std::move(source)), target_(std::move(target)), run_(std::move(run)) {}
+
+void ReplaceRun::Apply(std::chrono::milliseconds waitLimit) const {
+  (void)WaitUntil(Clock::now() + waitLimit,
+                  [] { return !IsNamedMutexHeld(kLauncherInstanceName); });
+  HANDLE lock = TakeNamedLock(kReplaceRunLockName, Clock::now() + waitLimit);
+
+  if (!source_.empty() && !target_.empty()) {
+    std::error_code ignored;
+    (void)CopyFileReplacing(NarrowPath(source_), NarrowPath(target_), ignored);
+  }
+  (void)ApplyCefUpdateList();
+  (void)ApplyFontUpdateList();
+  if (lock != nullptr) CloseHandle(lock);
+  if (!run_.empty()) (void)StartProcess(run_, L"", L"");
+}
+
+void SelfDeleteAndExit() {
+  std::wstring own(4096, L'\0');
+  const DWORD length = GetModuleFileNameW(nullptr, own.data(), static_cast<DWORD>(own.size()));
+  if (length > 0 && length < own.size()) {
+    own.resize(length);
+    // A file replaced or deleted since the start shows under another name, so it stays too.
+    const std::filesystem::path file = FsPath(NarrowPath(own));
+    std::error_code ignored;
+    if (file.filename() == kLauncherTempExeName) std::filesystem::remove(file, ignored);
+  }
+  std::exit(0);
+}
+
+void RunReplaceMode(const CommandLine& line) {
+  ReplaceRun(line.replaceSource(), line.replaceTarget(), line.runAfterReplace()).Apply();
+  SelfDeleteAndExit();
+}

@@ -1,0 +1,55 @@
+#include "launcher/replacing_copy.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "launcher/fs_path.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Fills a temporary file beside `target` with `fill` and renames it over the target. The
+// temporary file never outlives a failure.
+template <typename Fill>
+bool ReplaceThroughTemporary(const std::string& target, std::error_code& error, Fill fill) {
+  const fs::path to = FsPath(target);
+  fs::path temporary = to;
+  temporary += ".copy-" + std::to_string(getpid());
+  error.clear();
+  fill(temporary, error);
+  if (!error) fs::rename(temporary, to, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool CopyFileReplacing(const std::string& source, const std::string& target,
+                       std::error_code& error) {
+  const fs::path from = FsPath(source);
+  error.clear();
+  if (!fs::is_regular_file(from, error)) {
+    if (!error) error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return false;
+  }
+  return ReplaceThroughTemporary(target, error, [&](const fs::path& temporary, std::error_code& e) {
+    fs::copy_file(from, temporary, fs::copy_options::overwrite_existing, e);
+  });
+}
+
+bool WriteFileReplacing(const std::string& bytes, const std::string& target,
+                        std::error_code& error) {
+  return ReplaceThroughTemporary(target, error, [&](const fs::path& temporary, std::error_code& e) {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) e = std::make_error_code(std::errc::io_error);
+  });
+}

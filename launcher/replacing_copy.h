@@ -1,0 +1,19 @@
+// Putting a file in place over another one that may be in use, as the self-update does with the
+// launcher's own executable, its browser-runtime files and its fonts.
+#pragma once
+
+#include <string>
+#include <system_error>
+
+// Copies `source` over `target` (paths in the program's spelling): the bytes go to a
+// temporary file beside the target, which then takes the target's name in one rename. A
+// process that still runs or reads the old target keeps its old file, and a failed copy
+// leaves the target as it was. The permissions of the source travel with it (an executable
+// stays executable). False with `error` set on failure.
+bool CopyFileReplacing(const std::string& source, const std::string& target,
+                       std::error_code& error);
+
+// Writes `bytes` as the whole new content of `target` the same way: the target is either the
+// old file or the complete new one, never a file cut short.
+bool WriteFileReplacing(const std::string& bytes, const std::string& target,
+                        std::error_code& error);

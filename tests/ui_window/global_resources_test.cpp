@@ -1,0 +1,246 @@
+#include "ui/window/global_resources.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "tests/ui_window/skin_folder_fixture.h"
+#include "ui/window/dpi_scale.h"
+#include "ui/window/lang_string_table.h"
+
+namespace ui {
+namespace {
+
+// A PNG of the given size, one colour.
+std::string SolidPng(int width, int height, uint32_t rgba) {
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, rgba);
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(width);
+  image.height = static_cast<png_uint_32>(height);
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+  std::string bytes(size, '\0');
+  EXPECT_TRUE(png_image_write_to_memory(&image, bytes.data(), &size, 0, pixels.data(), 0, nullptr));
+  bytes.resize(size);
+  return bytes;
+}
+
+using GlobalResourcesTest = SkinFolderFixture;
+
+TEST_F(GlobalResourcesTest, SetResourcePathEndsWithOneSeparator) {
+  const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+      {L"x/", L"x/"}, {L"x\\", L"x\\"}, {L"x", L"x\\"}, {L"", L""}};
+  for (const auto& [input, expected] : cases) {
+    GlobalResources::SetResourcePath(input);
+    EXPECT_EQ(GlobalResources::GetResourcePath(), expected) << input;
+  }
+  Start();
+  EXPECT_EQ(GlobalResources::GetResourcePath(), L"resources\\themes\\default\\");
+}
+
+TEST_F(GlobalResourcesTest, NumbersFontsWithoutIdsAndKeepsTheFirstOfAnId) {
+  Start();
+  GlobalResources::RemoveAllFonts();
+  ASSERT_NE(GlobalResources::AddFont(L"named", L"Arial", 12, false, false, false, false), nullptr);
+  ASSERT_NE(GlobalResources::AddFont(L"", L"Arial", 13, false, false, false, false), nullptr);
+  ASSERT_NE(GlobalResources::AddFont(L"", L"Arial", 14, false, false, false, false), nullptr);
+  EXPECT_EQ(GlobalResources::GetFont(L"1")->size, 13);  // counting the entry already present
+  EXPECT_EQ(GlobalResources::GetFont(L"2")->size, 14);
+
+  HFONT first = GlobalResources::AddFont(L"dup", L"Arial", 15, false, false, false, false);
+  HFONT second = GlobalResources::AddFont(L"dup", L"Verdana", 30, true, false, false, true);
+  EXPECT_EQ(second, first);  // the id keeps its first font ...
+  EXPECT_EQ(GlobalResources::GetFont(L"dup")->size, 15);
+  EXPECT_EQ(GlobalResources::GetDefaultFontId(), L"dup");  // ... and still becomes the default
+  EXPECT_EQ(GlobalResources::GetFont(L"")->size, 15);
+  EXPECT_EQ(GlobalResources::GetFont(L"absent"), nullptr);
+
+  GlobalResources::RemoveAllFonts();
+  EXPECT_EQ(GlobalResources::GetFont(L""), nullptr);
+  EXPECT_EQ(GlobalResources::GetDefaultFontId(), L"dup");
+}
+
+TEST_F(GlobalResourcesTest, ResolvesTheFaceAliases) {
+  GlobalResources::SetAliasFaces(FontStore::kSystem, {L"Face N", L"Face B", L"Face I"});
+  GlobalResources::SetAliasFaces(FontStore::kButton, {L"", L"", L""});  // none configured
+  Start();
+  struct Case {
+    const wchar_t* face;
+    bool bold;
+    bool italic;
+    const wchar_t* used;
+  } cases[] = {
+      {L"system", false, false, L"Face N"},   {L"system", true, false, L"Face B"},
+      {L"system", false, true, L"Face I"},    {L"system", true, true, L"Face B"},
+      {L"button", false, false, L"微软雅黑"}, {L"button", true, true, L"微软雅黑"},
+      {L"System", false, false, L"System"},  // the aliases are case-sensitive
+      {L"Verdana", true, false, L"Verdana"},
+  };
+  int serial = 0;
+  for (const Case& c : cases) {
+    const std::wstring id = L"alias" + std::to_wstring(serial++);
+    ASSERT_NE(GlobalResources::AddFont(id, c.face, 12, c.bold, false, c.italic, false), nullptr);
+    const FontEntry* entry = GlobalResources::GetFont(id);
+    EXPECT_EQ(entry->faceName, c.used) << c.face << c.bold << c.italic;
+    LOGFONTW logFont{};
+    ASSERT_EQ(GetObjectW(entry->handle, sizeof(logFont), &logFont), int{sizeof(logFont)});
+    EXPECT_EQ(std::wstring(logFont.lfFaceName), c.used);
+    EXPECT_EQ(logFont.lfWeight >= FW_BOLD, c.bold);
+    EXPECT_EQ(logFont.lfItalic != 0, c.italic);
+  }
+  GlobalResources::SetAliasFaces(FontStore::kSystem, {});
+}
+
+TEST_F(GlobalResourcesTest, ScalesFontSizesByTheDpi) {
+  Start();
+  DpiScale::GetInstance().SetAware(true);
+  DpiScale::GetInstance().ApplyDpi(144);
+  ASSERT_NE(GlobalResources::AddFont(L"scaled", L"Arial", 12, false, false, false, false), nullptr);
+  const FontEntry* entry = GlobalResources::GetFont(L"scaled");
+  EXPECT_EQ(entry->size, 18);
+  LOGFONTW logFont{};
+  GetObjectW(entry->handle, sizeof(logFont), &logFont);
+  EXPECT_EQ(logFont.lfHeight, -18);
+  ASSERT_NE(entry->gdiplusFont, nullptr);
+  EXPECT_EQ(entry->gdiplusFont->GetSize(), 18.0f);
+}
+
+TEST_F(GlobalResourcesTest, SharesImagesWhileTheyAreHeld) {
+  dir_.WriteFile("main/bg.png", SolidPng(3, 2, 0xFF0000FF));
+  dir_.WriteFile("main/broken.png", "not an image");
+  Start();
+
+  std::shared_ptr<ImageInfo> first = GlobalResources::GetImage(L"main\\bg.png");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->width, 3);
+  EXPECT_EQ(first->height, 2);
+  EXPECT_EQ(GlobalResources::GetImage(L"main/bg.png"), first);  // one entry for both spellings
+  EXPECT_EQ(GlobalResources::GetImage(L"main//bg.png"), first);
+  EXPECT_EQ(GlobalResources::GetCachedImage(L"main/bg.png"), first);
+
+  first.reset();
+  EXPECT_EQ(GlobalResources::GetCachedImage(L"main/bg.png"), nullptr);  // released: gone
+  std::shared_ptr<ImageInfo> again = GlobalResources::GetImage(L"main/bg.png");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(GlobalResources::GetCachedImage(L"main\\bg.png"), again);
+
+  EXPECT_EQ(GlobalResources::GetImage(L"main/broken.png"), nullptr);
+  EXPECT_EQ(GlobalResources::GetImage(L"main/missing.png"), nullptr);
+  EXPECT_EQ(GlobalResources::GetCachedImage(L"main/missing.png"), nullptr);
+}
+
+TEST_F(GlobalResourcesTest, DecodesImagesFromTheArchiveFirst) {
+  dir_.WriteFile("resources/themes/default/public/icon.png", SolidPng(5, 5, 0xFF00FF00));
+  dir_.WriteFile("resources/themes/default/public/disk_only.png", SolidPng(7, 1, 0xFF00FF00));
+  OpenArchive({{"resources/themes/default/public/icon.png", SolidPng(4, 4, 0xFF00FF00)}});
+  Start();
+  std::shared_ptr<ImageInfo> archived =
+      GlobalResources::GetImage(L"resources\\themes\\default\\main\\..\\public\\icon.png");
+  ASSERT_NE(archived, nullptr);
+  EXPECT_EQ(archived->width, 4);
+  EXPECT_EQ(archived->path, L"resources/themes/default/public/icon.png");
+  std::shared_ptr<ImageInfo> disk =
+      GlobalResources::GetImage(L"resources\\themes\\default\\public\\disk_only.png");
+  ASSERT_NE(disk, nullptr);
+  EXPECT_EQ(disk->width, 7);
+}
+
+TEST_F(GlobalResourcesTest, ReloadEmptiesTheImageCacheWithoutLosingANewerEntry) {
+  dir_.WriteFile("bg.png", SolidPng(2, 2, 0xFF0000FF));
+  Start();
+  std::shared_ptr<ImageInfo> old = GlobalResources::GetImage(L"bg.png");
+  ASSERT_NE(old, nullptr);
+  bool called = false;
+  GlobalResources::ReloadLanguage(L"", [&] { called = true; });
+  EXPECT_TRUE(called);
+  EXPECT_EQ(GlobalResources::GetCachedImage(L"bg.png"), nullptr);
+  std::shared_ptr<ImageInfo> fresh = GlobalResources::GetImage(L"bg.png");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, old);
+  old.reset();  // the older image goes; the newer entry stays
+  EXPECT_EQ(GlobalResources::GetCachedImage(L"bg.png"), fresh);
+}
+
+TEST_F(GlobalResourcesTest, ReadsResourceFilesFromTheArchiveThenFromDisk) {
+  dir_.WriteFile("resources/themes/default/both.txt", "disk both");
+  dir_.WriteFile("resources/themes/default/disk.txt", "disk only");
+  dir_.WriteFile("elsewhere/abs.txt", "absolute");
+  OpenArchive({{"resources/themes/default/both.txt", "archive both"},
+               {"resources/themes/default/empty.txt", ""}});
+  Start();
+  const std::string absolute = dir_.Sub("elsewhere/abs.txt");
+  const struct {
+    std::wstring path;
+    bool found;
+    std::string bytes;
+  } cases[] = {
+      {L"both.txt", true, "archive both"},
+      {L"disk.txt", true, "disk only"},
+      {L"sub\\..\\both.txt", true, "archive both"},
+      {L"empty.txt", true, ""},
+      {std::wstring(absolute.begin(), absolute.end()), true, "absolute"},
+      {L"missing.txt", false, "unchanged"},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = "unchanged";
+    EXPECT_EQ(GlobalResources::ReadResourceFile(c.path, bytes), c.found) << c.path;
+    EXPECT_EQ(bytes, c.bytes) << c.path;
+  }
+}
+
+TEST_F(GlobalResourcesTest, ReadsZipEntriesIntoMovableBlocks) {
+  OpenArchive({{"resources/a.txt", "abc"}});
+  Start();
+  HGLOBAL block = GlobalResources::ReadZipEntryToMemory(L"resources\\x\\..\\a.txt");
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(GlobalSize(block), 3u);
+  EXPECT_EQ(std::string(static_cast<const char*>(GlobalLock(block)), 3), "abc");
+  GlobalUnlock(block);
+  GlobalFree(block);
+  EXPECT_EQ(GlobalResources::ReadZipEntryToMemory(L"resources\\b.txt"), nullptr);
+  GlobalResources::CloseResourceZip();
+  EXPECT_FALSE(GlobalResources::IsResourceZipOpen());
+  EXPECT_EQ(GlobalResources::ReadZipEntryToMemory(L"resources\\a.txt"), nullptr);
+}
+
+TEST_F(GlobalResourcesTest, LoadsGlobalXmlAndTheLanguageAndReloadsThem) {
+  dir_.WriteFile("resources/themes/default/global.xml",
+                 R"(<Global><TextColor name="accent" value="#ff111111"/>
+                    <Class name="k" value="v"/><Font id="f" name="Arial" default="true"/></Global>)");
+  dir_.WriteFile("resources/lang/en.ini", "STRING_HELLO = Hello\n");
+  dir_.WriteFile("resources/lang/zh_CN.ini", "STRING_HELLO = 你好\n");
+  Start(L"en");
+  EXPECT_EQ(GlobalResources::GetTextColor(L"accent"), 0xFF111111u);
+  EXPECT_EQ(GlobalResources::GetClass(L"k"), L"v");
+  EXPECT_NE(GlobalResources::GetFont(L""), nullptr);
+  EXPECT_EQ(GlobalResources::GetLanguage(), L"en");
+  EXPECT_EQ(LangStringTable::GetInstance().GetText(L"STRING_HELLO"), L"Hello");
+
+  dir_.WriteFile("resources/themes/default/global.xml",
+                 R"(<Global><TextColor name="other" value="#ff222222"/></Global>)");
+  GlobalResources::SetLanguage(L"zh_CN");
+  GlobalResources::ReloadLanguage(L"", {});
+  EXPECT_EQ(GlobalResources::GetTextColor(L"other"), 0xFF222222u);
+  EXPECT_EQ(GlobalResources::GetClass(L"k"), L"");  // classes are rebuilt, not kept
+  EXPECT_EQ(GlobalResources::GetFont(L"f"), nullptr);
+  EXPECT_EQ(LangStringTable::GetInstance().GetText(L"STRING_HELLO"), L"你好");
+}
+
+TEST_F(GlobalResourcesTest, ReadsTheLanguageFromTheArchiveWhenOneIsOpen) {
+  dir_.WriteFile("resources/lang/en.ini", "STRING_HELLO = disk\n");
+  OpenArchive({{"resources/lang/en.ini", "STRING_HELLO = archive\n"}});
+  Start(L"en");
+  EXPECT_EQ(LangStringTable::GetInstance().GetText(L"STRING_HELLO"), L"archive");
+  // A language missing from the archive leaves the table as it was.
+  GlobalResources::SetLanguage(L"fr");
+  GlobalResources::ReloadLanguage(L"", {});
+  EXPECT_EQ(LangStringTable::GetInstance().GetText(L"STRING_HELLO"), L"archive");
+}
+
+}  // namespace
+}  // namespace ui

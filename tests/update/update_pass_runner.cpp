@@ -1,0 +1,257 @@
+// A launcher without a window: runs the worker thread with the update machine against the
+// servers named in the launcher folder's save\setting.json, and prints what reaches the main
+// window, one line each, so that tests can follow a pass and kill the process at chosen points.
+//   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
+//                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
+//                      [--ready-ticks N]
+// --game starts a game pass once the launcher pass is at rest (with --launch the game is
+// started at its end); --retry-file makes the error box wait until PATH exists and then answer
+// retry (without it the box is cancelled). The kill options make the process SIGKILL itself
+// when that message arrives, or when the download progress reaches the percentage.
+// --ready-ticks lets the state at rest run N more ticks before the process ends. Output:
+//   msg ID WPARAM LPARAM        a message posted to the main window
+//   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
+//   end STATE_ID                the pass came to rest; the process exits 0
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "base/framework_thread.h"
+#include "base/string_util.h"
+#include "base/thread_registry.h"
+#include "launcher/launcher_context.h"
+#include "platform/windows.h"
+#include "update/download_manager.h"
+#include "update/msg_box_request.h"
+#include "update/state.h"
+#include "update/state_machine.h"
+
+namespace {
+
+struct Options {
+  bool game = false;
+  bool launch = false;
+  int64_t chunk = 0;
+  std::string retryFile;
+  std::string killAt;    // "ID WPARAM LPARAM"
+  int killAtProgress = -1;
+  int readyTicks = 0;
+};
+Options options;
+
+std::mutex doneLock;
+std::condition_variable doneSignal;
+int doneState = -1;  // guarded by doneLock
+
+std::atomic<bool> gamePassStarted{false};
+std::atomic<bool> gamePassEntered{false};  // the game pass (or its retry) has begun
+std::atomic<bool> errorCancelled{false};
+int ticksAtRest = 0;  // worker thread only
+
+void Print(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+void Finish(int state) {
+  std::lock_guard<std::mutex> hold(doneLock);
+  if (doneState < 0) doneState = state;
+  doneSignal.notify_all();
+}
+
+std::string Narrow(const std::wstring& text) {
+  std::string out = ui::StringUtil::WideToMbcs(text, ui::StringUtil::kCodePageUtf8);
+  std::string escaped;
+  for (char c : out) {
+    if (c == '\n') {
+      escaped += "\\n";
+    } else {
+      escaped += c;
+    }
+  }
+  return escaped.empty() ? "-" : escaped;
+}
+
+LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg >= 2000 && msg < 2600) {
+    const int64_t w = static_cast<int64_t>(wParam);
+    const int64_t l = static_cast<int64_t>(lParam);
+    const std::string values = std::to_string(msg) + " " + std::to_string(w) + " " +
+                               std::to_string(l);
+    Print("msg " + values);
+    const bool progressReached = msg == 2129 && options.killAtProgress >= 0 && w > 0 &&
+                                 l * 100 >= w * options.killAtProgress;
+    if (values == options.killAt || progressReached) raise(SIGKILL);
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// Posted right after a pass start: worker tasks run in order, so once this runs the pass's
+// preparation state has been made current.
+void MarkGamePassBegun() {
+  base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] { gamePassEntered = true; });
+}
+
+void PresentBox(const MsgBoxRequest& request) {
+  Print("box " + Narrow(request.title.text) + " " + Narrow(request.content.text) + " " +
+        Narrow(request.detail.text));
+  const bool isUpdateError = request.yesCaption == L"STRING_ERROR_RETRY";
+  if (!isUpdateError || options.retryFile.empty()) {
+    if (isUpdateError) errorCancelled = true;
+    if (request.onResult) request.onResult(0);
+    return;
+  }
+  std::error_code ignored;
+  while (!std::filesystem::exists(options.retryFile, ignored)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::filesystem::remove(options.retryFile, ignored);
+  gamePassEntered = false;  // the retry's pass must begin before an end is seen again
+  if (request.onResult) request.onResult(1);
+  MarkGamePassBegun();
+}
+
+// Decides, after each tick, whether the run has come to rest.
+void FinishAfterReadyTicks(int id) {
+  if (ticksAtRest++ >= options.readyTicks) Finish(id);
+}
+
+void WatchMachine() {
+  const int id = GetCurrentStateId();
+  if (!options.game) {
+    if (id == kStateEnterGame) FinishAfterReadyTicks(id);
+    return;
+  }
+  if (!gamePassStarted) {
+    if (id == kStateEnterGame) {
+      gamePassStarted = true;
+      LauncherContext::GetInstance().StartGameUpdate(options.launch);
+      MarkGamePassBegun();
+    }
+    return;
+  }
+  if (!gamePassEntered) return;
+  if (id == kStateEnterGame || (id == kStateException && errorCancelled)) {
+    FinishAfterReadyTicks(id);
+  }
+}
+
+class UiThread : public base::FrameworkThread {
+ public:
+  UiThread() : FrameworkThread("ui") {}
+  ~UiThread() override { Stop(); }
+
+ protected:
+  void Init() override {
+    base::ThreadRegistry::Instance().RegisterThread(base::kThreadUI);
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = MainWindowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"Launcher";
+    RegisterClassExW(&wc);
+    window_ = CreateWindowExW(0, L"Launcher", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    LauncherContext::GetInstance().SetMainWindow(window_);
+    MsgBoxRequests::SetPresenter(PresentBox);
+  }
+  void Cleanup() override {
+    MsgBoxRequests::SetPresenter(nullptr);
+    LauncherContext::GetInstance().SetMainWindow(nullptr);
+    DestroyWindow(window_);
+    base::ThreadRegistry::Instance().UnregisterThread();
+  }
+
+ private:
+  HWND window_ = nullptr;
+};
+
+class WorkerThread : public base::FrameworkThread {
+ public:
+  WorkerThread() : FrameworkThread("worker") {}
+  ~WorkerThread() override { Stop(); }
+
+ protected:
+  void Init() override {
+    base::ThreadRegistry::Instance().RegisterThread(base::kThreadWorker);
+    LauncherContext::GetInstance().StartWorker();
+    if (options.chunk > 0) DownloadManager::GetInstance().SetChunkSize(options.chunk);
+    base::ThreadRegistry::Instance().PostRepeatedTask(base::kThreadWorker, MakeWeakCallback([] {
+                                                        RunUpdateMachineTick();
+                                                        WatchMachine();
+                                                      }),
+                                                      base::TimeDelta::FromMilliseconds(2), -1);
+  }
+  void Cleanup() override {
+    LauncherContext& context = LauncherContext::GetInstance();
+    context.SetState(nullptr);
+    context.StopWorker();
+    base::ThreadRegistry::Instance().UnregisterThread();
+  }
+};
+
+bool ParseOptions(int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--game") {
+      options.game = true;
+    } else if (arg == "--launch") {
+      options.launch = true;
+    } else if (arg == "--chunk" && i + 1 < argc) {
+      options.chunk = std::atoll(argv[++i]);
+    } else if (arg == "--kill-at" && i + 1 < argc) {
+      options.killAt = argv[++i];
+    } else if (arg == "--kill-at-progress" && i + 1 < argc) {
+      options.killAtProgress = std::atoi(argv[++i]);
+    } else if (arg == "--ready-ticks" && i + 1 < argc) {
+      options.readyTicks = std::atoi(argv[++i]);
+    } else if (arg == "--retry-file" && i + 1 < argc) {
+      options.retryFile = std::filesystem::absolute(argv[++i]).string();
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || !ParseOptions(argc, argv)) {
+    std::fprintf(stderr,
+                 "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
+                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]\n",
+                 argv[0]);
+    return 2;
+  }
+  alarm(120);  // a run that never comes to rest must not hang its test
+  if (chdir(argv[1]) != 0) {
+    std::perror(argv[1]);
+    return 2;
+  }
+  LauncherContext::GetInstance().Init();
+  int state = -1;
+  {
+    UiThread ui;
+    WorkerThread worker;
+    if (!ui.Start() || !worker.Start()) return 3;
+    std::unique_lock<std::mutex> hold(doneLock);
+    doneSignal.wait(hold, [] { return doneState >= 0; });
+    state = doneState;
+    hold.unlock();
+    worker.Stop();
+    ui.Stop();
+  }
+  Print("end " + std::to_string(state));
+  return 0;
+}

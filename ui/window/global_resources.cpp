@@ -1,0 +1,303 @@
+#include "ui/window/global_resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "base/path_util.h"
+#include "base/string_util.h"
+#include "platform/com/stream.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus_startup.h"
+#include "ui/render/render_factory_gdi_plus.h"
+#include "ui/render/render_resources.h"
+#include "ui/window/dpi_scale.h"
+#include "ui/window/global_render_resources.h"
+#include "ui/window/global_skin_loader.h"
+#include "ui/window/image_cache.h"
+#include "ui/window/lang_string_table.h"
+#include "ui/window/screen_dpi_source.h"
+#include "ui/window/zip_entry_path.h"
+#include "ui/window/zip_reader.h"
+
+namespace ui {
+
+namespace {
+
+// The screen DPI as the memory DC reports it.
+class DeviceCapsDpiSource : public ScreenDpiSource {
+ public:
+  explicit DeviceCapsDpiSource(HDC dc) : dc_(dc) {}
+  UINT GetMonitorDpi(POINT) const override {
+    return static_cast<UINT>(GetDeviceCaps(dc_, LOGPIXELSX));
+  }
+
+ private:
+  HDC dc_;
+};
+
+// Everything the global resources hold. Made once and never destroyed, so that images and
+// fonts released during the program's exit still find their store.
+struct Store {
+  std::wstring resourcePath;
+  std::unique_ptr<IRenderFactory> renderFactory;
+  GlobalRenderResources renderResources;
+  FontStore fonts;
+  std::map<std::wstring, DWORD> colors;
+  std::map<std::wstring, std::wstring> classes;
+  ImageCache images;
+  std::unique_ptr<ZipReader> archive;
+  HDC memoryDc = nullptr;
+  ULONG_PTR gdiplusToken = 0;
+  std::wstring language = L"zh_CN";
+  std::wstring imageLanguage;
+  std::wstring channelCode = L"AppStore";
+  std::wstring defaultWindowFontFace;
+  std::wstring defaultTextColorName = L"textdefaultcolor";
+  std::wstring defaultDisabledTextColorName = L"textdefaultdisablecolor";
+};
+
+Store& TheStore() {
+  static Store* store = new Store;
+  return *store;
+}
+
+bool IsRelativePath(const std::wstring& path) {
+  return std::filesystem::path(base::NativePath(path)).is_relative();
+}
+
+bool ReadDiskFile(const std::wstring& path, std::string& bytes) {
+  std::ifstream file(base::NativePath(path), std::ios::binary);
+  if (!file) return false;
+  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return !file.bad();
+}
+
+// Decodes the image of a cache key from the archive, else from the file the key names.
+std::unique_ptr<ImageInfo> DecodeImage(const std::wstring& key) {
+  std::unique_ptr<ImageInfo> image;
+  if (HGLOBAL block = GlobalResources::ReadZipEntryToMemory(key)) {
+    IStream* stream = nullptr;
+    if (CreateStreamOnHGlobal(block, TRUE, &stream) == S_OK) {
+      std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromStream(stream));
+      stream->Release();
+      image = ImageInfo::FromBitmap(bitmap, key);
+    } else {
+      GlobalFree(block);
+    }
+  }
+  if (!image) {
+    std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromFile(key.c_str()));
+    image = ImageInfo::FromBitmap(bitmap, key);
+  }
+  return image;
+}
+
+}  // namespace
+
+void GlobalResources::Startup(const std::wstring& resourcePath, const std::wstring& theme,
+                              const std::wstring& language) {
+  Store& store = TheStore();
+  store.renderFactory = std::make_unique<RenderFactory_GdiPlus>();
+  SetResourcePath(resourcePath + theme);
+
+  // The Linux layer lets the framework scale on its own: the process always counts as aware.
+  DpiScale& dpi = DpiScale::GetInstance();
+  if (!dpi.IsAware()) dpi.SetAware(true);
+
+  Gdiplus::GdiplusStartupInput input;
+  Gdiplus::GdiplusStartup(&store.gdiplusToken, &input, nullptr);
+  if (!store.memoryDc) store.memoryDc = CreateCompatibleDC(nullptr);
+  dpi.ApplyScreenDpi(DeviceCapsDpiSource(store.memoryDc));
+  store.fonts.ProbeAliasFaces(store.memoryDc);
+  SetRenderResources(&store.renderResources);
+
+  LoadGlobalXml();
+  store.language = language;
+  LoadLanguageFile(resourcePath);
+}
+
+void GlobalResources::Shutdown() {
+  Store& store = TheStore();
+  CloseResourceZip();
+  SetRenderResources(nullptr);
+  store.renderFactory.reset();
+  store.fonts.RemoveAllFonts();
+  if (store.memoryDc) DeleteDC(store.memoryDc);
+  store.memoryDc = nullptr;
+  if (store.gdiplusToken) Gdiplus::GdiplusShutdown(store.gdiplusToken);
+  store.gdiplusToken = 0;
+}
+
+void GlobalResources::SetResourcePath(const std::wstring& path) {
+  std::wstring& stored = TheStore().resourcePath;
+  stored = path;
+  if (!stored.empty() && stored.back() != L'\\' && stored.back() != L'/') stored += L'\\';
+}
+
+const std::wstring& GlobalResources::GetResourcePath() { return TheStore().resourcePath; }
+
+void GlobalResources::ReloadLanguage(const std::wstring& resourcePath,
+                                     const std::function<void()>& callback) {
+  Store& store = TheStore();
+  store.fonts.RemoveAllFonts();
+  store.colors.clear();
+  store.classes.clear();
+  store.images.Clear();
+  if (!resourcePath.empty()) SetResourcePath(resourcePath);
+  LoadGlobalXml();
+  LoadLanguageFile(L"resources\\");
+  if (callback) callback();
+}
+
+void GlobalResources::LoadGlobalXml() { GlobalSkinLoader::Load(L"global.xml"); }
+
+void GlobalResources::LoadLanguageFile(const std::wstring& root) {
+  const std::wstring path = root + L"lang\\" + TheStore().language + L".ini";
+  if (!IsResourceZipOpen()) {
+    LangStringTable::GetInstance().LoadFromFile(path);
+    return;
+  }
+  std::string bytes;
+  if (ReadZipEntry(GetZipEntryPath(path), bytes)) {
+    LangStringTable::GetInstance().LoadFromMemory(bytes.data(), bytes.size());
+  }
+}
+
+void GlobalResources::SetAliasFaces(FontStore::Alias alias, const FontStore::AliasFaces& faces) {
+  TheStore().fonts.SetAliasFaces(alias, faces);
+}
+
+HFONT GlobalResources::AddFont(const std::wstring& id, const std::wstring& faceName, int size,
+                               bool bold, bool underline, bool italic, bool isDefault) {
+  Store& store = TheStore();
+  return store.fonts.AddFont(store.memoryDc, id, faceName, size, bold, underline, italic,
+                             isDefault);
+}
+
+const FontEntry* GlobalResources::GetFont(const std::wstring& id) {
+  return TheStore().fonts.GetFont(id);
+}
+
+void GlobalResources::RemoveAllFonts() { TheStore().fonts.RemoveAllFonts(); }
+
+const std::wstring& GlobalResources::GetDefaultFontId() {
+  return TheStore().fonts.GetDefaultFontId();
+}
+
+DWORD GlobalResources::GetTextColor(const std::wstring& name) { return TheStore().colors[name]; }
+
+void GlobalResources::SetTextColor(const std::wstring& name, DWORD argb) {
+  TheStore().colors[name] = argb;
+}
+
+std::wstring GlobalResources::GetClass(const std::wstring& name) {
+  const auto& classes = TheStore().classes;
+  const auto found = classes.find(name);
+  return found == classes.end() ? std::wstring() : found->second;
+}
+
+void GlobalResources::SetClass(const std::wstring& name, const std::wstring& attributes) {
+  TheStore().classes[name] = attributes;
+}
+
+std::shared_ptr<ImageInfo> GlobalResources::GetCachedImage(const std::wstring& path) {
+  std::wstring key = StringUtil::NormalizeFilePath(path);
+  if (IsResourceZipOpen()) key = GetZipEntryPath(key);
+  return TheStore().images.Find(key);
+}
+
+std::shared_ptr<ImageInfo> GlobalResources::GetImage(const std::wstring& path) {
+  std::wstring key = StringUtil::NormalizeFilePath(path);
+  if (IsResourceZipOpen()) key = GetZipEntryPath(key);
+  ImageCache& images = TheStore().images;
+  if (std::shared_ptr<ImageInfo> cached = images.Find(key)) return cached;
+  std::unique_ptr<ImageInfo> image = DecodeImage(key);
+  if (!image) return nullptr;
+  return images.Insert(std::move(image));
+}
+
+void GlobalResources::SetResourceZip(std::unique_ptr<ZipReader> archive) {
+  CloseResourceZip();
+  TheStore().archive = std::move(archive);
+}
+
+bool GlobalResources::IsResourceZipOpen() { return TheStore().archive != nullptr; }
+
+void GlobalResources::CloseResourceZip() {
+  std::unique_ptr<ZipReader>& archive = TheStore().archive;
+  if (archive) archive->Close();
+  archive.reset();
+}
+
+bool GlobalResources::ReadZipEntry(const std::wstring& entryName, std::string& bytes) {
+  ZipReader* archive = TheStore().archive.get();
+  if (!archive || entryName.empty()) return false;
+  int index = -1;
+  ZipEntryInfo info;
+  if (archive->FindEntry(entryName, index, &info) != ZipResult::kOk || index < 0) return false;
+  std::string data(info.uncompressedSize, '\0');
+  if (!data.empty() && archive->UnzipEntry(index, data.data(), data.size()) != ZipResult::kOk) {
+    return false;
+  }
+  bytes = std::move(data);
+  return true;
+}
+
+HGLOBAL GlobalResources::ReadZipEntryToMemory(const std::wstring& path) {
+  std::string bytes;
+  if (!ReadZipEntry(GetZipEntryPath(path), bytes)) return nullptr;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_NODISCARD, bytes.size());
+  if (!block) return nullptr;
+  if (void* data = GlobalLock(block)) {
+    std::copy(bytes.begin(), bytes.end(), static_cast<char*>(data));
+    GlobalUnlock(block);
+    return block;
+  }
+  GlobalFree(block);
+  return nullptr;
+}
+
+bool GlobalResources::ReadResourceFile(const std::wstring& path, std::string& bytes) {
+  const std::wstring full =
+      StringUtil::NormalizeFilePath(IsRelativePath(path) ? TheStore().resourcePath + path : path);
+  return ReadZipEntry(GetZipEntryPath(full), bytes) || ReadDiskFile(full, bytes);
+}
+
+std::wstring GlobalResources::GetZipEntryPath(const std::wstring& path) {
+  return ui::GetZipEntryPath(path);
+}
+
+IRenderFactory* GlobalResources::GetRenderFactory() { return TheStore().renderFactory.get(); }
+
+const std::wstring& GlobalResources::GetLanguage() { return TheStore().language; }
+void GlobalResources::SetLanguage(const std::wstring& language) { TheStore().language = language; }
+const std::wstring& GlobalResources::GetImageLanguage() { return TheStore().imageLanguage; }
+void GlobalResources::SetImageLanguage(const std::wstring& language) {
+  TheStore().imageLanguage = language;
+}
+const std::wstring& GlobalResources::GetChannelCode() { return TheStore().channelCode; }
+void GlobalResources::SetChannelCode(const std::wstring& channel) {
+  TheStore().channelCode = channel;
+}
+const std::wstring& GlobalResources::GetDefaultWindowFontFace() {
+  return TheStore().defaultWindowFontFace;
+}
+void GlobalResources::SetDefaultWindowFontFace(const std::wstring& face) {
+  TheStore().defaultWindowFontFace = face;
+}
+const std::wstring& GlobalResources::GetDefaultTextColorName() {
+  return TheStore().defaultTextColorName;
+}
+void GlobalResources::SetDefaultTextColorName(const std::wstring& name) {
+  TheStore().defaultTextColorName = name;
+}
+const std::wstring& GlobalResources::GetDefaultDisabledTextColorName() {
+  return TheStore().defaultDisabledTextColorName;
+}
+void GlobalResources::SetDefaultDisabledTextColorName(const std::wstring& name) {
+  TheStore().defaultDisabledTextColorName = name;
+}
+
+}  // namespace ui

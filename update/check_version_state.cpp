@@ -1,0 +1,105 @@
+#include "update/check_version_state.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "launcher/fs_path.h"
+#include "launcher/launcher_context.h"
+#include "update/apply_list.h"
+#include "update/download_files_state.h"
+#include "update/enter_game_state.h"
+#include "update/pass_files.h"
+#include "update/request_patch_state.h"
+#include "update/resource_reload.h"
+#include "update/state_machine.h"
+#include "update/update_messages.h"
+#include "update/version_texts.h"
+
+namespace {
+
+constexpr const char* kResourceArchive = "resources.zip";
+
+bool RemoveFile(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::remove(FsPath(path), ignored);
+}
+
+}  // namespace
+
+void CheckVersionState::Enter(State*) {
+  LauncherContext& context = LauncherContext::GetInstance();
+  context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
+  const PassFiles files = PassFiles::Of(phase);
+  localKey = files.localKey;
+  remoteKey = files.remoteKey;
+  updateKey = files.updateKey;
+  localOnly.clear();
+  DiffVersionMaps(context.versionMaps.Get(localKey), context.versionMaps.Get(remoteKey),
+                  context.versionMaps.ResetVersionMap(updateKey), localOnly);
+  context.PostToMainWindow(kCheckProgressMessage, 0, 100);
+  result = 1;
+}
+
+void CheckVersionState::Update() {
+  if (result == 0) return;
+  LauncherContext& context = LauncherContext::GetInstance();
+  VersionMap& update = context.versionMaps.Get(updateKey);
+  if (IsGamePass()) {
+    SkipAppliedFiles(update);
+  } else {
+    RemoveDroppedResourceArchive();
+  }
+  if (!update.empty()) {
+    const std::string& from = IsGamePass() ? context.localGameVersion : context.launcherVersion;
+    const PassFiles files = PassFiles::Of(phase);
+    context.versionMaps.ResetVersionMap(files.patchKey);
+    State* next = context.patchOption > 0 && !from.empty()
+                      ? static_cast<State*>(new RequestPatchState(phase))
+                      : new DownloadFilesState(phase);
+    context.SetState(next);
+    return;
+  }
+  CommitRemoteMap();
+  if (context.resourcesUpdated.load() != 0) {
+    // Later ticks do nothing until the continuation replaces this state.
+    result = 0;
+    ReloadResourcesThen(MakeReadyState);
+    return;
+  }
+  context.SetState(new EnterGameState());
+}
+
+void CheckVersionState::SkipAppliedFiles(VersionMap& update) {
+  const std::string listPath = PassFiles::ApplyListPath();
+  ApplyList applied;
+  if (!ReadApplyList(listPath, applied)) return;
+  if (applied.version != LauncherContext::GetInstance().targetGameVersion) {
+    RemoveFile(listPath);
+    return;
+  }
+  for (const std::string& path : applied.fileList) update.erase(path);
+}
+
+void CheckVersionState::RemoveDroppedResourceArchive() {
+  auto found = std::find(localOnly.begin(), localOnly.end(), kResourceArchive);
+  if (found == localOnly.end()) return;
+  localOnly.erase(found);
+  const PassFiles files = PassFiles::Of(phase);
+  if (RemoveFile(files.folder + kResourceArchive)) {
+    LauncherContext::GetInstance().resourcesUpdated.store(-1);
+  }
+}
+
+void CheckVersionState::CommitRemoteMap() {
+  const PassFiles files = PassFiles::Of(phase);
+  if (!files.CommitTmpMap()) return;
+  LauncherContext& context = LauncherContext::GetInstance();
+  if (IsGamePass()) {
+    context.LoadGameVersion();
+    RemoveFile(PassFiles::ApplyListPath());
+  } else {
+    context.launcherVersion = LoadLauncherVersion();
+  }
+}
+
+void CheckVersionState::Exit(State*) { localOnly.clear(); }
