@@ -14,11 +14,11 @@
 #include "launcher/launcher_version_map_writer.h"
 #include "launcher/main_thread.h"
 #include "launcher/quit_signal_watcher.h"
+#include "launcher/replace_run.h"
 #include "platform/windows.h"
 
 namespace {
 
-constexpr const wchar_t* kInstanceName = L"_TAV_LAUNCHER_";
 constexpr UINT kShowMainWindowMessage = 2026;
 
 // Every relative path of the launcher is resolved against its own folder from here on.
@@ -91,8 +91,7 @@ int main() {
   CommandLine::SetCurrent(line);
   switch (line.mode()) {
     case CommandLine::Mode::kReplace:
-      // The temporary copy's replacement work joins the program with the self-update.
-      return 0;
+      RunReplaceMode(line);
     case CommandLine::Mode::kMakeVersion:
       WriteLauncherVersionMap(line.versionText());
       return 0;
@@ -100,7 +99,7 @@ int main() {
       break;
   }
 
-  HANDLE instance = CreateSemaphoreW(nullptr, 1, 1, kInstanceName);
+  HANDLE instance = CreateSemaphoreW(nullptr, 1, 1, kLauncherInstanceName);
   if (GetLastError() == ERROR_ALREADY_EXISTS) {
     CloseHandle(instance);
     RaiseRunningLauncher();

@@ -3,7 +3,7 @@
 #include "base/task_closure.h"
 #include "base/thread_registry.h"
 #include "launcher/launcher_context.h"
-#include "update/download_manager.h"
+#include "update/state_machine.h"
 
 MiscThread::MiscThread() : base::FrameworkThread("MiscThread") {}
 
@@ -20,12 +20,13 @@ void MiscThread::Init() {
 }
 
 void MiscThread::Cleanup() {
-  LauncherContext::GetInstance().StopWorker();
+  LauncherContext& context = LauncherContext::GetInstance();
+  context.StopWorker();
+  // The pass that was still running ends with the worker: no state outlives it.
+  context.SetState(nullptr);
   base::ThreadRegistry::Instance().UnregisterThread();
 }
 
-void MiscThread::OnWorkerTick() {
-  LauncherContext& context = LauncherContext::GetInstance();
-  if (!context.firstTickDone) context.firstTickDone = true;
-  DownloadManager::GetInstance().Pump();
-}
+// The first tick starts the launcher-files pass; every tick steps the update machine and
+// pumps the transfer engine.
+void MiscThread::OnWorkerTick() { RunUpdateMachineTick(); }

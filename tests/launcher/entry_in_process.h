@@ -40,15 +40,16 @@ class ProbeWindow {
     markers = 0;
     LauncherContext& context = LauncherContext::GetInstance();
     const HWND plain = context.GetMainWindow();
-    replacedMainWindow = plain != nullptr && GetPropW(plain, kInstanceProperty) == reinterpret_cast<HANDLE>(plain);
+    replacedMainWindow =
+        plain != nullptr && GetPropW(plain, kInstanceProperty) == reinterpret_cast<HANDLE>(plain);
     if (plain != nullptr) DestroyWindow(plain);
     WNDCLASSEXW windowClass = {};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.lpfnWndProc = &WindowProc;
     windowClass.lpszClassName = L"ProbeWindow";
     RegisterClassExW(&windowClass);
-    HWND window = CreateWindowExW(0, L"ProbeWindow", L"", 0, 0, 0, 0, 0, nullptr, nullptr,
-                                  nullptr, nullptr);
+    HWND window =
+        CreateWindowExW(0, L"ProbeWindow", L"", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     context.SetMainWindow(window);
     return window;
   }
@@ -71,6 +72,7 @@ class InProcessLauncherTest : public ::testing::Test {
     UseOwnWindowStation();
     setenv("XDG_CONFIG_HOME", dir_.Sub("config").c_str(), 1);
     setenv("XDG_DATA_HOME", dir_.Sub("data").c_str(), 1);
+    WriteOfflineSettings(dir_.path());
     before_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
   }
@@ -95,9 +97,19 @@ class InProcessLauncherTest : public ::testing::Test {
         });
       });
     });
+    RunMainThreadHere();
+    helper.join();
+  }
+
+  // Runs a launcher's UI thread on this thread until its loop quits. The loop of an earlier
+  // run here leaves its quit message behind (it re-posts it for enclosing loops), which would
+  // end this run at once, so it is taken away first.
+  static void RunMainThreadHere() {
+    MSG leftover;
+    while (PeekMessageW(&leftover, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
     MainThread mainThread;
     mainThread.RunOnCallingThread(base::FrameworkThread::kUILoop, nullptr);
-    helper.join();
   }
 
   static bool Registered(int id) {

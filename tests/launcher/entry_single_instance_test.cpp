@@ -76,8 +76,8 @@ TEST_F(EntrySecondStartTest, PostsShowOnlyWhenHiddenAndBringsTheWindowToTheFront
   HANDLE instance = CreateSemaphoreW(nullptr, 1, 1, entry_test::kInstanceProperty);
   ASSERT_NE(instance, nullptr);
   for (const ProbeCase& c : kProbeCases) {
-    SCOPED_TRACE(c.what);
     RunWithProbe([&](HWND probe) {
+      SCOPED_TRACE(c.what);  // the body runs on a helper thread
       if (c.firstShow >= 0) ShowWindow(probe, c.firstShow);
       EXPECT_NE(GetForegroundWindow(), probe);
 

@@ -9,6 +9,8 @@
 #include "launcher/launcher_context.h"
 #include "tests/launcher/entry_in_process.h"
 #include "tests/launcher/entry_process.h"
+#include "update/state.h"
+#include "update/state_machine.h"
 
 namespace {
 
@@ -24,8 +26,10 @@ TEST_F(EntryThreadsTest, BothThreadsTickAndStopInOrder) {
     // Start returned only after the worker's Init, so it is registered before the UI runs.
     EXPECT_TRUE(Registered(base::kThreadWorker));
     EXPECT_TRUE(Registered(base::kThreadUI));
-    EXPECT_TRUE(WaitUntil([] { return LauncherContext::GetInstance().firstTickDone.load(); }))
-        << "the worker's first tick";
+    // The first worker tick started the launcher pass; later ticks carried it (its servers
+    // refuse) through to the ready state.
+    EXPECT_TRUE(WaitUntil([] { return GetCurrentStateId() == kStateEnterGame; }))
+        << "the worker's ticks";
     EXPECT_TRUE(WaitUntil([] { return ProbeWindow::uiTicks.load() >= 3; })) << "UI ticks";
   });
 
@@ -34,6 +38,9 @@ TEST_F(EntryThreadsTest, BothThreadsTickAndStopInOrder) {
   EXPECT_FALSE(Registered(base::kThreadUI));
   EXPECT_FALSE(base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {}));
   EXPECT_FALSE(base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [] {}));
+  // The pass ended with the worker.
+  EXPECT_EQ(LauncherContext::GetInstance().currentState.load(), nullptr);
+  EXPECT_EQ(GetCurrentStateId(), -1);
   // The statistics were saved on the way out, and no main window is left behind.
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "save" / "Log.json"));
   EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
@@ -46,8 +53,7 @@ TEST_F(EntryThreadsTest, QuitRightAfterStartStopsCleanly) {
       return base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [] { PostQuitMessage(0); });
     });
   });
-  MainThread mainThread;
-  mainThread.RunOnCallingThread(base::FrameworkThread::kUILoop, nullptr);
+  RunMainThreadHere();
   helper.join();
   EXPECT_FALSE(Registered(base::kThreadWorker));
   EXPECT_FALSE(Registered(base::kThreadUI));
