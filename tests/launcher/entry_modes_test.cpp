@@ -26,18 +26,31 @@ struct ModeCase {
   std::vector<std::string> args;
   Outcome outcome;
   int exitCode;
+  const char* exeName = "launcher.exe";
+  bool cefFolder = false;  // a browser runtime folder beside the program
+  bool keepsOwnFile = true;
 };
 
 const ModeCase kModeCases[] = {
     {"no arguments", {}, Outcome::kRunsLauncher, 0},
-    {"replace", {"replace", "", "", ""}, Outcome::kEndsAtOnce, 0},
+    {"no arguments, runtime folder beside it", {}, Outcome::kRunsLauncher, 0, "launcher.exe", true},
+    {"replace started by hand as launcher.exe", {"replace", "", "", ""}, Outcome::kEndsAtOnce, 0},
+    {"replace as the temporary copy",
+     {"replace", "", "", ""},
+     Outcome::kEndsAtOnce,
+     0,
+     "launcher_temp.exe",
+     false,
+     false},
     {"Replace in capitals", {"Replace", "", "", ""}, Outcome::kRunsLauncher, 0},
     {"replace with 4 arguments", {"replace", "a", "b"}, Outcome::kRunsLauncher, 0},
     {"make_version", {"make_version", "2.3.4"}, Outcome::kWritesMap, 0},
     {"make_version with 4 arguments", {"make_version", "2.3.4", "x"}, Outcome::kRunsLauncher, 0},
     {"set_language", {"set_language", "ja"}, Outcome::kRunsLauncher, 0},
+    {"set_language with an empty language", {"set_language", ""}, Outcome::kRunsLauncher, 0},
     {"set_language with option", {"set_language", "en", "taa"}, Outcome::kRunsLauncher, 0},
     {"set_platform", {"set_platform", "steam"}, Outcome::kRunsLauncher, 0},
+    {"set_platform with 4 arguments", {"set_platform", "steam", "x"}, Outcome::kRunsLauncher, 0},
     {"unknown mode", {"something", "else"}, Outcome::kRunsLauncher, 0},
     {"six arguments", {"a", "b", "c", "d", "e"}, Outcome::kRunsLauncher, 0},
 };
@@ -55,7 +68,8 @@ TEST(EntryModesTest, EachCommandLineRunsItsOwnLife) {
     SCOPED_TRACE(c.what);
     TempDir dir;
     const std::filesystem::path folder = dir.path() / "launcher folder";
-    LauncherProcess launcher(folder, c.args);
+    if (c.cefFolder) std::filesystem::create_directories(folder / "cef");
+    LauncherProcess launcher(folder, c.args, c.exeName);
     ASSERT_TRUE(launcher.started());
     const std::filesystem::path map = folder / "launcher_version_map.txt";
 
@@ -69,6 +83,7 @@ TEST(EntryModesTest, EachCommandLineRunsItsOwnLife) {
     }
     EXPECT_EQ(launcher.Wait(), c.exitCode);
     EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
+    EXPECT_EQ(std::filesystem::exists(folder / c.exeName), c.keepsOwnFile);
     if (c.outcome == Outcome::kWritesMap) {
       const std::string text = ReadFile(map);
       EXPECT_NE(text.find("\"version\" : \"2.3.4\""), std::string::npos) << text;
