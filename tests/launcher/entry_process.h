@@ -68,8 +68,8 @@ bool WaitUntil(Condition done, int seconds = 60) {
 
 class LauncherProcess {
  public:
-  // Copies launcher.exe into `folder` (made when missing) as `exeName` and starts it there
-  // with `args`.
+  // Copies launcher.exe into `folder` (made when missing) as `exeName`, unless a program of
+  // that name is there already, and starts it there with `args`.
   // The user folders of the process (configuration, data) are inside `folder` too.
   LauncherProcess(const std::filesystem::path& folder, const std::vector<std::string>& args,
                   const std::string& exeName = "launcher.exe") {
@@ -78,7 +78,7 @@ class LauncherProcess {
     WriteOfflineSettings(folder);
     const std::filesystem::path exe = folder / exeName;
     std::filesystem::copy_file(LAUNCHER_EXE_PATH, exe,
-                               std::filesystem::copy_options::overwrite_existing);
+                               std::filesystem::copy_options::skip_existing);
 
     std::vector<std::string> argTexts = {exe.string()};
     argTexts.insert(argTexts.end(), args.begin(), args.end());
