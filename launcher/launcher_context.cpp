@@ -7,10 +7,12 @@
 #include "base/path_util.h"
 #include "base/string_util.h"
 #include "base/thread_registry.h"
+#include "launcher/channel_config.h"
 #include "launcher/context_download_host.h"
 #include "launcher/device_id.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
+#include "launcher/font_installer.h"
 #include "launcher/fs_path.h"
 #include "launcher/game_instance_probe.h"
 #include "launcher/json_helpers.h"
@@ -22,8 +24,11 @@
 #include "launcher/registry_util.h"
 #include "launcher/utc_clock.h"
 #include "platform/locale.h"
+#include "platform/locale_info.h"
 #include "platform/registry.h"
+#include "platform/shell_execute.h"
 #include "platform/windows.h"
+#include "ui/window/global_resources.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
 #include "update/version_texts.h"
@@ -99,6 +104,15 @@ bool FileOpensForReading(const std::wstring& path) {
   return file.is_open();
 }
 
+// The system default locale's country code in UTF-8; none when the locale gives none.
+std::optional<std::string> SystemCountry() {
+  wchar_t country[260] = {};
+  if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_SISO3166CTRYNAME, country, 260) == 0) {
+    return std::nullopt;
+  }
+  return ToUtf8(country);
+}
+
 }  // namespace
 
 LauncherContext& LauncherContext::GetInstance() {
@@ -149,8 +163,9 @@ bool LauncherContext::Init() {
     envConfig.languageType = 1;
     envConfig.languageCode = LanguageTable::CodeOf(1);
   }
+  ui::GlobalResources::SetChannelCode(L"CN");
   LoadEndpointOverrides();
-  return true;
+  return InstallFonts();
 }
 
 void LauncherContext::StartWorker() {
@@ -178,6 +193,7 @@ void LauncherContext::StartWorker() {
 
 void LauncherContext::StopWorker() {
   if (downloadHost) DownloadManager::GetInstance().Shutdown();
+  SetState(nullptr);  // the current state leaves and is deleted: no state outlives the worker
   // The store keeps its keys for the life of the process; their maps are emptied.
   versionMaps.CreateStandardKeys();
 }
@@ -280,6 +296,20 @@ void LauncherContext::LaunchGame(const std::string& argument) {
   if (platformValue) arguments += L" " + *platformValue;
   StartProcess(folder + L"\\" + kGameProgram, arguments, folder);
   telemetry.ReportLauncherEvent("rungame", "", "", "", "pre_install", false);
+}
+
+// --- Links ------------------------------------------------------------------------------------
+
+void LauncherContext::OpenLink(const std::string& text, bool byKey) {
+  const HWND window = mainWindow.load();
+  if (window == nullptr || text.empty()) return;
+  std::string url = text;
+  if (byKey) {
+    const auto link = links.find(text);
+    if (link == links.end()) return;
+    url = link->second;
+  }
+  ShellExecuteA(window, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 // --- Settings, statistics, overrides ----------------------------------------------------------
@@ -393,6 +423,10 @@ bool LauncherContext::IsGameInstalled(const std::wstring& folder) {
   return FileOpensForReading(base + L"\\" + kGameProgram);
 }
 
+bool LauncherContext::LoadChannelConfig() {
+  return ChannelConfig(titles, links, jumpLinks).Load(GetEnvConfig().languageCode);
+}
+
 EnvConfig LauncherContext::GetEnvConfig() const {
   base::ScopedCriticalSection guard(&lock);
   return envConfig;
@@ -453,10 +487,12 @@ TelemetryInputs LauncherContext::GatherTelemetryInputs() {
   inputs.downloadSpeed = config.downloadSpeed;
   inputs.launcherDir = ToUtf8(base::GetCurrentModuleDirectory());
   inputs.localIp = GetLocalIp();
+  inputs.systemLanguage = ToUtf8(ui::GlobalResources::GetLanguage());
   inputs.productName =
       RegQueryString(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\", L"ProductName");
   inputs.cpuName = GetCpuName();
   inputs.systemVersion = GetSystemVersionText();
+  inputs.country = SystemCountry();
   uint64_t total = 0;
   uint64_t free = 0;
   if (GetDiskSpaceW(config.gamePath, total, free)) inputs.freeBytes = static_cast<int64_t>(free);

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/station/station_client.h"
+#include "platform/user/window_dispatch.h"
 #include "platform/user/window_table.h"
 #include "platform/win_error.h"
 
@@ -87,15 +89,31 @@ BOOL GetClassInfoExW(HINSTANCE /*instance*/, LPCWSTR className, WNDCLASSEXW* wc)
   return windowClass->atom;
 }
 
-int GetClassNameW(HWND hwnd, LPWSTR className, int maxCount) {
-  if (!className || maxCount <= 0) return 0;
+namespace {
+
+// The class name of a window of this process, or of another process through the station.
+bool FindClassName(HWND hwnd, std::wstring* name) {
+  if (!platform::IsLocalWindow(hwnd)) {
+    return platform::StationClient::Ask(hwnd, platform::StationClient::Query::kClassName, 0, {},
+                                        name) != 0 &&
+           !name->empty();
+  }
   auto lock = WindowTable::Instance().Lock();
   const auto* window = WindowTable::Instance().Find(hwnd);
-  if (!window) {
+  if (!window) return false;
+  *name = window->windowClass->name;
+  return true;
+}
+
+}  // namespace
+
+int GetClassNameW(HWND hwnd, LPWSTR className, int maxCount) {
+  if (!className || maxCount <= 0) return 0;
+  std::wstring name;
+  if (!FindClassName(hwnd, &name)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  const std::wstring& name = window->windowClass->name;
   const size_t count = std::min(name.size(), static_cast<size_t>(maxCount - 1));
   std::memcpy(className, name.data(), count * sizeof(wchar_t));
   className[count] = L'\0';
