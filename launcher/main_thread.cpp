@@ -12,6 +12,8 @@
 #include "launcher/self_update_restart.h"
 #include "ui/window/global_resources.h"
 #include "update/download_manager.h"
+#include "update/resource_reload.h"
+#include "update/update_messages.h"
 
 namespace {
 
@@ -25,6 +27,16 @@ void ApplyPendingSelfUpdate() {
     RemoveFonts(ignoredFailures);
   }
   RestartForSelfUpdate(L"", context.launcherExeUpdated);
+}
+
+// The UI side of a resource reload after the update replaced the resource archive: the archive
+// is opened again, the language reloaded in the current folder, and the main window told when
+// the channel configuration was read again.
+void ReloadResources() {
+  LauncherContext& context = LauncherContext::GetInstance();
+  OpenResourceZip();
+  ui::GlobalResources::ReloadLanguage(L"", {});
+  if (context.LoadChannelConfig()) context.PostToMainWindow(kLanguageChangedMessage, 0, 0);
 }
 
 }  // namespace
@@ -47,6 +59,8 @@ void MainThread::Init() {
                                                                ui::StringUtil::kCodePageUtf8);
   OpenResourceZip();
   ui::GlobalResources::Startup(L"resources\\", L"themes\\default", languageCode);
+  (void)context.LoadChannelConfig();
+  SetResourceReloader(ReloadResources);
 
   base::ThreadRegistry::Instance().PostRepeatedTask(
       base::kThreadUI, MakeWeakCallback(base::TaskClosure([this] { OnUiTick(); })), kTickDelay, -1);
@@ -57,6 +71,7 @@ void MainThread::Init() {
 
 void MainThread::Cleanup() {
   mainWindow_.reset();
+  SetResourceReloader(nullptr);
   ui::GlobalResources::Shutdown();
 
   // The worker is stopped before the statistics are saved, so that no transfer counts bytes

@@ -16,6 +16,7 @@
 #include "platform/windows.h"
 #include "tests/launcher/entry_process.h"
 #include "tests/launcher/temp_dir.h"
+#include "update/update_messages.h"
 
 namespace entry_test {
 
@@ -29,6 +30,7 @@ class ProbeWindow {
   static inline std::atomic<int> showRequests{0};
   static inline std::atomic<int> uiTicks{0};
   static inline std::atomic<int> markers{0};
+  static inline std::atomic<int> languageChanges{0};
   // Whether the run had registered a main window carrying the instance property.
   static inline std::atomic<bool> replacedMainWindow{false};
 
@@ -38,6 +40,7 @@ class ProbeWindow {
     showRequests = 0;
     uiTicks = 0;
     markers = 0;
+    languageChanges = 0;
     LauncherContext& context = LauncherContext::GetInstance();
     const HWND plain = context.GetMainWindow();
     replacedMainWindow =
@@ -59,6 +62,7 @@ class ProbeWindow {
     if (message == kShowMainWindow) ++showRequests;
     if (message == MainThread::kUiTickMessage) ++uiTicks;
     if (message == kMarker) ++markers;
+    if (message == kLanguageChangedMessage) ++languageChanges;
     if (message == WM_DESTROY) LauncherContext::GetInstance().SetMainWindow(nullptr);
     return DefWindowProcW(hwnd, message, wParam, lParam);
   }

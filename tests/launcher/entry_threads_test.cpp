@@ -9,6 +9,7 @@
 #include "launcher/launcher_context.h"
 #include "tests/launcher/entry_in_process.h"
 #include "tests/launcher/entry_process.h"
+#include "update/resource_reload.h"
 #include "update/state.h"
 #include "update/state_machine.h"
 
@@ -45,6 +46,29 @@ TEST_F(EntryThreadsTest, BothThreadsTickAndStopInOrder) {
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "save" / "Log.json"));
   EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
   EXPECT_EQ(LauncherContext::GetInstance().GetMainWindow(), nullptr);
+}
+
+// A reload asked for by the worker after the resource archive changed runs on the UI thread,
+// tells the main window that the channel texts were read again, and hands the continuation back
+// to the worker.
+TEST_F(EntryThreadsTest, ResourceReloadRunsOnTheUiAndContinuesOnTheWorker) {
+  RunWithProbe([](HWND) {
+    LauncherContext& context = LauncherContext::GetInstance();
+    std::atomic<bool> continued{false};
+    std::atomic<bool> continuedOnWorker{false};
+    ASSERT_TRUE(base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [&] {
+      context.resourcesUpdated.store(1);
+      EXPECT_TRUE(ReloadResourcesThen([&] {
+        continuedOnWorker = base::ThreadRegistry::CurrentRegisteredId() == base::kThreadWorker;
+        continued = true;
+      }));
+    }));
+    EXPECT_TRUE(WaitUntil([&] { return continued.load(); })) << "the continuation";
+    EXPECT_TRUE(continuedOnWorker.load());
+    EXPECT_EQ(context.resourcesUpdated.load(), 0);
+    EXPECT_TRUE(WaitUntil([] { return ProbeWindow::languageChanges.load() == 1; }))
+        << "the main window is told of the reloaded channel texts";
+  });
 }
 
 TEST_F(EntryThreadsTest, QuitRightAfterStartStopsCleanly) {
