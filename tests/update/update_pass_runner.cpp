@@ -4,13 +4,15 @@
 //   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
 //                      [--ready-ticks N] [--update-answer N]
+//   update_pass_runner LAUNCHER_DIR --replace
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
 // when that message arrives, or when the download progress reaches the percentage.
 // --ready-ticks lets the state at rest run N more ticks before the process ends.
 // --update-answer answers the launcher-update box with N (without it the box is cancelled) and
-// keeps the run going until the box was answered. Output:
+// keeps the run going until the box was answered. --replace runs only the replacement run of a
+// self-update (the new executable and the two lists) and exits 0. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
@@ -34,6 +36,8 @@
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "launcher/launcher_context.h"
+#include "launcher/replace_run.h"
+#include "launcher/self_update_restart.h"
 #include "platform/windows.h"
 #include "update/download_manager.h"
 #include "update/msg_box_request.h"
@@ -51,6 +55,7 @@ struct Options {
   int killAtProgress = -1;
   int readyTicks = 0;
   int updateAnswer = -1;  // -1: cancel the launcher-update box and do not wait for it
+  bool replace = false;
 };
 Options options;
 
@@ -241,6 +246,8 @@ bool ParseOptions(int argc, char** argv) {
       options.readyTicks = std::atoi(argv[++i]);
     } else if (arg == "--update-answer" && i + 1 < argc) {
       options.updateAnswer = std::atoi(argv[++i]);
+    } else if (arg == "--replace") {
+      options.replace = true;
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -257,7 +264,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
                  " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
-                 " [--update-answer N]\n",
+                 " [--update-answer N] | --replace\n",
                  argv[0]);
     return 2;
   }
@@ -265,6 +272,10 @@ int main(int argc, char** argv) {
   if (chdir(argv[1]) != 0) {
     std::perror(argv[1]);
     return 2;
+  }
+  if (options.replace) {
+    ReplaceRun(kUpdatedLauncherExePath, kLauncherExePath, L"").Apply();
+    return 0;
   }
   LauncherContext::GetInstance().Init();
   int state = -1;
