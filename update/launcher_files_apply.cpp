@@ -87,7 +87,7 @@ void ApplyEntry(const std::string& path, const std::string& updateFolder,
 
 // The map to commit: the remote map, except that the files left for the self-update keep the
 // entries of the map committed before (none when there was none), so that they count as current
-// only once they are in place.
+// only once they are in place: applying cef_update.txt and font_update.txt records them then.
 bool CommitLauncherMap(const PassFiles& files, const LauncherApply& apply) {
   if (apply.browserRuntime.empty() && apply.fonts.empty()) return files.CommitTmpMap();
   VersionMapDocument map;
