@@ -1,0 +1,143 @@
+// A native top-level window of the framework with its tree of controls: it owns the window's
+// device and render contexts and the root control, keeps the names, option groups and style
+// classes of its controls, and deletes replaced controls once their code is off the stack.
+// UI thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/support_weak_callback.h"
+#include "platform/gdi/gdi_types.h"
+#include "platform/win_types.h"
+#include "platform/win_window.h"
+#include "ui/window/window_shadow.h"
+
+namespace ui {
+
+class Control;
+class IRenderContext;
+
+class Window : public virtual base::SupportWeakCallback {
+ public:
+  Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() override;
+
+  virtual std::wstring GetWindowClassName() const;
+  // A system class to superclass; empty for a class of our own.
+  virtual std::wstring GetSuperClassName() const;
+  virtual UINT GetClassStyle() const;
+  // Registers the class and creates the native window; null when either fails.
+  virtual HWND Create(HWND parent, const std::wstring& title, DWORD style, DWORD exStyle,
+                      bool layered, const RECT& rect);
+  // Hides, or shows normally (takeFocus) or without activating.
+  virtual void ShowWindow(bool show, bool takeFocus);
+  // Called once the native window is gone (after WM_NCDESTROY).
+  virtual void OnWindowGone(HWND hwnd);
+  virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+
+  // Attaches a native window: takes its DC, makes the render context, enters the window in the
+  // framework's window list and sends it UIMSG_LAST_WINDOW.
+  void Init(HWND hwnd);
+  HWND GetHWND() const { return hwnd_; }
+  HDC GetPaintDC() const { return paintDC_; }
+  IRenderContext* GetRenderContext() const { return renderContext_.get(); }
+
+  // Takes ownership of the control as the root; a previous root is reaped later. False for null.
+  bool AttachRootControl(Control* control);
+  Control* GetRoot() const { return root_; }
+
+  // The form's skin folder, relative to the global resource path ("\" appended).
+  void SetResourcePath(const std::wstring& path);
+  const std::wstring& GetResourcePath() const { return resourcePath_; }
+  void SetInitSize(int cx, int cy, bool scaleByDpi);
+  SIZE GetInitSize() const { return initSize_; }
+  // Centres over the owner, or the work area without one, keeping inside the work area.
+  void CenterWindow();
+
+  // Clears every reference of the window to a control that goes away.
+  void ForgetControl(Control* control);
+  // Enters the names of the control and its descendants in the name map.
+  void RegisterControlNames(Control* subtree);
+  Control* FindControlByName(const std::wstring& name) const;
+  // FindControl visitor: the control when its name is not empty and equals the wide text that
+  // data points to, ignoring case; else null.
+  static Control* MatchControlName(Control* control, LPVOID name);
+
+  // False when the control is already in the group.
+  bool RegisterOptionInGroup(const std::wstring& groupName, Control* control);
+  void UnregisterOptionFromGroup(const std::wstring& groupName, Control* control);
+  // The members of a group, or null.
+  const std::vector<Control*>* GetOptionGroup(const std::wstring& groupName) const;
+
+  void AddClass(const std::wstring& name, const std::wstring& attributes);
+  // The attribute list of a style class of this window; empty when unknown.
+  std::wstring GetClassAttributes(const std::wstring& name) const;
+
+  // Takes ownership of a control to delete on UIMSG_REAP_CONTROLS (the caller posts it).
+  void AddDelayedDestroy(Control* control);
+
+  // Asked of the window by controls whose size or position changed.
+  bool IsArrangePending() const { return arrangePending_; }
+  void SetArrangePending(bool pending) { arrangePending_ = pending; }
+
+  bool IsLayeredWindow() const { return layered_; }
+  int GetWindowAlpha() const { return windowAlpha_; }
+  Shadow& GetShadow() { return shadow_; }
+  const Shadow& GetShadow() const { return shadow_; }
+  POINT GetLastMousePos() const { return lastMousePos_; }
+  HFONT GetDefaultFont() const { return defaultFont_; }
+
+  Control* GetFocusControl() const { return focus_; }
+  Control* GetHoverControl() const { return hover_; }
+  Control* GetEventClickControl() const { return buttonDown_; }
+  bool IsCaptured() const { return captured_; }
+  void SetCaptured(bool captured) { captured_ = captured; }
+
+ protected:
+  void ReapControls();
+
+  HWND hwnd_ = nullptr;
+  WNDPROC previousWndProc_;
+  Control* root_ = nullptr;  // owned
+  SIZE initSize_{0, 0};
+  SIZE previousInitSize_{0, 0};
+  HDC paintDC_ = nullptr;
+  std::unique_ptr<IRenderContext> renderContext_;
+  bool layered_ = true;
+  int windowAlpha_ = 255;
+  bool firstShow_ = true;
+  // Borrowed references into the tree, cleared by ForgetControl.
+  Control* focus_ = nullptr;
+  Control* underMouse_ = nullptr;
+  Control* hover_ = nullptr;
+  Control* buttonDown_ = nullptr;
+  Control* keyDown_ = nullptr;
+  Control* touch_ = nullptr;
+  Control* pointer_ = nullptr;
+  POINT lastMousePos_{-1, -1};
+  bool arrangePending_ = false;
+  bool captured_ = false;
+  std::wstring resourcePath_;
+  HFONT defaultFont_ = nullptr;
+  std::map<std::wstring, std::wstring> classes_;
+  std::map<std::wstring, std::vector<Control*>> optionGroups_;
+  std::vector<Control*> delayedDestroy_;  // owned until reaped
+  std::map<std::wstring, Control*> names_;
+  Shadow shadow_;
+
+ private:
+  static LRESULT CALLBACK ClassWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  bool RegisterWindowClass();
+  bool RegisterSuperClass();
+  void MakeDefaultFont();
+  // FindControl visitor that enters a named control in the name map of the window in data.
+  static Control* RegisterName(Control* control, LPVOID window);
+};
+
+}  // namespace ui
