@@ -50,6 +50,12 @@ int ReadSize(const std::wstring& value) {
   return ReadAttributeInt(value);
 }
 
+// A maximum size: the keywords as they are, a number DPI-scaled whatever its sign.
+int ReadMaxSize(const std::wstring& value) {
+  if (value == L"stretch" || value == L"auto") return ReadSize(value);
+  return Scale(ReadAttributeInt(value));
+}
+
 POINT ReadPoint(const std::wstring& value) {
   LONG numbers[2];
   ReadAttributeNumbers(value, numbers, 2);
@@ -304,9 +310,9 @@ void Control::SetAttribute(const std::wstring& name, const std::wstring& value) 
        [](Control& c, const std::wstring& v) { c.SetFixedWidth(ReadSize(v), true, true); }},
       {L"height", [](Control& c, const std::wstring& v) { c.SetFixedHeight(ReadSize(v), true); }},
       {L"maxwidth",
-       [](Control& c, const std::wstring& v) { c.SetSizeLimit(c.maxWidth_, Scale(ReadSize(v))); }},
+       [](Control& c, const std::wstring& v) { c.SetSizeLimit(c.maxWidth_, ReadMaxSize(v)); }},
       {L"maxheight",
-       [](Control& c, const std::wstring& v) { c.SetSizeLimit(c.maxHeight_, Scale(ReadSize(v))); }},
+       [](Control& c, const std::wstring& v) { c.SetSizeLimit(c.maxHeight_, ReadMaxSize(v)); }},
       {L"minwidth",
        [](Control& c, const std::wstring& v) {
          const int width = Scale(ReadAttributeInt(v));
