@@ -9,6 +9,7 @@
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
 #include "ui/window/global_resources.h"
+#include "ui/window/ui_message_filter.h"
 #include "ui/window/ui_messages.h"
 
 namespace ui {
@@ -287,6 +288,40 @@ TEST(WindowPlacement, ShowWindowHidesAndShows) {
   EXPECT_FALSE(IsWindowVisible(window.GetHWND()));
   window.ShowWindow(true, true);
   EXPECT_TRUE(IsWindowVisible(window.GetHWND()));
+}
+
+TEST(WindowDefaults, TheDefaultFontTakesTheGlobalFaceOnlyWhenItFits) {
+  const std::wstring stockFace = PlainWindow().GetDefaultFontFace();
+  const std::wstring longFace(32, L'x');
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"", stockFace}, {L"Framework Face", L"Framework Face"}, {longFace, stockFace}};
+  for (const auto& [global, expected] : cases) {
+    GlobalResources::SetDefaultWindowFontFace(global);
+    PlainWindow window;
+    EXPECT_EQ(window.GetDefaultFontFace(), expected) << global.size();
+    EXPECT_NE(window.GetDefaultFont(), nullptr);
+    EXPECT_GT(window.GetDefaultFontSize(), 0);
+  }
+  GlobalResources::SetDefaultWindowFontFace(L"");
+}
+
+class IdleFilter : public IUIMessageFilter {
+ public:
+  LRESULT MessageHandler(UINT, WPARAM, LPARAM, bool&) override { return 0; }
+};
+
+TEST(WindowDefaults, MessageFiltersKeepTheirOrderAndLeaveOneAtATime) {
+  PlainWindow window;
+  IdleFilter a;
+  IdleFilter b;
+  window.AddMessageFilter(&a);
+  window.AddMessageFilter(&b);
+  window.AddMessageFilter(&a);
+  window.RemoveMessageFilter(&a);
+  EXPECT_EQ(window.GetMessageFilters(), (std::vector<IUIMessageFilter*>{&b, &a}));
+  window.RemoveMessageFilter(&b);
+  window.RemoveMessageFilter(&b);
+  EXPECT_EQ(window.GetMessageFilters(), (std::vector<IUIMessageFilter*>{&a}));
 }
 
 }  // namespace

@@ -296,6 +296,13 @@ std::wstring Window::GetClassAttributes(const std::wstring& name) const {
   return found == classes_.end() ? std::wstring() : found->second;
 }
 
+void Window::AddMessageFilter(IUIMessageFilter* filter) { messageFilters_.push_back(filter); }
+
+void Window::RemoveMessageFilter(IUIMessageFilter* filter) {
+  const auto found = std::find(messageFilters_.begin(), messageFilters_.end(), filter);
+  if (found != messageFilters_.end()) messageFilters_.erase(found);
+}
+
 void Window::AddDelayedDestroy(Control* control) { delayedDestroy_.push_back(control); }
 
 void Window::ReapControls() {
@@ -315,6 +322,11 @@ void Window::MakeDefaultFont() {
     std::wcsncpy(logFont.lfFaceName, face.c_str(), kFaceCapacity);
   }
   defaultFont_ = CreateFontIndirectW(&logFont);
+  defaultFontFace_ = logFont.lfFaceName;
+  defaultFontSize_ = -logFont.lfHeight;
+  defaultFontBold_ = logFont.lfWeight >= FW_BOLD;
+  defaultFontUnderline_ = logFont.lfUnderline != 0;
+  defaultFontItalic_ = logFont.lfItalic != 0;
 }
 
 }  // namespace ui

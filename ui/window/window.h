@@ -19,6 +19,7 @@ namespace ui {
 
 class Control;
 class IRenderContext;
+class IUIMessageFilter;
 
 class Window : public virtual base::SupportWeakCallback {
  public:
@@ -78,6 +79,12 @@ class Window : public virtual base::SupportWeakCallback {
   // The attribute list of a style class of this window; empty when unknown.
   std::wstring GetClassAttributes(const std::wstring& name) const;
 
+  // The filters asked first for every message, in the order added; not owned.
+  void AddMessageFilter(IUIMessageFilter* filter);
+  // Removes the first entry of the filter.
+  void RemoveMessageFilter(IUIMessageFilter* filter);
+  const std::vector<IUIMessageFilter*>& GetMessageFilters() const { return messageFilters_; }
+
   // Takes ownership of a control to delete on UIMSG_REAP_CONTROLS (the caller posts it).
   void AddDelayedDestroy(Control* control);
 
@@ -85,12 +92,33 @@ class Window : public virtual base::SupportWeakCallback {
   bool IsArrangePending() const { return arrangePending_; }
   void SetArrangePending(bool pending) { arrangePending_ = pending; }
 
+  // Window geometry from the skin's Window element; 0 means none (or no limit).
+  SIZE GetMinInfo() const { return minSize_; }
+  void SetMinInfo(SIZE size) { minSize_ = size; }
+  SIZE GetMaxInfo() const { return maxSize_; }
+  void SetMaxInfo(SIZE size) { maxSize_ = size; }
+  RECT GetEdging() const { return edging_; }
+  void SetEdging(RECT edging) { edging_ = edging; }
+  RECT GetSizeBox() const { return sizeBox_; }
+  void SetSizeBox(RECT sizeBox) { sizeBox_ = sizeBox; }
+  RECT GetAlphaFixCorner() const { return alphaFixCorner_; }
+  void SetAlphaFixCorner(RECT corner) { alphaFixCorner_ = corner; }
+  SIZE GetRoundCorner() const { return roundCorner_; }
+  void SetRoundCorner(SIZE corner) { roundCorner_ = corner; }
+  RECT GetCaptionRect() const { return caption_; }
+  void SetCaptionRect(RECT caption) { caption_ = caption; }
+
   bool IsLayeredWindow() const { return layered_; }
   int GetWindowAlpha() const { return windowAlpha_; }
   Shadow& GetShadow() { return shadow_; }
   const Shadow& GetShadow() const { return shadow_; }
   POINT GetLastMousePos() const { return lastMousePos_; }
   HFONT GetDefaultFont() const { return defaultFont_; }
+  const std::wstring& GetDefaultFontFace() const { return defaultFontFace_; }
+  int GetDefaultFontSize() const { return defaultFontSize_; }  // pixels
+  bool IsDefaultFontBold() const { return defaultFontBold_; }
+  bool IsDefaultFontUnderline() const { return defaultFontUnderline_; }
+  bool IsDefaultFontItalic() const { return defaultFontItalic_; }
 
   Control* GetFocusControl() const { return focus_; }
   Control* GetHoverControl() const { return hover_; }
@@ -104,8 +132,15 @@ class Window : public virtual base::SupportWeakCallback {
   HWND hwnd_ = nullptr;
   WNDPROC previousWndProc_;
   Control* root_ = nullptr;  // owned
+  SIZE minSize_{0, 0};
+  SIZE maxSize_{0, 0};
   SIZE initSize_{0, 0};
   SIZE previousInitSize_{0, 0};
+  RECT edging_{0, 0, 0, 0};
+  RECT sizeBox_{0, 0, 0, 0};
+  RECT alphaFixCorner_{0, 0, 0, 0};
+  SIZE roundCorner_{0, 0};
+  RECT caption_{0, 0, 0, 0};
   HDC paintDC_ = nullptr;
   std::unique_ptr<IRenderContext> renderContext_;
   bool layered_ = true;
@@ -124,8 +159,14 @@ class Window : public virtual base::SupportWeakCallback {
   bool captured_ = false;
   std::wstring resourcePath_;
   HFONT defaultFont_ = nullptr;
+  std::wstring defaultFontFace_;
+  int defaultFontSize_ = 0;
+  bool defaultFontBold_ = false;
+  bool defaultFontUnderline_ = false;
+  bool defaultFontItalic_ = false;
   std::map<std::wstring, std::wstring> classes_;
   std::map<std::wstring, std::vector<Control*>> optionGroups_;
+  std::vector<IUIMessageFilter*> messageFilters_;
   std::vector<Control*> delayedDestroy_;  // owned until reaped
   std::map<std::wstring, Control*> names_;
   Shadow shadow_;
