@@ -7,6 +7,7 @@
 
 #include "base/path_util.h"
 #include "base/string_util.h"
+#include "platform/win_time.h"
 #include "platform/win_window.h"
 #include "ui/controls/box.h"
 #include "ui/render/attribute_numbers.h"
@@ -147,6 +148,216 @@ RECT Control::GetPos(bool raw) const {
     OffsetRect(&rect, -inset.left, -inset.top);
   }
   return rect;
+}
+
+void Control::SetPos(RECT rect) {
+  if (rect.right < rect.left) rect.right = rect.left;
+  if (rect.bottom < rect.top) rect.bottom = rect.top;
+  if (SameRect(rect, rect_)) {
+    needArrange_ = false;
+    return;
+  }
+  const RECT old = IsRectEmpty(&rect_) ? rect : rect_;
+  rect_ = rect;
+  if (window_ == nullptr) return;
+  if (!resizeGuard_) {
+    resizeGuard_ = true;
+    const std::weak_ptr<base::WeakFlag> alive = GetWeakFlag();
+    SendEvent(kEventResize, 0, 0, 0, window_->GetLastMousePos());
+    if (alive.expired()) return;
+    resizeGuard_ = false;
+  }
+  needArrange_ = false;
+  // Only the part that every ancestor shows needs repainting.
+  RECT dirty{};
+  UnionRect(&dirty, &old, &rect_);
+  for (PlaceHolder* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->GetParent()) {
+    const RECT shown = ancestor->GetPos(true);
+    if (!IntersectRect(&dirty, &dirty, &shown)) return;
+  }
+  InvalidateInWindow(dirty);
+}
+
+bool Control::IsFocused() const { return focused_; }
+
+bool Control::IsTabStop() const { return true; }
+
+bool Control::IsMouseFocused() const { return mouseFocused_; }
+
+void Control::SetMouseFocused(bool focused) { mouseFocused_ = focused; }
+
+bool Control::IsActivatable() const { return IsVisible() && IsEnabled(); }
+
+void Control::Activate() {}
+
+void Control::Deactivate() {}
+
+bool Control::IsPointIn(POINT point) const { return PtInRect(&rect_, point) != FALSE; }
+
+void Control::SendEvent(int type, WPARAM wParam, LPARAM lParam, uint16_t keyChar, POINT mousePoint,
+                        float pressure) {
+  EventArgs event;
+  event.type = type;
+  event.sender = this;
+  event.timeStamp = GetTickCount();
+  event.mousePoint = mousePoint;
+  event.keyChar = keyChar;
+  event.wParam = wParam;
+  event.lParam = lParam;
+  event.pressure = pressure;
+  DispatchEvent(event);
+}
+
+void Control::DispatchEvent(EventArgs& event) {
+  if (event.type <= kEventFocusLost || event.sender != this) {
+    HandleMessage(event);
+    return;
+  }
+  // A handler may destroy this control; nothing of it is touched afterwards.
+  const std::weak_ptr<base::WeakFlag> flag = GetWeakFlag();
+  const std::function<bool()> alive = [&flag] { return !flag.expired(); };
+  bool proceed = true;
+  const auto invoke = [&](EventHandlerMap& handlers, int type) {
+    const auto found = handlers.find(type);
+    if (found == handlers.end()) return true;
+    proceed = InvokeEventHandlers(found->second, event, alive);
+    return alive();
+  };
+  if (!invoke(codeEvents_, event.type) || !invoke(codeEvents_, kEventAll)) return;
+  if (proceed && !invoke(skinEvents_, event.type)) return;
+  if (!invoke(skinEvents_, kEventAll)) return;
+  if (proceed) HandleMessage(event);
+}
+
+void Control::HandleMessage(EventArgs& event) {
+  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  if (!mouseEnabled_ && mouseEvent) {
+    PassOn(event);
+    return;
+  }
+  switch (event.type) {
+    case kEventSetCursor:
+      if (cursorType_ >= kCursorArrow && cursorType_ <= kCursorHandIbeam) {
+        SetCursorOfType();
+      } else {
+        PassOn(event);
+      }
+      return;
+    case kEventFocusGained:
+    case kEventFocusLost:
+      if (enabled_) {
+        const bool gained = event.type == kEventFocusGained;
+        hotAlpha_ = gained ? 255 : 0;
+        state_ = gained ? kControlStateHot : kControlStateNormal;
+        Invalidate();
+        focused_ = gained;
+        Invalidate();
+      }
+      return;
+    case kEventContextMenuRequest:
+      if (enabled_ && contextMenuUsed_) {
+        SendEvent(kEventMouseMenu, event.wParam, event.lParam, 0,
+                  window_ != nullptr ? window_->GetLastMousePos() : POINT{0, 0});
+      } else {
+        PassOn(event);
+      }
+      return;
+    case kEventMouseEnter:
+      if (event.sender != this && window_ != nullptr && !HoldsHoverControl()) return;
+      MouseEnter(event);
+      PassOn(event);
+      return;
+    case kEventMouseLeave:
+      if (event.sender != this && window_ != nullptr && HoldsHoverControl()) return;
+      MouseLeave(event);
+      PassOn(event);
+      return;
+    case kEventMouseButtonDown:
+    case kEventInternalDoubleClick:
+      ButtonDown(event);
+      return;
+    case kEventMouseButtonUp:
+      ButtonUp(event);
+      return;
+    case kEventPointerDown:
+    case kEventPointerUp:
+      if (!receivePointer_) {
+        PassOn(event);
+      } else if (event.type == kEventPointerDown) {
+        ButtonDown(event);
+      } else {
+        ButtonUp(event);
+      }
+      return;
+    default:
+      PassOn(event);
+  }
+}
+
+bool Control::MouseEnter(EventArgs& /*event*/) {
+  if (!enabled_ || state_ != kControlStateNormal) return false;
+  state_ = kControlStateHot;
+  if (HasHotState()) Invalidate();
+  return true;
+}
+
+bool Control::MouseLeave(EventArgs& /*event*/) {
+  if (!enabled_ || state_ != kControlStateHot) return false;
+  state_ = kControlStateNormal;
+  if (HasHotState()) Invalidate();
+  return true;
+}
+
+bool Control::ButtonDown(EventArgs& /*event*/) {
+  if (!enabled_) return false;
+  state_ = kControlStatePushed;
+  mouseFocused_ = true;
+  Invalidate();
+  return true;
+}
+
+bool Control::ButtonUp(EventArgs& event) {
+  if (!mouseFocused_) return false;
+  mouseFocused_ = false;
+  Invalidate();
+  if (!IsPointIn(event.mousePoint)) {
+    state_ = kControlStateNormal;
+    hotAlpha_ = 0;
+    return false;
+  }
+  const bool pointer = event.type == kEventPointerUp;
+  state_ = pointer ? kControlStateNormal : kControlStateHot;
+  hotAlpha_ = pointer ? 0 : 255;
+  Activate();
+  return true;
+}
+
+bool Control::HasHotState() {
+  if (!GetStateColor(kControlStateHot).empty()) return true;
+  for (auto& [type, stateImage] : stateImages_.stateImages) {
+    const auto hot = stateImage.images.find(kControlStateHot);
+    if (hot != stateImage.images.end() && !hot->second.attribute.text.empty()) return true;
+  }
+  return false;
+}
+
+void Control::PassOn(EventArgs& event) {
+  if (parent_ != nullptr) parent_->DispatchEvent(event);
+}
+
+void Control::SetCursorOfType() {
+  LPCWSTR cursor = IDC_ARROW;
+  if (cursorType_ == kCursorHand && enabled_) cursor = IDC_HAND;
+  if (cursorType_ == kCursorHandIbeam) cursor = IDC_IBEAM;
+  SetCursor(LoadCursorW(nullptr, cursor));
+}
+
+bool Control::HoldsHoverControl() const {
+  for (const PlaceHolder* node = window_->GetHoverControl(); node != nullptr;
+       node = node->GetParent()) {
+    if (node == this) return true;
+  }
+  return false;
 }
 
 Image* Control::GetSizingImage() {

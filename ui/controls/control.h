@@ -41,6 +41,8 @@ class Control : public PlaceHolder {
   SIZE MeasureSize(SIZE available) override;
   // Without raw, shifted by minus the host window's shadow insets when a shadow is attached.
   RECT GetPos(bool raw) const override;
+  // Places the control, tells it of the new size and repaints the old and new area.
+  void SetPos(RECT rect) override;
 
   // The background image when its file is set, else the first state background image set.
   virtual Image* GetSizingImage();
@@ -73,6 +75,14 @@ class Control : public PlaceHolder {
   virtual void SetEnabled(bool enabled);
   virtual bool IsMouseEnabled() const;
   virtual void SetMouseEnabled(bool enabled);
+  virtual bool IsFocused() const;
+  virtual bool IsTabStop() const;
+  virtual bool IsMouseFocused() const;
+  virtual void SetMouseFocused(bool focused);
+  virtual bool IsActivatable() const;
+  // The click of controls that have one; nothing here.
+  virtual void Activate();
+  virtual void Deactivate();
   virtual bool IsKeyboardEnabled() const;
   virtual void SetKeyboardEnabled(bool enabled);
   // The control itself, filtered by flags, given to the visitor; containers search children.
@@ -82,8 +92,18 @@ class Control : public PlaceHolder {
   virtual void SetMargin(RECT margin, bool scale);
   // The size of the control's text; a plain control has none.
   virtual SIZE MeasureText(SIZE available);
+  // Whether the point lies in the control's rectangle.
+  virtual bool IsPointIn(POINT point) const;
+  // Delivers an event to the handler lists and then to the control's own handling.
+  virtual void DispatchEvent(EventArgs& event);
+  // Whether a hot colour or a hot image is set.
+  virtual bool HasHotState();
   // Applies one skin attribute; unknown names are ignored.
   virtual void SetAttribute(const std::wstring& name, const std::wstring& value);
+
+  // Builds an event from this control with the current time and dispatches it.
+  void SendEvent(int type, WPARAM wParam = 0, LPARAM lParam = 0, uint16_t keyChar = 0,
+                 POINT mousePoint = POINT{0, 0}, float pressure = 0.0f);
 
   void SetBkImage(const std::wstring& text);
   const std::wstring& GetBkImage() const { return bkImage_.attribute.text; }
@@ -138,6 +158,14 @@ class Control : public PlaceHolder {
   EventHandlerMap& GetAnimationStopHandlers() { return animationStopEvents_; }
 
  protected:
+  // The default handling of an event; what the control does not take goes to its parent.
+  virtual void HandleMessage(EventArgs& event);
+  // State changes of the pointer; each returns whether it acted.
+  virtual bool MouseEnter(EventArgs& event);
+  virtual bool MouseLeave(EventArgs& event);
+  virtual bool ButtonDown(EventArgs& event);
+  virtual bool ButtonUp(EventArgs& event);
+
   // Re-arranges auto-sized controls whose content changed, else repaints.
   void RelayoutOrRedraw();
 
@@ -161,6 +189,8 @@ class Control : public PlaceHolder {
   bool mouseEnabled_ = true;
   bool keyboardEnabled_ = true;
   bool focused_ = false;
+  bool mouseFocused_ = false;
+  bool resizeGuard_ = false;  // set while the resize event is out
   bool noFocus_ = false;
   bool bkAutoPlay_ = true;
   bool receivePointer_ = true;
@@ -189,6 +219,11 @@ class Control : public PlaceHolder {
   std::wstring channels_ = L"AppStore";
 
  private:
+  void PassOn(EventArgs& event);
+  void SetCursorOfType();
+  // Whether this control is the window's hover control or one of its ancestors.
+  bool HoldsHoverControl() const;
+
   // Depth of SetClass calls on the stack: a class that names itself ends at a limit.
   int classDepth_ = 0;
 };
