@@ -107,7 +107,10 @@ const std::map<std::wstring, ControlState>& StateColorAttributes() {
 
 }  // namespace
 
-Control::Control() = default;
+Control::Control() {
+  stateColors_.owner = this;
+  stateImages_.SetControl(this);
+}
 
 Control::~Control() {
   if (window_ != nullptr) window_->ForgetControl(this);
@@ -443,11 +446,7 @@ void Control::SetVisible(bool visible) {
   visible_ = visible;
   focused_ = false;
   if (IsVisible() != wasVisible) RelayoutAncestors();
-  if (!IsVisible() && IsAnimatedBk()) {
-    bkImage_.animating = false;
-    bkAnimationFlag_.Revoke();
-    Invalidate();
-  }
+  if (!IsVisible()) StopAnimatedBackground(-1);
 }
 
 bool Control::IsEnabled() const { return enabled_; }
@@ -635,11 +634,7 @@ void Control::SetSizeLimit(int32_t& limit, int32_t value) {
 }
 
 void Control::SetBkImage(const std::wstring& text) {
-  if (IsAnimatedBk()) {
-    bkImage_.animating = false;
-    bkAnimationFlag_.Revoke();
-    Invalidate();
-  }
+  StopAnimatedBackground(-1);
   bkImage_.ClearCache();
   bkImage_.attribute.Init();
   bkImage_.attribute.text = text;
@@ -705,14 +700,18 @@ void Control::ApplyAttributeList(const std::wstring& list) {
 
 void Control::GetImage(Image& image) const {
   if (image.cache) return;
-  std::wstring path = image.attribute.file;
+  std::wstring path = ImagePath(image.attribute.file);
+  if (adaptImageToLanguage_) path = AdaptToLanguage(path);
+  image.cache = GlobalResources::GetImage(path);
+}
+
+std::wstring Control::ImagePath(const std::wstring& file) const {
+  std::wstring path = file;
   if (IsRelativePath(path)) {
     const std::wstring skinFolder = window_ != nullptr ? window_->GetResourcePath() : L"";
     path = GlobalResources::GetResourcePath() + skinFolder + path;
   }
-  path = StringUtil::NormalizeFilePath(path);
-  if (adaptImageToLanguage_) path = AdaptToLanguage(path);
-  image.cache = GlobalResources::GetImage(path);
+  return StringUtil::NormalizeFilePath(path);
 }
 
 std::wstring Control::AdaptToLanguage(const std::wstring& path) const {

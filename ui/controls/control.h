@@ -15,6 +15,7 @@
 #include "ui/render/image.h"
 #include "ui/render/state_color_map.h"
 #include "ui/render/state_image_map.h"
+#include "ui/render/state_image_owner.h"
 
 namespace ui {
 
@@ -32,7 +33,7 @@ constexpr UINT kFindMeFirst = 0x80000000;
 
 enum CursorType { kCursorArrow = 0, kCursorHand = 1, kCursorHandIbeam = 2 };
 
-class Control : public PlaceHolder {
+class Control : public PlaceHolder, public IStateImageOwner {
  public:
   Control();
   ~Control() override;
@@ -100,6 +101,16 @@ class Control : public PlaceHolder {
   virtual bool HasHotState();
   // Applies one skin attribute; unknown names are ignored.
   virtual void SetAttribute(const std::wstring& name, const std::wstring& value);
+  // Paints the control with its alpha, cache, clip and render offset, then its children.
+  virtual void PaintWithAlpha(IRenderContext* context, const RECT& dirty);
+  // The painting steps, in order, for the part of the control that is dirty.
+  virtual void Paint(IRenderContext* context, const RECT& dirty);
+  virtual void PaintChildren(IRenderContext* context, const RECT& dirty);
+  // Attaches the background's decoded image when the image cache still holds it.
+  virtual void LoadImageCaches();
+  virtual void UnloadImageCaches();
+  // Drops every decoded image the control holds.
+  virtual void ClearImageCaches();
 
   // Builds an event from this control with the current time and dispatches it.
   void SendEvent(int type, WPARAM wParam = 0, LPARAM lParam = 0, uint16_t keyChar = 0,
@@ -121,9 +132,25 @@ class Control : public PlaceHolder {
   // Attaches the decoded image of the image's file; the image stays empty when it fails.
   void GetImage(Image& image) const;
 
+  // Draws one image of the control (fade -1: the image's own fade); false when nothing was
+  // drawn. An animated background starts playing instead of being drawn.
+  bool DrawImage(IRenderContext* context, Image& image, const std::wstring& modifier,
+                 int fade) override;
+  // The offscreen context of cached and translucent painting, made on first use.
+  IRenderContext* GetOffscreenContext();
+  bool HasHotFade() const override;
+
+  // The frame animation of a background with more than one frame; the start is also the
+  // frame timer's tick.
+  void StartAnimatedBackground();
+  // Stops at a frame: 0xFFFF the last one, -1 the current one, else the index given.
+  void StopAnimatedBackground(int frame);
+  // Ends the play count: stops on the last frame and runs the animation-stop handlers.
+  void FinishAnimatedBackground();
+
   int GetAlpha() const { return alpha_; }
   void SetAlpha(int alpha);
-  int GetHotAlpha() const { return hotAlpha_; }
+  int GetHotAlpha() const override { return hotAlpha_; }
   void SetHotAlpha(int alpha);
   POINT GetRenderOffset() const { return renderOffset_; }
   void SetRenderOffsetX(int x);
@@ -158,6 +185,13 @@ class Control : public PlaceHolder {
   EventHandlerMap& GetAnimationStopHandlers() { return animationStopEvents_; }
 
  protected:
+  virtual void PaintBackgroundColor(IRenderContext* context);
+  virtual void PaintBackgroundImage(IRenderContext* context);
+  virtual void PaintStateColor(IRenderContext* context);
+  virtual void PaintStateImage(IRenderContext* context);
+  virtual void PaintText(IRenderContext* context);
+  virtual void PaintBorder(IRenderContext* context);
+
   // The default handling of an event; what the control does not take goes to its parent.
   virtual void HandleMessage(EventArgs& event);
   // State changes of the pointer; each returns whether it acted.
@@ -204,6 +238,7 @@ class Control : public PlaceHolder {
   POINT renderOffset_{0, 0};
   SIZE borderRound_{0, 0};
   RECT margin_{0, 0, 0, 0};
+  RECT paintRect_{0, 0, 0, 0};  // the part being painted
   RECT sideBorderSizes_{0, 0, 0, 0};
   int cursorType_ = kCursorArrow;
   ControlState state_ = kControlStateNormal;
@@ -220,6 +255,14 @@ class Control : public PlaceHolder {
 
  private:
   void PassOn(EventArgs& event);
+  // Paints into the offscreen context and blends it: for a translucent control (children
+  // included, fading with it) or a cached one (its own drawing only).
+  void PaintThroughOffscreen(IRenderContext* context, const RECT& area, bool translucent);
+  void ClipToControl(IRenderContext* context, const RECT& rect, bool round);
+  // Whether the background's frame animation may go on.
+  bool MayAnimateBackground() const;
+  // The background's full path as GetImage builds it, without the language variant.
+  std::wstring ImagePath(const std::wstring& file) const;
   void SetCursorOfType();
   // Whether this control is the window's hover control or one of its ancestors.
   bool HoldsHoverControl() const;

@@ -103,10 +103,6 @@ void PlaceHolder::SetFixedHeight(int32_t height, bool scale) {
   RelayoutAncestors();
 }
 
-void PlaceHolder::SetOffscreenContext(std::unique_ptr<IRenderContext> context) {
-  offscreen_ = std::move(context);
-}
-
 void PlaceHolder::InvalidateInWindow(const RECT& rect) const {
   if (window_ == nullptr) return;
   const HWND hwnd = window_->GetHWND();

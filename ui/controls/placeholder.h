@@ -81,9 +81,6 @@ class PlaceHolder : public virtual base::SupportWeakCallback {
   void SetUseCache(bool use) { useCache_ = use; }
   bool IsCacheDirty() const { return cacheDirty_; }
   void SetCacheDirty(bool dirty) { cacheDirty_ = dirty; }
-  // The offscreen context that cached drawing fills; null until the painting code makes one.
-  IRenderContext* GetOffscreenContext() const { return offscreen_.get(); }
-  void SetOffscreenContext(std::unique_ptr<IRenderContext> context);
 
  protected:
   // A rectangle in client coordinates is invalidated in the host window without erasing; a
@@ -109,7 +106,7 @@ class PlaceHolder : public virtual base::SupportWeakCallback {
   bool needArrange_ = true;
   bool useCache_ = false;
   bool cacheDirty_ = false;
-  std::unique_ptr<IRenderContext> offscreen_;
+  std::unique_ptr<IRenderContext> offscreen_;  // made on first use by the painting code
 };
 
 }  // namespace ui

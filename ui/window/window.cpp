@@ -10,6 +10,7 @@
 #include "platform/win_process.h"
 #include "platform/win_window.h"
 #include "ui/controls/control.h"
+#include "ui/render/auto_clip.h"
 #include "ui/render/i_render_context.h"
 #include "ui/render/i_render_factory.h"
 #include "ui/window/dpi_scale.h"
@@ -153,8 +154,124 @@ void Window::ShowWindow(bool show, bool takeFocus) {
 void Window::OnWindowGone(HWND /*hwnd*/) {}
 
 LRESULT Window::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PAINT) {
+    PaintWindow();
+    return 0;
+  }
   if (msg == UIMSG_REAP_CONTROLS) ReapControls();
   return CallWindowProcW(previousWndProc_, hwnd_, msg, wParam, lParam);
+}
+
+void Window::PaintWindow() {
+  PAINTSTRUCT paint{};
+  if (IsIconic(hwnd_) || root_ == nullptr || !renderContext_) {
+    BeginPaint(hwnd_, &paint);
+    EndPaint(hwnd_, &paint);
+    return;
+  }
+  ResizeToAutoSizedRoot();
+  RECT update{};
+  GetUpdateRect(hwnd_, &update, FALSE);
+  if (IsRectEmpty(&update) && !firstShow_) return;
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  if (layered_) WidenAtScreenEdges(update);
+
+  const HDC paintDc = BeginPaint(hwnd_, &paint);
+  if (arrangePending_) {
+    arrangePending_ = false;
+    if (!IsRectEmpty(&client)) ArrangeTree(client);
+  }
+  firstShow_ = false;
+  if (renderContext_->Resize(client.right - client.left, client.bottom - client.top, true)) {
+    renderContext_->SetRenderTransparent(!shadow_.IsAttached());
+    update = client;
+  }
+  if (layered_) renderContext_->ClearAlpha(update, 0);
+  {
+    AutoClip clip(renderContext_.get(), update);
+    root_->Paint(renderContext_.get(), update);
+    root_->PaintChildren(renderContext_.get(), update);
+  }
+  if (layered_) RestoreAlpha(update);
+  Present(paintDc, update, client);
+  EndPaint(hwnd_, &paint);
+}
+
+void Window::ResizeToAutoSizedRoot() {
+  if (!arrangePending_ || !root_->IsAutoSized() || !root_->NeedsArrange()) return;
+  SIZE size = root_->MeasureSize(SIZE{99999, 99999});
+  size.cx = std::max<LONG>(size.cx, root_->GetMinWidth());
+  if (root_->GetMaxWidth() >= 0) size.cx = std::min<LONG>(size.cx, root_->GetMaxWidth());
+  size.cy = std::max<LONG>(size.cy, root_->GetMinHeight());
+  if (root_->GetMaxHeight() >= 0) size.cy = std::min<LONG>(size.cy, root_->GetMaxHeight());
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  MoveWindow(hwnd_, window.left, window.top, size.cx, size.cy, TRUE);
+}
+
+void Window::ArrangeTree(const RECT& client) {
+  if (root_->NeedsArrange()) {
+    root_->SetPos(client);
+    return;
+  }
+  const FindControlProc needsArrange = [](Control* control, LPVOID) {
+    return control->NeedsArrange() ? control : nullptr;
+  };
+  while (Control* control =
+             root_->FindControl(needsArrange, nullptr, kFindVisible | kFindMeFirst, POINT{0, 0})) {
+    control->SetPos(control->GetPos(true));
+  }
+}
+
+void Window::WidenAtScreenEdges(RECT& update) const {
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  POINT origin{0, 0};
+  ClientToScreen(hwnd_, &origin);
+  const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+  const int right = left + GetSystemMetrics(SM_CXVIRTUALSCREEN);
+  const int bottom = top + GetSystemMetrics(SM_CYVIRTUALSCREEN);
+  if (window.left < left && update.left + origin.x <= left) update.left = client.left;
+  if (window.top < top && update.top + origin.y <= top) update.top = client.top;
+  if (window.right > right && update.right + origin.x >= right) update.right = client.right;
+  if (window.bottom > bottom && update.bottom + origin.y >= bottom) update.bottom = client.bottom;
+}
+
+void Window::RestoreAlpha(const RECT& /*update*/) {
+  if (shadow_.IsAttached()) return;
+  const bool alphaFixBorder = alphaFixCorner_.left > 0 || alphaFixCorner_.top > 0 ||
+                              alphaFixCorner_.right > 0 || alphaFixCorner_.bottom > 0;
+  if (alphaFixBorder || previousInitSize_.cx <= 0 || previousInitSize_.cy <= 0) return;
+  // The area of the first initial size, centred in the window, is opaque content.
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  const int halfWidth = (window.right - window.left) / 2;
+  const int halfHeight = (window.bottom - window.top) / 2;
+  const RECT content{halfWidth - previousInitSize_.cx / 2 + edging_.left,
+                     halfHeight - previousInitSize_.cy / 2 + edging_.top,
+                     halfWidth + previousInitSize_.cx / 2 - edging_.right,
+                     halfHeight + previousInitSize_.cy / 2 - edging_.bottom};
+  renderContext_->RestoreAlpha(content, RECT{0, 0, 0, 0}, 0);
+}
+
+void Window::Present(HDC paintDc, const RECT& update, const RECT& client) {
+  if (!layered_) {
+    ::BitBlt(paintDc, update.left, update.top, update.right - update.left,
+             update.bottom - update.top, renderContext_->GetDC(), update.left, update.top, SRCCOPY);
+    return;
+  }
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  const POINT topLeft{window.left, window.top};
+  const SIZE size{client.right - client.left, client.bottom - client.top};
+  const POINT sourceOrigin{0, 0};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>(windowAlpha_), AC_SRC_ALPHA};
+  UpdateLayeredWindow(hwnd_, nullptr, &topLeft, &size, renderContext_->GetDC(), &sourceOrigin, 0,
+                      &blend, ULW_ALPHA);
 }
 
 void Window::Init(HWND hwnd) {

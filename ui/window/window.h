@@ -128,6 +128,9 @@ class Window : public virtual base::SupportWeakCallback {
 
  protected:
   void ReapControls();
+  // Lays the tree out when asked and paints the invalid area through the render context into
+  // the window's surface.
+  void PaintWindow();
 
   HWND hwnd_ = nullptr;
   WNDPROC previousWndProc_;
@@ -177,6 +180,16 @@ class Window : public virtual base::SupportWeakCallback {
   bool RegisterWindowClass();
   bool RegisterSuperClass();
   void MakeDefaultFont();
+  // Before painting: gives an auto-sized root its measured size, then applies the rectangles
+  // of the root or of the controls that need arranging.
+  void ResizeToAutoSizedRoot();
+  void ArrangeTree(const RECT& client);
+  // Widens a layered window's update area to the client edge where the window reaches past
+  // the virtual screen, so that the part coming back into view is redrawn whole.
+  void WidenAtScreenEdges(RECT& update) const;
+  // The alpha that GDI drawing lost in a layered window is set back.
+  void RestoreAlpha(const RECT& update);
+  void Present(HDC paintDc, const RECT& update, const RECT& client);
   // FindControl visitor that enters a named control in the name map of the window in data.
   static Control* RegisterName(Control* control, LPVOID window);
 };
