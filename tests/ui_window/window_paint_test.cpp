@@ -62,7 +62,7 @@ TEST_F(WindowPaint, ALayeredWindowKeepsItsPerPixelAlpha) {
 }
 
 TEST_F(WindowPaint, AnAutoSizedRootSizesTheWindowBeforeThePaint) {
-  dir_.WriteFile("resources/themes/default/panel.png", SolidPng(30, 20, 0xFF00FF00));
+  dir_.WriteFile("resources/themes/default/panel.png", SolidPng(30, 20, 0xFF00FF00));  // green
   PlainWindow window;
   ASSERT_TRUE(window.CreateAt(RECT{5, 6, 200, 200}));
   auto* root = new Box;
