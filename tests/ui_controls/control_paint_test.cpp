@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/platform/image_fixtures.h"
 #include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/control.h"
@@ -143,6 +144,49 @@ TEST_F(ControlPaint, StateImagesFollowTheStateWithTheirFallbacks) {
     control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 40, 30});
     EXPECT_EQ(Pixel(20, 15), expected) << state;
   }
+}
+
+// A background of three frames (delays 0, 3 and 8 hundredths) played by hand: each call of
+// StartAnimatedBackground is what a tick of its frame timer does.
+TEST_F(ControlPaint, AnAnimatedBackgroundStopsOnItsLastFrameAfterItsPlayCount) {
+  const fixtures::GifFrame frame0{std::vector<uint8_t>(4, 0), 0, -1};
+  const fixtures::GifFrame frame1{std::vector<uint8_t>(4, 1), 3, -1};
+  const fixtures::GifFrame frame2{std::vector<uint8_t>(4, 0), 8, -1};
+  const fixtures::Bytes gif =
+      fixtures::EncodeGif(2, 2, {0xFF0000, 0x0000FF}, {frame0, frame1, frame2});
+  dir_.WriteFile("resources/themes/default/spin.gif", std::string(gif.begin(), gif.end()));
+  Control control;
+  control.SetPos(RECT{0, 0, 40, 30});
+  control.SetAttribute(L"bkimage", L"file='spin.gif' playcount='2'");
+  int stops = 0;
+  control.GetAnimationStopHandlers()[1].push_back([&stops, &control](EventArgs* event) {
+    stops += event->sender == &control && event->type == kEventNone ? 1 : 100;
+    return true;
+  });
+
+  control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 40, 30});  // the first paint starts it
+  Image& bk = control.GetBkImageData();
+  ASSERT_NE(bk.cache, nullptr);
+  ASSERT_EQ(bk.cache->frames.size(), 3u);
+  EXPECT_TRUE(bk.animating);
+  EXPECT_EQ(bk.currentFrame, 0);
+  std::vector<int> frames;
+  for (int tick = 0; tick < 5; ++tick) {
+    control.StartAnimatedBackground();
+    frames.push_back(bk.currentFrame);
+  }
+  EXPECT_EQ(frames, (std::vector<int>{1, 2, 0, 1, 2}));
+  EXPECT_TRUE(bk.animating);
+  EXPECT_EQ(stops, 0);
+  control.StartAnimatedBackground();  // the second loop ends
+  EXPECT_FALSE(bk.animating);
+  EXPECT_EQ(bk.currentFrame, 2);
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(control.IsBkAutoPlay());
+
+  control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 40, 30});  // no restart: it stays still
+  EXPECT_FALSE(bk.animating);
+  EXPECT_EQ(Pixel(5, 5), kRed);  // the last frame is drawn
 }
 
 }  // namespace

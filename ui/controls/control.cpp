@@ -240,7 +240,7 @@ void Control::HandleMessage(EventArgs& event) {
   }
   switch (event.type) {
     case kEventSetCursor:
-      if (cursorType_ >= kCursorArrow && cursorType_ <= kCursorHandIbeam) {
+      if (cursorType_ >= kCursorArrow && cursorType_ <= kCursorIbeam) {
         SetCursorOfType();
       } else {
         PassOn(event);
@@ -351,7 +351,7 @@ void Control::PassOn(EventArgs& event) {
 void Control::SetCursorOfType() {
   LPCWSTR cursor = IDC_ARROW;
   if (cursorType_ == kCursorHand && enabled_) cursor = IDC_HAND;
-  if (cursorType_ == kCursorHandIbeam) cursor = IDC_IBEAM;
+  if (cursorType_ == kCursorIbeam) cursor = IDC_IBEAM;
   SetCursor(LoadCursorW(nullptr, cursor));
 }
 

@@ -31,7 +31,7 @@ constexpr UINT kFindHitTest = 0x00000004;  // data points to a POINT
 constexpr UINT kFindTopFirst = 0x00000008;
 constexpr UINT kFindMeFirst = 0x80000000;
 
-enum CursorType { kCursorArrow = 0, kCursorHand = 1, kCursorHandIbeam = 2 };
+enum CursorType { kCursorArrow = 0, kCursorHand = 1, kCursorIbeam = 2 };
 
 class Control : public PlaceHolder, public IStateImageOwner {
  public:
