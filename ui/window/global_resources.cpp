@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 
 #include "base/path_util.h"
 #include "base/string_util.h"
@@ -53,6 +54,7 @@ struct Store {
   std::vector<Window*> windows;  // borrowed: each window removes itself when destroyed
   HDC memoryDc = nullptr;
   ULONG_PTR gdiplusToken = 0;
+  std::mutex languageLock;  // guards language
   std::wstring language = L"zh_CN";
   std::wstring imageLanguage;
   std::wstring channelCode = L"AppStore";
@@ -117,7 +119,7 @@ void GlobalResources::Startup(const std::wstring& resourcePath, const std::wstri
   SetRenderResources(&store.renderResources);
 
   LoadGlobalXml();
-  store.language = language;
+  SetLanguage(language);
   LoadLanguageFile(resourcePath);
 }
 
@@ -158,7 +160,7 @@ void GlobalResources::ReloadLanguage(const std::wstring& resourcePath,
 void GlobalResources::LoadGlobalXml() { GlobalSkinLoader::Load(L"global.xml"); }
 
 void GlobalResources::LoadLanguageFile(const std::wstring& root) {
-  const std::wstring path = root + L"lang\\" + TheStore().language + L".ini";
+  const std::wstring path = root + L"lang\\" + GetLanguage() + L".ini";
   if (!IsResourceZipOpen()) {
     LangStringTable::GetInstance().LoadFromFile(path);
     return;
@@ -298,8 +300,16 @@ bool GlobalResources::FindResourceZipEntry(const std::wstring& name) {
 
 IRenderFactory* GlobalResources::GetRenderFactory() { return TheStore().renderFactory.get(); }
 
-const std::wstring& GlobalResources::GetLanguage() { return TheStore().language; }
-void GlobalResources::SetLanguage(const std::wstring& language) { TheStore().language = language; }
+std::wstring GlobalResources::GetLanguage() {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.languageLock);
+  return store.language;
+}
+void GlobalResources::SetLanguage(const std::wstring& language) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.languageLock);
+  store.language = language;
+}
 const std::wstring& GlobalResources::GetImageLanguage() { return TheStore().imageLanguage; }
 void GlobalResources::SetImageLanguage(const std::wstring& language) {
   TheStore().imageLanguage = language;
