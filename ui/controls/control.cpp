@@ -29,10 +29,6 @@ RECT ScaleInsets(RECT insets) {
   return RECT{Scale(insets.left), Scale(insets.top), Scale(insets.right), Scale(insets.bottom)};
 }
 
-bool SameRect(const RECT& a, const RECT& b) {
-  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
-
 bool IsRelativePath(const std::wstring& path) {
   return std::filesystem::path(base::NativePath(path)).is_relative();
 }
@@ -156,7 +152,7 @@ RECT Control::GetPos(bool raw) const {
 void Control::SetPos(RECT rect) {
   if (rect.right < rect.left) rect.right = rect.left;
   if (rect.bottom < rect.top) rect.bottom = rect.top;
-  if (SameRect(rect, rect_)) {
+  if (EqualRect(&rect, &rect_)) {
     needArrange_ = false;
     return;
   }
@@ -485,7 +481,7 @@ RECT Control::GetMargin() const { return margin_; }
 
 void Control::SetMargin(RECT margin, bool scale) {
   if (scale) margin = ScaleInsets(margin);
-  if (SameRect(margin, margin_)) return;
+  if (EqualRect(&margin, &margin_)) return;
   margin_ = margin;
   RelayoutAncestors();
 }
