@@ -71,3 +71,16 @@ class DrivenTimers {
   ui::TimerManager manager_{std::make_unique<DrivenClock>(&now_),
                             std::make_unique<RecordingPollTimer>(&poll_)};
 };
+
+// Driven timers that the framework's own code uses while the object lives: GetInstance
+// answers them instead of the process's manager.
+class InstalledDrivenTimers : public DrivenTimers {
+ public:
+  InstalledDrivenTimers() : previous_(ui::TimerManager::SetInstance(&manager())) {}
+  ~InstalledDrivenTimers() { ui::TimerManager::SetInstance(previous_); }
+  InstalledDrivenTimers(const InstalledDrivenTimers&) = delete;
+  InstalledDrivenTimers& operator=(const InstalledDrivenTimers&) = delete;
+
+ private:
+  ui::TimerManager* previous_;
+};

@@ -1,5 +1,7 @@
 // A framework window for tests: created on the test's thread in the headless back end, with
-// helpers to pump its messages and read its invalid area.
+// helpers to pump its messages and read its invalid area. While it lives the framework's
+// timers (its show and close fades among them) run on driven timers that only the test moves;
+// windows are destroyed in the reverse order of their creation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,10 +9,14 @@
 #include <string>
 
 #include "platform/windows.h"
+#include "tests/ui_window/driven_timers.h"
 #include "ui/window/window.h"
 
-class PlainWindow : public ui::Window {
+// The timers come first, so that they outlive the window's tree.
+class PlainWindow : private InstalledDrivenTimers, public ui::Window {
  public:
+  DrivenTimers& timers() { return *this; }
+
   std::wstring GetWindowClassName() const override { return L"FrameworkTestWindow"; }
 
   // Creates and initialises the native window; false when that fails.

@@ -48,13 +48,31 @@ TEST_F(WindowPaint, TheRootIsArrangedToTheClientAreaAndPaintedIntoTheSurface) {
   EXPECT_EQ(surface.PixelAt(3, 40), 0xFFFF0000u);
 }
 
-TEST_F(WindowPaint, ALayeredWindowKeepsItsPerPixelAlpha) {
+// The first paint starts the show fade: the window's opacity rises from 0 to 255 over 250 ms
+// while each pixel keeps its own alpha.
+TEST_F(WindowPaint, ALayeredWindowFadesInAndKeepsItsPerPixelAlpha) {
   PlainWindow window;
   ASSERT_TRUE(window.CreateAt(RECT{0, 0, 60, 40}, true));
   auto* root = new Box;
   root->SetAttribute(L"bkcolor", L"paint_glass");
   ASSERT_TRUE(window.AttachRootControl(root));
-  const platform::Surface surface = Painted(window);
+  EXPECT_EQ(Painted(window).PixelAt(30, 20), 0u);
+  EXPECT_EQ(window.GetWindowAlpha(), 0);
+
+  window.timers().PollAt(125);
+  PumpMessages();  // the fade posts WM_PAINT for a layered window
+  const int halfway = window.GetWindowAlpha();
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 255);
+  platform::Surface surface;
+  ASSERT_TRUE(platform::CopyWindowSurface(window.GetHWND(), &surface));
+  EXPECT_NEAR(static_cast<int>(surface.PixelAt(30, 20) >> 24), 0x80 * halfway / 255, 2);
+
+  window.timers().PollAt(250);
+  PumpMessages();
+  EXPECT_EQ(window.GetWindowAlpha(), 255);
+  EXPECT_EQ(window.timers().poll().runningId, 0u);  // the fade's timer is gone
+  ASSERT_TRUE(platform::CopyWindowSurface(window.GetHWND(), &surface));
   const uint32_t pixel = surface.PixelAt(30, 20);
   EXPECT_NEAR(static_cast<int>(pixel >> 24), 0x80, 1);
   EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0x80, 1);  // premultiplied red

@@ -296,14 +296,20 @@ void Control::HandleMessage(EventArgs& event) {
 bool Control::MouseEnter(EventArgs& /*event*/) {
   if (!enabled_ || state_ != kControlStateNormal) return false;
   state_ = kControlStateHot;
-  if (HasHotState()) Invalidate();
+  if (HasHotState()) {
+    if (AnimationPlayer* hotFade = animations_.GetPlayer(kAnimationHot)) hotFade->Continue();
+    Invalidate();
+  }
   return true;
 }
 
 bool Control::MouseLeave(EventArgs& /*event*/) {
   if (!enabled_ || state_ != kControlStateHot) return false;
   state_ = kControlStateNormal;
-  if (HasHotState()) Invalidate();
+  if (HasHotState()) {
+    if (AnimationPlayer* hotFade = animations_.GetPlayer(kAnimationHot)) hotFade->Reverse();
+    Invalidate();
+  }
   return true;
 }
 
@@ -318,6 +324,7 @@ bool Control::ButtonDown(EventArgs& /*event*/) {
 bool Control::ButtonUp(EventArgs& event) {
   if (!mouseFocused_) return false;
   mouseFocused_ = false;
+  if (AnimationPlayer* hotFade = animations_.GetPlayer(kAnimationHot)) hotFade->Stop();
   Invalidate();
   if (!IsPointIn(event.mousePoint)) {
     state_ = kControlStateNormal;
@@ -434,7 +441,13 @@ UserDataBase* Control::GetUserData() const { return userData_.get(); }
 
 void Control::SetUserData(UserDataBase* data) { userData_.reset(data); }
 
-void Control::SetVisibleAnimated(bool visible) { SetVisible(visible); }
+void Control::SetVisibleAnimated(bool visible) {
+  if (visible) {
+    animations_.PlayShow();
+  } else {
+    animations_.PlayHide();
+  }
+}
 
 void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
@@ -574,6 +587,22 @@ void Control::SetAttribute(const std::wstring& name, const std::wstring& value) 
       {L"alpha", [](Control& c, const std::wstring& v) { c.SetAlpha(ReadAttributeInt(v)); }},
       {L"receivepointer", [](Control& c, const std::wstring& v) { c.receivePointer_ = IsTrue(v); }},
       {L"channel", [](Control& c, const std::wstring& v) { c.SetChannel(v); }},
+      {L"fadealpha",
+       [](Control& c, const std::wstring& v) { c.animations_.SetFadeAlpha(IsTrue(v)); }},
+      {L"fadehot",
+       [](Control& c, const std::wstring& v) { c.animations_.SetHoverFade(IsTrue(v)); }},
+      {L"fadewidth",
+       [](Control& c, const std::wstring& v) { c.animations_.SetFadeWidth(IsTrue(v)); }},
+      {L"fadeheight",
+       [](Control& c, const std::wstring& v) { c.animations_.SetFadeHeight(IsTrue(v)); }},
+      {L"fadeinoutxfromleft",
+       [](Control& c, const std::wstring& v) { c.animations_.SetSlideX(IsTrue(v), false); }},
+      {L"fadeinoutxfromright",
+       [](Control& c, const std::wstring& v) { c.animations_.SetSlideX(IsTrue(v), true); }},
+      {L"fadeinoutyfromtop",
+       [](Control& c, const std::wstring& v) { c.animations_.SetSlideY(IsTrue(v), false); }},
+      {L"fadeinoutyfrombottom",
+       [](Control& c, const std::wstring& v) { c.animations_.SetSlideY(IsTrue(v), true); }},
   };
   if (const auto setter = setters.find(name); setter != setters.end()) {
     setter->second(*this, value);
@@ -582,6 +611,7 @@ void Control::SetAttribute(const std::wstring& name, const std::wstring& value) 
     SetStateColor(color->second, value);
   } else if (const auto image = StateImageAttributes().find(name);
              image != StateImageAttributes().end()) {
+    if (image->second.state == kControlStateHot) animations_.SetHoverFade(true);
     stateImages_.SetImage(image->second.type, image->second.state, value);
     if (image->second.type == kStateImageBk) {
       RelayoutOrRedraw();
@@ -643,6 +673,7 @@ void Control::SetBkImage(const std::wstring& text) {
 void Control::SetStateColor(ControlState state, const std::wstring& name) {
   std::wstring& stored = stateColors_.colors[state];
   if (stored == name) return;
+  if (state == kControlStateHot) animations_.SetHoverFade(true);
   stored = name;
   Invalidate();
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/weak_callback_flag.h"
+#include "ui/controls/control_animations.h"
 #include "ui/controls/event_handler.h"
 #include "ui/controls/placeholder.h"
 #include "ui/controls/user_data.h"
@@ -68,7 +69,8 @@ class Control : public PlaceHolder, public IStateImageOwner {
   virtual UserDataBase* GetUserData() const;
   // Takes ownership; the previous object is deleted.
   virtual void SetUserData(UserDataBase* data);
-  // Without show and hide animations the control is shown or hidden at once.
+  // Shows the control and plays its show animations, or plays them backwards and hides it
+  // when the first completes; without show animations it is shown or hidden at once.
   virtual void SetVisibleAnimated(bool visible);
   virtual void SetVisible(bool visible);
   virtual bool IsEnabled() const;
@@ -183,6 +185,8 @@ class Control : public PlaceHolder, public IStateImageOwner {
   EventHandlerMap& GetCodeEventHandlers() { return codeEvents_; }
   // Run when an animated background stops after its play count (key 1).
   EventHandlerMap& GetAnimationStopHandlers() { return animationStopEvents_; }
+  // The hover fade and the show animations of the control.
+  ControlAnimations& GetAnimations() { return animations_; }
 
  protected:
   virtual void PaintBackgroundColor(IRenderContext* context);
@@ -252,6 +256,7 @@ class Control : public PlaceHolder, public IStateImageOwner {
   std::wstring borderColor_;
   base::WeakCallbackFlag bkAnimationFlag_;  // revoking it cancels the background's frame timer
   std::wstring channels_ = L"AppStore";
+  ControlAnimations animations_{this};
 
  private:
   void PassOn(EventArgs& event);

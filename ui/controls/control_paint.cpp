@@ -65,7 +65,7 @@ IRenderContext* Control::GetOffscreenContext() {
   return offscreen_.get();
 }
 
-bool Control::HasHotFade() const { return false; }
+bool Control::HasHotFade() const { return animations_.GetPlayer(kAnimationHot) != nullptr; }
 
 void Control::PaintWithAlpha(IRenderContext* context, const RECT& dirty) {
   if (alpha_ == 0) return;

@@ -19,12 +19,20 @@ constexpr int64_t kLongPeriodMarginMs = 2;
 // Orders the heap so that the earliest due time is on top.
 bool DueLater(const TimerEntry& a, const TimerEntry& b) { return a.dueTime > b.dueTime; }
 
+// The manager that GetInstance answers instead of the process's own; UI thread only.
+TimerManager* installedManager = nullptr;
+
 }  // namespace
 
 TimerManager& TimerManager::GetInstance() {
+  if (installedManager != nullptr) return *installedManager;
   static TimerManager manager(std::make_unique<PerformanceCounterClock>(),
                               std::make_unique<MultimediaPollTimer>());
   return manager;
+}
+
+TimerManager* TimerManager::SetInstance(TimerManager* manager) {
+  return std::exchange(installedManager, manager);
 }
 
 TimerManager::TimerManager(std::unique_ptr<TimerClock> clock, std::unique_ptr<PollTimer> pollTimer)

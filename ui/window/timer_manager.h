@@ -28,6 +28,9 @@ class TimerManager {
   // multimedia poll timer. The first call is made on the UI thread, which thereby runs every
   // timer of the process.
   static TimerManager& GetInstance();
+  // Makes `manager` the one GetInstance answers (null: the process's own) and returns the one
+  // installed before; a test that drives time by hand installs its own. UI thread.
+  static TimerManager* SetInstance(TimerManager* manager);
 
   // A manager over the given clock and poll timer (tests pass their own and call Poll).
   TimerManager(std::unique_ptr<TimerClock> clock, std::unique_ptr<PollTimer> pollTimer);
@@ -42,6 +45,9 @@ class TimerManager {
 
   // Runs the timers that are due and sets the poll timer's pace for the next one. UI thread.
   void Poll();
+
+  // The counter that times the entries; animations measure their elapsed time with it.
+  const TimerClock& GetClock() const { return *clock_; }
 
  private:
   void Push(TimerEntry entry);

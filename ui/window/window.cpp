@@ -15,7 +15,9 @@
 #include "ui/render/i_render_factory.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/global_resources.h"
+#include "ui/window/timer_manager.h"
 #include "ui/window/ui_messages.h"
+#include "ui/window/windows_version.h"
 
 namespace ui {
 
@@ -23,6 +25,8 @@ namespace {
 
 // Where a superclassed window keeps its object.
 constexpr wchar_t kWindowProperty[] = L"WndX";
+// How long Close lets the root fade out before the window closes.
+constexpr uint32_t kCloseDelayMs = 300;
 
 HINSTANCE ModuleInstance() { return reinterpret_cast<HINSTANCE>(GetModuleHandleW(nullptr)); }
 
@@ -146,6 +150,33 @@ LRESULT CALLBACK Window::ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
   return window->HandleMessage(msg, wParam, lParam);
 }
 
+void Window::Close(UINT code) {
+  if (!IsWindow(hwnd_)) return;
+  if (root_ == nullptr || !IsWindows6xOrLater(0)) {
+    PostMessageW(hwnd_, WM_CLOSE, code, 0);
+    return;
+  }
+  root_->SetVisibleAnimated(false);
+  TimerManager::GetInstance().AddTimer(
+      GetWeakFlag(), [this, code] { PostMessageW(hwnd_, WM_CLOSE, code, 0); }, kCloseDelayMs, 1);
+}
+
+void Window::StartShowAnimation() {
+  if (root_ == nullptr || !IsWindows6xOrLater(0)) return;
+  AnimationPlayer* fade = root_->GetAnimations().SetFadeAlpha(true);
+  windowAlpha_ = 0;
+  // The fade drives the whole window's opacity instead of the root's.
+  fade->SetCallback(MakeWeakCallback([this](int alpha) {
+    windowAlpha_ = alpha;
+    // The faded root may have been detached while its player runs on.
+    if (root_ == nullptr) return;
+    const RECT pos = root_->GetPos(true);
+    InvalidateRect(hwnd_, &pos, FALSE);
+    if (layered_) PostMessageW(hwnd_, WM_PAINT, 0, 0);
+  }));
+  root_->SetVisibleAnimated(true);
+}
+
 void Window::ShowWindow(bool show, bool takeFocus) {
   if (!IsWindow(hwnd_)) return;
   ::ShowWindow(hwnd_, !show ? SW_HIDE : (takeFocus ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE));
@@ -182,7 +213,10 @@ void Window::PaintWindow() {
     arrangePending_ = false;
     if (!IsRectEmpty(&client)) ArrangeTree(client);
   }
-  firstShow_ = false;
+  if (firstShow_) {
+    firstShow_ = false;
+    StartShowAnimation();
+  }
   if (renderContext_->Resize(client.right - client.left, client.bottom - client.top, true)) {
     renderContext_->SetRenderTransparent(!shadow_.IsAttached());
     update = client;

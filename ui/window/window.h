@@ -35,11 +35,17 @@ class Window : public virtual base::SupportWeakCallback {
   // Registers the class and creates the native window; null when either fails.
   virtual HWND Create(HWND parent, const std::wstring& title, DWORD style, DWORD exStyle,
                       bool layered, const RECT& rect);
+  // Posts WM_CLOSE with the code as wParam; a window with a root first fades the root out
+  // and posts it 300 ms later.
+  virtual void Close(UINT code = 0);
   // Hides, or shows normally (takeFocus) or without activating.
   virtual void ShowWindow(bool show, bool takeFocus);
   // Called once the native window is gone (after WM_NCDESTROY).
   virtual void OnWindowGone(HWND hwnd);
   virtual LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+  // Fades the window in from alpha 0 with its root's alpha-fade player and shows the root
+  // with its animations; run by the first paint after a root is attached.
+  virtual void StartShowAnimation();
 
   // Attaches a native window: takes its DC, makes the render context, enters the window in the
   // framework's window list and sends it UIMSG_LAST_WINDOW.
