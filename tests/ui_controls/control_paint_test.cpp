@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "tests/platform/image_fixtures.h"
+#include "tests/ui_window/driven_timers.h"
 #include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/control.h"
@@ -187,6 +188,28 @@ TEST_F(ControlPaint, AnAnimatedBackgroundStopsOnItsLastFrameAfterItsPlayCount) {
   control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 40, 30});  // no restart: it stays still
   EXPECT_FALSE(bk.animating);
   EXPECT_EQ(Pixel(5, 5), kRed);  // the last frame is drawn
+}
+
+// The hot colour fades in over the normal one while the pointer is over the control.
+TEST_F(ControlPaint, TheHoverFadeBlendsTheHotColourOverTheNormalOne) {
+  InstalledDrivenTimers timers;
+  Control control;
+  control.SetPos(RECT{10, 10, 30, 20});
+  control.SetAttribute(L"normalcolor", L"red");
+  control.SetAttribute(L"hotcolor", L"blue");
+  control.SendEvent(kEventMouseEnter);
+  timers.PollAt(100);
+  const int hotAlpha = control.GetHotAlpha();
+  ASSERT_GT(hotAlpha, 20);
+  ASSERT_LT(hotAlpha, 235);
+  control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 40, 30});
+  const uint32_t pixel = Pixel(15, 15);
+  EXPECT_NEAR(static_cast<int>(pixel & 0xFF), hotAlpha, 2);                // blue
+  EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 255 - hotAlpha, 2);  // red
+  timers.PollAt(250);
+  canvas_->Clear();
+  control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 40, 30});
+  EXPECT_EQ(Pixel(15, 15), kBlue);
 }
 
 }  // namespace
