@@ -59,7 +59,7 @@ TEST_F(ControlAnimation, TheShowAttributesMakeTheirPlayersAndApplyTheValues) {
     control.SetVisibleAnimated(true);
     EXPECT_EQ(player->GetStartValue(), c.start);
     EXPECT_EQ(player->GetEndValue(), c.end);
-    EXPECT_EQ(player->GetTotalMillSeconds(), c.totalMs);
+    EXPECT_EQ(player->GetTotalTime(), c.totalMs);
     timers_.PollAt(now + c.totalMs / 2);
     EXPECT_EQ(c.field(control), player->GetValue());
     EXPECT_NE(player->GetValue(), c.start);
@@ -90,7 +90,7 @@ TEST_F(ControlAnimation, ASlideOfAControlWithoutSizeUsesAnOffsetOf100) {
   EXPECT_EQ(fromRight->GetStartValue(), -100);
   EXPECT_EQ(fromTop->GetStartValue(), 100);
   fromRight->Start();
-  EXPECT_EQ(fromRight->GetTotalMillSeconds(), 235);
+  EXPECT_EQ(fromRight->GetTotalTime(), 235);
 }
 
 TEST_F(ControlAnimation, HidingWithoutShowAnimationsIsImmediate) {

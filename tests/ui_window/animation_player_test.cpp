@@ -22,7 +22,7 @@ class AnimationPlayerTest : public ::testing::Test {
   void Fade(int start, int end, int ms) {
     player_.SetStartValue(start);
     player_.SetEndValue(end);
-    player_.SetTotalMillSeconds(ms);
+    player_.SetTotalTime(ms);
   }
   // Polls every 16 ms from the current time up to `ms`, and then at `ms`.
   void RunUntil(int64_t ms) {
@@ -77,7 +77,7 @@ TEST_F(AnimationPlayerTest, ReversingHalfWayTurnsAroundAtTheMirroredTime) {
   player_.Reverse();
   EXPECT_EQ(player_.GetStartValue(), 255);
   EXPECT_EQ(player_.GetEndValue(), 0);
-  EXPECT_DOUBLE_EQ(player_.GetElapsedMillSeconds(), 125);
+  EXPECT_DOUBLE_EQ(player_.GetElapsedTime(), 125);
   // The way back goes on from 125 ms into its own run: as far from 255 as the forward run
   // had come from 0. It ends at 0 after the 125 ms that remained.
   ASSERT_FALSE(values_.empty());
@@ -92,7 +92,7 @@ TEST_F(AnimationPlayerTest, ReverseOnANeverPlayedPlayerRunsTheWholeWayBack) {
   Fade(0, 255, 250);
   player_.Reverse();
   EXPECT_TRUE(player_.IsReversed());
-  EXPECT_DOUBLE_EQ(player_.GetElapsedMillSeconds(), 0);
+  EXPECT_DOUBLE_EQ(player_.GetElapsedTime(), 0);
   RunUntil(249);
   EXPECT_EQ(completions_, 0);
   timers_.PollAt(250);
@@ -111,7 +111,7 @@ TEST_F(AnimationPlayerTest, ContinueAfterReverseRunsForwardsFromWhereItTurned) {
   player_.Continue();
   EXPECT_FALSE(player_.IsReversed());
   EXPECT_EQ(player_.GetStartValue(), 0);
-  EXPECT_DOUBLE_EQ(player_.GetElapsedMillSeconds(), 50);  // 250 - 200 elapsed backwards
+  EXPECT_DOUBLE_EQ(player_.GetElapsedTime(), 50);  // 250 - 200 elapsed backwards
   values_.clear();
   RunUntil(349);  // the 200 ms left
   EXPECT_EQ(completions_, 0);
@@ -127,10 +127,10 @@ TEST_F(AnimationPlayerTest, StopKeepsThePositionAndEqualValuesCompleteAtOnce) {
   RunUntil(100);
   player_.Stop();
   const size_t reported = values_.size();
-  const double elapsed = player_.GetElapsedMillSeconds();
+  const double elapsed = player_.GetElapsedTime();
   RunUntil(300);
   EXPECT_EQ(values_.size(), reported);
-  EXPECT_DOUBLE_EQ(player_.GetElapsedMillSeconds(), elapsed);
+  EXPECT_DOUBLE_EQ(player_.GetElapsedTime(), elapsed);
   EXPECT_EQ(completions_, 0);
 
   values_.clear();
@@ -168,7 +168,7 @@ TEST_F(AnimationPlayerTest, ADestroyedPlayerReportsNothingMore) {
   player->SetCallback([&reports](int) { ++reports; });
   player->SetStartValue(0);
   player->SetEndValue(100);
-  player->SetTotalMillSeconds(200);
+  player->SetTotalTime(200);
   player->Start();
   RunUntil(50);
   const int before = reports;
@@ -184,7 +184,7 @@ TEST_F(AnimationPlayerTest, AResetPlayerIsIdleWithItsDefaults) {
   RunUntil(50);
   player_.Reset();
   EXPECT_FALSE(player_.IsPlaying());
-  EXPECT_EQ(player_.GetTotalMillSeconds(), -1);
+  EXPECT_EQ(player_.GetTotalTime(), -1);
   EXPECT_EQ(player_.GetEndValue(), 0);
   const size_t reported = values_.size();
   RunUntil(300);
@@ -219,8 +219,25 @@ TEST_F(AnimationPlayerTest, TheProfileComputesTheTotalTimeFromTheAcceleration) {
     player.SetStartValue(0);
     player.SetEndValue(c.distance);
     player.Start();
-    EXPECT_EQ(player.GetTotalMillSeconds(), c.expectedMs);
+    EXPECT_EQ(player.GetTotalTime(), c.expectedMs);
   }
+}
+
+// A computed time beyond a lowered maximum is capped, and the acceleration is recomputed so
+// that the distance is still covered in that time.
+TEST_F(AnimationPlayerTest, ACappedTimeRecomputesTheAcceleration) {
+  player_.SetSpeedUpFactor(0.003);
+  player_.SetMaxTotalTime(650);
+  player_.SetStartValue(-1000);
+  player_.SetEndValue(0);
+  player_.Start();
+  EXPECT_EQ(player_.GetTotalTime(), 650);
+  EXPECT_DOUBLE_EQ(player_.GetSpeedUpFactor(), 1000 / (0.3 * 650 * 650));
+  timers_.PollAt(640);
+  EXPECT_NEAR(player_.GetValue(), 0, 2);
+  EXPECT_EQ(completions_, 0);
+  timers_.PollAt(650);
+  EXPECT_EQ(completions_, 1);
 }
 
 TEST_F(AnimationPlayerTest, TheValueFollowsTheSpeedUpAndSlowDownPhases) {

@@ -50,7 +50,7 @@ AnimationPlayer* ControlAnimations::SetFadeAlpha(bool add) {
     player = Add(kAnimationAlpha, [](Control& c, int value) { c.SetAlpha(value); });
     player->SetStartValue(0);
     player->SetEndValue(255);
-    player->SetTotalMillSeconds(kFadeMs);
+    player->SetTotalTime(kFadeMs);
   } else {
     players_.erase(kAnimationAlpha);
   }
@@ -66,7 +66,7 @@ AnimationPlayer* ControlAnimations::SetHoverFade(bool add) {
   AnimationPlayer* player = Add(kAnimationHot, [](Control& c, int value) { c.SetHotAlpha(value); });
   player->SetStartValue(0);
   player->SetEndValue(255);
-  player->SetTotalMillSeconds(kFadeMs);
+  player->SetTotalTime(kFadeMs);
   return player;
 }
 

@@ -25,7 +25,7 @@ class AnimationPlayer : public AnimationPlayerBase {
   void SetSpeedDownRatio(double ratio) { speedDownRatio_ = ratio; }
   // Value units per ms for a profile without speed-up and slow-down.
   void SetLinearSpeed(double speed) { constantSpeed_ = speed; }
-  void SetMaxTotalMillSeconds(int ms) { maxTotalTime_ = ms; }
+  void SetMaxTotalTime(int ms) { maxTotalTime_ = ms; }
   double GetSpeedUpFactor() const { return speedUpFactor_; }
   double GetSpeedDownFactor() const { return speedDownFactor_; }
 

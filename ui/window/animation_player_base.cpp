@@ -83,7 +83,7 @@ void AnimationPlayerBase::Play() {
 
 void AnimationPlayerBase::Step() {
   const int64_t now = TimerManager::GetInstance().GetClock().Now();
-  if (frequency_ > 0) elapsed_ += static_cast<double>(now - lastCounter_) * 1000.0 / frequency_;
+  elapsed_ += static_cast<double>(now - lastCounter_) * 1000.0 / frequency_;
   lastCounter_ = now;
   const int value = GetCurrentValue();
   const bool reachedEnd = (startValue_ < endValue_ && value >= endValue_) ||

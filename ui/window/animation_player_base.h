@@ -15,7 +15,7 @@ namespace ui {
 using AnimationValueCallback = std::function<void(int value)>;
 using AnimationCompleteCallback = std::function<void()>;
 
-class AnimationPlayerBase : public virtual base::SupportWeakCallback {
+class AnimationPlayerBase : public base::SupportWeakCallback {
  public:
   AnimationPlayerBase() = default;
   ~AnimationPlayerBase() override = default;
@@ -44,10 +44,10 @@ class AnimationPlayerBase : public virtual base::SupportWeakCallback {
   void SetEndValue(int value) { endValue_ = value; }
   int GetEndValue() const { return endValue_; }
   int GetValue() const { return currentValue_; }
-  // Milliseconds; -1 lets the easing profile compute it.
-  void SetTotalMillSeconds(int ms) { totalTime_ = ms; }
-  int GetTotalMillSeconds() const { return totalTime_; }
-  double GetElapsedMillSeconds() const { return elapsed_; }
+  // In milliseconds; -1 lets the easing profile compute it.
+  void SetTotalTime(int ms) { totalTime_ = ms; }
+  int GetTotalTime() const { return totalTime_; }
+  double GetElapsedTime() const { return elapsed_; }
   uint32_t GetStepInterval() const { return stepInterval_; }
   bool IsPlaying() const { return playing_; }
   bool IsReversed() const { return reversed_; }
