@@ -44,47 +44,41 @@ AnimationPlayer* ControlAnimations::AddAccelerated(int type,
   return player;
 }
 
-AnimationPlayer* ControlAnimations::SetFadeAlpha(bool add) {
-  AnimationPlayer* player = nullptr;
-  if (add) {
-    player = Add(kAnimationAlpha, [](Control& c, int value) { c.SetAlpha(value); });
-    player->SetStartValue(0);
-    player->SetEndValue(255);
-    player->SetTotalTime(kFadeMs);
-  } else {
-    players_.erase(kAnimationAlpha);
-  }
-  owner_->SetAlpha(add ? 0 : 255);
-  return player;
-}
-
-AnimationPlayer* ControlAnimations::SetHoverFade(bool add) {
-  if (!add) {
-    players_.erase(kAnimationHot);
-    return nullptr;
-  }
-  AnimationPlayer* player = Add(kAnimationHot, [](Control& c, int value) { c.SetHotAlpha(value); });
+AnimationPlayer* ControlAnimations::AddFade(int type, void (*apply)(Control& control, int value)) {
+  AnimationPlayer* player = Add(type, apply);
   player->SetStartValue(0);
   player->SetEndValue(255);
   player->SetTotalTime(kFadeMs);
   return player;
 }
 
+AnimationPlayer* ControlAnimations::Remove(int type) {
+  players_.erase(type);
+  return nullptr;
+}
+
+AnimationPlayer* ControlAnimations::SetFadeAlpha(bool add) {
+  AnimationPlayer* player =
+      add ? AddFade(kAnimationAlpha, [](Control& c, int value) { c.SetAlpha(value); })
+          : Remove(kAnimationAlpha);
+  owner_->SetAlpha(add ? 0 : 255);
+  return player;
+}
+
+AnimationPlayer* ControlAnimations::SetHoverFade(bool add) {
+  return add ? AddFade(kAnimationHot, [](Control& c, int value) { c.SetHotAlpha(value); })
+             : Remove(kAnimationHot);
+}
+
 AnimationPlayer* ControlAnimations::SetFadeHeight(bool add) {
-  if (!add) {
-    players_.erase(kAnimationHeight);
-    return nullptr;
-  }
+  if (!add) return Remove(kAnimationHeight);
   return AddAccelerated(
       kAnimationHeight, [](Control& c, int value) { c.SetFixedHeight(value, false); }, 0,
       EstimatedSize().cy, kGrowFactor);
 }
 
 AnimationPlayer* ControlAnimations::SetFadeWidth(bool add) {
-  if (!add) {
-    players_.erase(kAnimationWidth);
-    return nullptr;
-  }
+  if (!add) return Remove(kAnimationWidth);
   return AddAccelerated(
       kAnimationWidth, [](Control& c, int value) { c.SetFixedWidth(value, true, false); }, 0,
       EstimatedSize().cx, kGrowFactor);
@@ -92,10 +86,7 @@ AnimationPlayer* ControlAnimations::SetFadeWidth(bool add) {
 
 AnimationPlayer* ControlAnimations::SetSlideX(bool add, bool fromRight) {
   const int type = fromRight ? kAnimationInoutXFromRight : kAnimationInoutXFromLeft;
-  if (!add) {
-    players_.erase(type);
-    return nullptr;
-  }
+  if (!add) return Remove(type);
   const int offset = SlideOffset(EstimatedSize().cx);
   return AddAccelerated(
       type, [](Control& c, int value) { c.SetRenderOffsetX(value); }, fromRight ? -offset : offset,
@@ -104,10 +95,7 @@ AnimationPlayer* ControlAnimations::SetSlideX(bool add, bool fromRight) {
 
 AnimationPlayer* ControlAnimations::SetSlideY(bool add, bool fromBottom) {
   const int type = fromBottom ? kAnimationInoutYFromBottom : kAnimationInoutYFromTop;
-  if (!add) {
-    players_.erase(type);
-    return nullptr;
-  }
+  if (!add) return Remove(type);
   const int offset = SlideOffset(EstimatedSize().cy);
   return AddAccelerated(
       type, [](Control& c, int value) { c.SetRenderOffsetY(value); }, fromBottom ? -offset : offset,

@@ -54,6 +54,10 @@ class ControlAnimations {
   // Stores a new player of the type with the common easing ratios and a value callback bound
   // weakly to the control.
   AnimationPlayer* Add(int type, void (*apply)(Control& control, int value));
+  // A fade from 0 to 255 in 250 ms.
+  AnimationPlayer* AddFade(int type, void (*apply)(Control& control, int value));
+  // Deletes the player of the type; returns null.
+  AnimationPlayer* Remove(int type);
   // The player of a growing or sliding control: from start to end, timed by the acceleration.
   AnimationPlayer* AddAccelerated(int type, void (*apply)(Control& control, int value), int start,
                                   int end, double speedUpFactor);
