@@ -386,6 +386,15 @@ TEST_F(RoutedWindow, CloseLeavesThePressedAndHoverControlsAndDropsTheFocus) {
   EXPECT_EQ(window_.GetEventClickControl(), b_);
 }
 
+TEST_F(RoutedWindow, ResizingTellsTheFocusControlAndRearrangesTheTree) {
+  window_.SetFocusControl(a_);
+  TakeTrace();
+  SetWindowPos(hwnd(), nullptr, 0, 0, 260, 120, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_EQ(TakeTrace(), "A:38");
+  EXPECT_EQ(HIWORD(a_->lastEvent.lParam), 120);
+  EXPECT_TRUE(window_.IsArrangePending());
+}
+
 TEST_F(RoutedWindow, WithoutARootNoMouseEventIsProducedAndNothingBreaks) {
   PlainWindow bare;
   ASSERT_TRUE(bare.CreateAt(RECT{0, 0, 50, 50}));
