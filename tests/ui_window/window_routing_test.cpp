@@ -2,6 +2,7 @@
 // order, with focus, tab order, hover and leave, filters and the reflected messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -55,6 +56,10 @@ class ProbeBox : public Box {
     T* raw = child.get();
     children_.push_back(std::move(child));
     return raw;
+  }
+  void Remove(Control* child) {
+    children_.erase(std::find_if(children_.begin(), children_.end(),
+                                 [child](const auto& owned) { return owned.get() == child; }));
   }
   void SetWindow(Window* window, Box* parent, bool init) override {
     Box::SetWindow(window, parent, init);
@@ -393,6 +398,30 @@ TEST_F(RoutedWindow, ResizingTellsTheFocusControlAndRearrangesTheTree) {
   EXPECT_EQ(TakeTrace(), "A:38");
   EXPECT_EQ(HIWORD(a_->lastEvent.lParam), 120);
   EXPECT_TRUE(window_.IsArrangePending());
+}
+
+TEST_F(RoutedWindow, ControlsDeletedByTheEventsOfTheWindowAreNotReferencedAfterwards) {
+  // The control the mouse enters removes itself: it must not become the hover control.
+  a_->GetCodeEventHandlers()[kEventMouseEnter].push_back([this](EventArgs*) {
+    root_->Remove(a_);
+    return true;
+  });
+  Post(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+  EXPECT_EQ(window_.GetHoverControl(), nullptr);
+  Post(WM_MOUSEMOVE, 0, MAKELPARAM(150, 10));
+  EXPECT_EQ(window_.GetHoverControl(), b_);
+  TakeTrace();
+
+  // The old focus control's kill-focus handler removes the one that was to take the focus.
+  Probe* c = root_->Add(std::make_unique<Probe>("C", &trace_), RECT{0, 50, 10, 60});
+  window_.SetFocusControl(b_);
+  b_->GetCodeEventHandlers()[kEventKillFocus].push_back([this, c](EventArgs*) {
+    root_->Remove(c);
+    return true;
+  });
+  window_.SetFocusControl(c);
+  EXPECT_EQ(window_.GetFocusControl(), nullptr);
+  EXPECT_EQ(TakeTrace(), "B:2 B:36 B:3 B:37");
 }
 
 TEST_F(RoutedWindow, WithoutARootNoMouseEventIsProducedAndNothingBreaks) {
