@@ -5,7 +5,7 @@
 
 #include "launcher/command_line.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/registry_util.h"
 #include "launcher/replacing_copy.h"
 #include "launcher/update_list_applier.h"

@@ -11,7 +11,7 @@
 #include "launcher/device_id.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/game_instance_probe.h"
 #include "launcher/json_helpers.h"
 #include "launcher/language_table.h"

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "platform/windows.h"
 
 extern char** environ;

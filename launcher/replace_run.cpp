@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "launcher/command_line.h"
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/game_instance_probe.h"
 #include "launcher/process_launcher.h"
 #include "launcher/replacing_copy.h"

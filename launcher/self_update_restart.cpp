@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/process_launcher.h"
 #include "launcher/replacing_copy.h"
 

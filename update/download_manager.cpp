@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "launcher/file_digest.h"
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "update/tls_options.h"
 #include "update/url_join.h"
 

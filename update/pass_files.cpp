@@ -4,7 +4,7 @@
 
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_dirs.h"
 #include "launcher/path_text.h"

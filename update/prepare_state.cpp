@@ -5,7 +5,7 @@
 #include "launcher/file_digest.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/json_helpers.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_dirs.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "launcher/file_util.h"
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/json_helpers.h"
 
 namespace {
