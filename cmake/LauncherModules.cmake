@@ -46,9 +46,11 @@ function(launcher_test_suite name)
     launcher_warnings(${name})
     set(properties ENVIRONMENT "LAUNCHER_TEST_BIN_DIR=${CMAKE_BINARY_DIR}")
     if(LAUNCHER_SANITIZE)
+      # The leak checker's suppressions, for every test and the programs the tests start
+      # (they inherit the environment). Prepended, so options given by the caller still win.
       set(suppressions "${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
       list(APPEND properties ENVIRONMENT_MODIFICATION
-        "LSAN_OPTIONS=set:suppressions=${suppressions}:print_suppressions=0")
+        "LSAN_OPTIONS=string_prepend:suppressions=${suppressions}:print_suppressions=0:")
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   endif()
