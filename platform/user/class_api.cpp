@@ -1,10 +1,13 @@
 // Window classes of the process.
 #include <algorithm>
-#include <cstring>
 
+#include "platform/station/station_client.h"
+#include "platform/user/window_dispatch.h"
+#include "platform/user/window_internal.h"
 #include "platform/user/window_table.h"
 #include "platform/win_error.h"
 
+using platform::StationClient;
 using platform::WindowClass;
 using platform::WindowTable;
 
@@ -89,15 +92,21 @@ BOOL GetClassInfoExW(HINSTANCE /*instance*/, LPCWSTR className, WNDCLASSEXW* wc)
 
 int GetClassNameW(HWND hwnd, LPWSTR className, int maxCount) {
   if (!className || maxCount <= 0) return 0;
-  auto lock = WindowTable::Instance().Lock();
-  const auto* window = WindowTable::Instance().Find(hwnd);
-  if (!window) {
-    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-    return 0;
+  std::wstring name;
+  if (!platform::IsLocalWindow(hwnd)) {
+    // Another process's window: its station tells the class name.
+    if (!StationClient::Ask(hwnd, StationClient::Query::kClassName, 0, {}, &name)) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return 0;
+    }
+  } else {
+    auto lock = WindowTable::Instance().Lock();
+    const auto* window = WindowTable::Instance().Find(hwnd);
+    if (!window) {
+      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+      return 0;
+    }
+    name = window->windowClass->name;
   }
-  const std::wstring& name = window->windowClass->name;
-  const size_t count = std::min(name.size(), static_cast<size_t>(maxCount - 1));
-  std::memcpy(className, name.data(), count * sizeof(wchar_t));
-  className[count] = L'\0';
-  return static_cast<int>(count);
+  return platform::CopyToBuffer(name, className, maxCount);
 }

@@ -39,11 +39,6 @@ bool SameTextIgnoringCase(const std::wstring& a, const std::wstring& b) {
 }
 
 std::wstring ClassNameOf(HWND hwnd) {
-  if (!platform::IsLocalWindow(hwnd)) {
-    std::wstring name;
-    StationClient::Ask(hwnd, StationClient::Query::kClassName, 0, {}, &name);
-    return name;
-  }
   wchar_t name[256] = {};
   GetClassNameW(hwnd, name, 256);
   return name;
