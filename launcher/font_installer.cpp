@@ -13,6 +13,7 @@
 #include "platform/user_font_folder.h"
 #include "platform/windows.h"
 #include "ui/render/render_context_gdi_plus.h"
+#include "ui/window/global_resources.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ bool InstallFont(const FontTableRow& row) {
          0;
 }
 
+// The CJK faces of rows 2 (regular) and 3 (bold): the regular one for normal and italic text,
+// the bold one for bold text.
+ui::FontStore::AliasFaces InstalledFaces() {
+  return {kFontTable[2].faceName, kFontTable[3].faceName, kFontTable[2].faceName};
+}
+
 // No option given: on; otherwise on only for the exact texts "text_anti_alias" and "taa".
 bool TextAntiAliasWanted() {
   const CommandLine::Value& option = CommandLine::Current().textRenderingOption();
@@ -67,8 +74,14 @@ bool InstallFonts() {
   (void)ApplyFontUpdateList();
   // A face whose file fontconfig cannot read falls back like any unknown face.
   for (const FontTableRow& row : kFontTable) (void)platform::AddUserFont(InstalledFontPath(row));
+  ui::GlobalResources::SetAliasFaces(ui::FontStore::kSystem, InstalledFaces());
+  ApplyInstalledFontFaces();
   ui::RenderContext_GdiPlus::SetTextAntiAlias(TextAntiAliasWanted());
   return true;
+}
+
+void ApplyInstalledFontFaces() {
+  ui::GlobalResources::SetAliasFaces(ui::FontStore::kButton, InstalledFaces());
 }
 
 void RemoveFonts(std::map<std::wstring, std::error_code>& failures) {

@@ -35,10 +35,15 @@ std::string InstalledFontPath(const FontTableRow& row);
 // UI thread, once, before the UI framework starts. Writes each missing font file from the
 // executable's resources and registers it; a file already there is kept as it is (an update
 // may have replaced it). Then applies a pending font update, makes the four files known to
-// this process's text layout and turns text anti-aliasing on unless the command line's
-// text-rendering option says otherwise. False, with anti-aliasing left off, at the first row
-// whose resource is missing or whose file or registry value cannot be written.
+// this process's text layout, points the framework's face aliases "system" and "button" at the
+// installed faces and turns text anti-aliasing on unless the command line's text-rendering
+// option says otherwise. False, with the aliases and anti-aliasing left as they were, at the
+// first row whose resource is missing or whose file or registry value cannot be written.
 bool InstallFonts();
+
+// UI thread: the face alias "button" gets the installed faces (the regular face for normal and
+// italic text, the bold face for bold text). Also called when a new language is applied.
+void ApplyInstalledFontFaces();
 
 // UI thread, at exit after the worker has stopped: deletes the four registry values, tells
 // the top-level windows that the fonts changed and deletes the four files. `failures` gets the

@@ -4,14 +4,16 @@
 #include <ctime>
 #include <fstream>
 
+#include "base/fs_path.h"
 #include "base/path_util.h"
 #include "base/string_util.h"
 #include "base/thread_registry.h"
+#include "launcher/channel_config.h"
 #include "launcher/context_download_host.h"
 #include "launcher/device_id.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
-#include "base/fs_path.h"
+#include "launcher/font_installer.h"
 #include "launcher/game_instance_probe.h"
 #include "launcher/json_helpers.h"
 #include "launcher/language_table.h"
@@ -24,6 +26,7 @@
 #include "platform/locale.h"
 #include "platform/registry.h"
 #include "platform/windows.h"
+#include "ui/window/global_resources.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
 #include "update/version_texts.h"
@@ -149,8 +152,9 @@ bool LauncherContext::Init() {
     envConfig.languageType = 1;
     envConfig.languageCode = LanguageTable::CodeOf(1);
   }
+  ui::GlobalResources::SetChannelCode(L"CN");
   LoadEndpointOverrides();
-  return true;
+  return InstallFonts();
 }
 
 void LauncherContext::StartWorker() {
@@ -178,6 +182,7 @@ void LauncherContext::StartWorker() {
 
 void LauncherContext::StopWorker() {
   if (downloadHost) DownloadManager::GetInstance().Shutdown();
+  SetState(nullptr);  // the current state leaves and is deleted: no state outlives the worker
   // The store keeps its keys for the life of the process; their maps are emptied.
   versionMaps.CreateStandardKeys();
 }
@@ -391,6 +396,10 @@ void LauncherContext::ApplySettings(const EnvConfig& edited) {
 bool LauncherContext::IsGameInstalled(const std::wstring& folder) {
   const std::wstring base = folder.empty() ? GetEnvConfig().gamePath : folder;
   return FileOpensForReading(base + L"\\" + kGameProgram);
+}
+
+bool LauncherContext::LoadChannelConfig() {
+  return ChannelConfig(titles, links, jumpLinks).Load(GetEnvConfig().languageCode);
 }
 
 EnvConfig LauncherContext::GetEnvConfig() const {

@@ -52,9 +52,9 @@ class LauncherContext {
   LauncherContext& operator=(const LauncherContext&) = delete;
 
   // --- Life cycle ---------------------------------------------------------------------------
-  // UI thread, once, before the worker exists: save folder, settings, statistics, gid,
-  // language, endpoint overrides. Its result is the font installation's; start-up installs no
-  // fonts yet, so it is true.
+  // UI thread, once, before the worker exists and the UI framework starts: save folder,
+  // settings, statistics, gid, language and the framework's channel code, endpoint overrides,
+  // then the launcher's fonts. Its result is the font installation's.
   bool Init();
   // Worker thread, from its start-up and clean-up.
   void StartWorker();
@@ -107,6 +107,11 @@ class LauncherContext {
   void ApplySettings(const EnvConfig& edited);
   // ORYX.exe in `folder` (or in the game folder when empty) opens for reading.
   bool IsGameInstalled(const std::wstring& folder);
+
+  // --- Channel data (UI thread) ---------------------------------------------------------------
+  // Reads the skin's channel configuration for the current language code into titles, links
+  // and jumpLinks; false, keeping the previous data, when no configuration could be read.
+  bool LoadChannelConfig();
 
   // Copies and changes of the guarded records, each under `lock`.
   EnvConfig GetEnvConfig() const;

@@ -1,5 +1,6 @@
 // Window classes of the process.
-#include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "platform/station/station_client.h"
 #include "platform/user/window_dispatch.h"
@@ -7,7 +8,6 @@
 #include "platform/user/window_table.h"
 #include "platform/win_error.h"
 
-using platform::StationClient;
 using platform::WindowClass;
 using platform::WindowTable;
 
@@ -90,23 +90,30 @@ BOOL GetClassInfoExW(HINSTANCE /*instance*/, LPCWSTR className, WNDCLASSEXW* wc)
   return windowClass->atom;
 }
 
+namespace {
+
+// The class name of a window of this process, or of another process through the station.
+bool FindClassName(HWND hwnd, std::wstring* name) {
+  if (!platform::IsLocalWindow(hwnd)) {
+    return platform::StationClient::Ask(hwnd, platform::StationClient::Query::kClassName, 0, {},
+                                        name) != 0 &&
+           !name->empty();
+  }
+  auto lock = WindowTable::Instance().Lock();
+  const auto* window = WindowTable::Instance().Find(hwnd);
+  if (!window) return false;
+  *name = window->windowClass->name;
+  return true;
+}
+
+}  // namespace
+
 int GetClassNameW(HWND hwnd, LPWSTR className, int maxCount) {
   if (!className || maxCount <= 0) return 0;
   std::wstring name;
-  if (!platform::IsLocalWindow(hwnd)) {
-    // Another process's window: its station tells the class name.
-    if (!StationClient::Ask(hwnd, StationClient::Query::kClassName, 0, {}, &name)) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
-  } else {
-    auto lock = WindowTable::Instance().Lock();
-    const auto* window = WindowTable::Instance().Find(hwnd);
-    if (!window) {
-      SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-      return 0;
-    }
-    name = window->windowClass->name;
+  if (!FindClassName(hwnd, &name)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
   }
   return platform::CopyToBuffer(name, className, maxCount);
 }

@@ -1,6 +1,7 @@
 // Surroundings of a launcher context test: a fresh launcher folder made current, a private
-// window station and configuration folder, and the UI and worker threads registered under
-// their ids. Each test runs in its own process, so the context singleton is fresh too.
+// window station, configuration folder and data folder (the fonts go there), and the UI and
+// worker threads registered under their ids. Each test runs in its own process, so the context
+// singleton is fresh too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ class ContextTest : public ::testing::Test {
   ContextTest() {
     setenv("XDG_RUNTIME_DIR", root_.Sub("runtime").c_str(), 1);
     setenv("XDG_CONFIG_HOME", root_.Sub("config").c_str(), 1);
+    setenv("XDG_DATA_HOME", root_.Sub("data").c_str(), 1);
     setenv("LAUNCHER_DISPLAY_BACKEND", "headless", 1);
     std::filesystem::create_directories(root_.path() / "runtime");
     std::filesystem::permissions(root_.path() / "runtime", std::filesystem::perms::owner_all);
@@ -83,8 +85,8 @@ class RecordingWindows {
     RegisterClassW(&wc);
   }
   static HWND Create(const wchar_t* className) {
-    return CreateWindowExW(0, className, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr,
-                           nullptr, nullptr, nullptr);
+    return CreateWindowExW(0, className, L"", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                           nullptr, nullptr);
   }
   static std::vector<Entry> Entries() {
     std::lock_guard<std::mutex> guard(lock());

@@ -13,6 +13,7 @@
 #include "context_fixture.h"
 #include "launcher/launcher_context.h"
 #include "launcher/process_launcher.h"
+#include "update/state_machine.h"
 
 namespace {
 
@@ -66,6 +67,36 @@ TEST_F(LaunchTest, GameStartsFromFolderWithBlanksWithDigestAndPlatform) {
   EXPECT_EQ(lines[2], "0123456789abcdef0123456789abcdef");
   EXPECT_EQ(lines[3], "steam");
   EXPECT_EQ(lines[4], "deck");
+}
+
+// The ready state's game start: the game finds the hand-over files in its save folder when it
+// starts, with the digest of its version map and the platform value on its command line.
+TEST_F(LaunchTest, ReadyStateHandsTheFilesOverAndStartsTheGameWithTheMapDigest) {
+  const std::filesystem::path save = root_.path() / "launcher" / "save";
+  std::filesystem::create_directories(save);
+  std::ofstream(save / "gid.txt", std::ios::binary) << "cn_official";
+  std::ofstream(save / "TransToGame", std::ios::binary) << "{\"token\": 7}";
+  std::ofstream(gameFolder_ / "version_map.txt", std::ios::binary) << "abc";
+  const std::filesystem::path handOver = root_.path() / "handover.txt";
+  setenv("FAKE_GAME_HANDOVER", handOver.c_str(), 1);
+  LauncherContext& context = LauncherContext::GetInstance();
+  context.platformValue = L"steam";
+  context.launchAfterUpdate = true;
+  StartThreads();
+  RunOn(base::kThreadWorker, MakeReadyState);
+
+  const std::vector<std::string> lines = WaitForRecord(record_);
+  unsetenv("FAKE_GAME_HANDOVER");
+  RunOn(base::kThreadWorker, [&context] { context.StopWorker(); });
+  EXPECT_EQ(context.currentState.load(), nullptr);  // the ready state left with the worker
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], (gameFolder_ / "ORYX.exe").string());
+  EXPECT_EQ(lines[2], "900150983cd24fb0d6963f7d28e17f72");  // MD5 of "abc"
+  EXPECT_EQ(lines[3], "steam");
+  EXPECT_EQ(WaitForRecord(handOver),
+            (std::vector<std::string>{"gid.txt: cn_official", "TransToGame: {\"token\": 7}"}));
+  EXPECT_FALSE(std::filesystem::exists(save / "gid.txt"));
+  EXPECT_FALSE(std::filesystem::exists(save / "TransToGame"));
 }
 
 TEST_F(LaunchTest, EmptyArgumentIsSentAsTheWordEmpty) {
@@ -167,10 +198,8 @@ TEST_F(GameWindowTest, AnswersReachTheStartedGameOnce) { ExpectAnswersReachTheGa
 
 TEST_F(GameWindowTest, StartedGameRegistersItsWindow) {
   wchar_t className[32] = {};
-  if (GetClassNameW(game_, className, 32) == 0) {
-    PostMessageW(game_, WM_CLOSE, 0, 0);
-    GTEST_SKIP() << "the platform layer does not tell the class of another process's window";
-  }
+  ASSERT_GT(GetClassNameW(game_, className, 32), 0);
+  EXPECT_STREQ(className, L"UnityWndClass");
   LauncherContext& context = LauncherContext::GetInstance();
   ASSERT_TRUE(WaitUntil([&context] { return !context.GetGameWindows().empty(); }));
   EXPECT_EQ(context.GetGameWindows(), std::vector<HWND>{game_});

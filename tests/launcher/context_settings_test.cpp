@@ -7,8 +7,10 @@
 #include <sstream>
 
 #include "context_fixture.h"
+#include "launcher/font_installer.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_dirs.h"
+#include "ui/window/global_resources.h"
 
 namespace {
 
@@ -226,9 +228,14 @@ TEST_F(ContextTest, FirstStartWritesDefaultsWithTheUserLanguageButRunsInChinese)
   setenv("LC_ALL", "ja_JP.UTF-8", 1);
   LauncherContext& context = LauncherContext::GetInstance();
   context.languageOverride = "ko";
+  ui::GlobalResources::SetChannelCode(L"AppStore");
   EXPECT_TRUE(context.Init());
   EXPECT_TRUE(context.firstRun);
   EXPECT_TRUE(context.closeChoicePending);
+  EXPECT_EQ(ui::GlobalResources::GetChannelCode(), L"CN");
+  for (const FontTableRow& row : kFontTable) {
+    EXPECT_TRUE(std::filesystem::exists(InstalledFontPath(row))) << InstalledFontPath(row);
+  }
 
   const EnvConfig running = context.GetEnvConfig();
   EXPECT_EQ(running.languageType, 1);
@@ -264,6 +271,20 @@ TEST_F(ContextTest, LaterStartKeepsTheFilesAndFillsAMissingGamePathOnlyInMemory)
   EXPECT_EQ(context.endpointOverrides.GateKey, "k");
   EXPECT_EQ(ReadAll(save / "EnvConfig.json"), settings);
   EXPECT_EQ(ReadAll(save / "Log.json"), log);
+}
+
+TEST_F(ContextTest, StartUpPassesOnFontsThatCannotBeInstalledAfterLoadingEverythingElse) {
+  std::filesystem::create_directories(root_.path() / "data");
+  std::ofstream(root_.path() / "data" / "fonts") << "a file where the font folder belongs";
+  const std::filesystem::path save = root_.path() / "launcher" / "save";
+  std::filesystem::create_directories(save);
+  std::ofstream(save / "setting.json", std::ios::binary) << R"({"GateKey": "k"})";
+  LauncherContext& context = LauncherContext::GetInstance();
+  ui::GlobalResources::SetChannelCode(L"AppStore");
+  EXPECT_FALSE(context.Init());
+  EXPECT_EQ(context.endpointOverrides.GateKey, "k");
+  EXPECT_EQ(context.GetEnvConfig().languageCode, "zh_CN");
+  EXPECT_EQ(ui::GlobalResources::GetChannelCode(), L"CN");
 }
 
 TEST_F(ContextTest, UnreadableStatisticsAreReplacedByDefaultsAtStartUp) {

@@ -2,6 +2,10 @@
 // one per line, to the file named by FAKE_GAME_RECORD. The record appears whole (written
 // aside, then renamed), so a test that sees the file sees all of it.
 //
+// With FAKE_GAME_HANDOVER set it first writes to that file, the same way, what it finds of the
+// launcher's hand-over files in its save folder: one line "name: contents" per file, or
+// "name: (missing)".
+//
 // With FAKE_GAME_ANSWERS set it then also plays the game's window: it opens a window of the
 // game's class, registers it with the launcher's main window (message 2525) and writes each
 // pre-download answer it receives (2527, 2529, 2531) as "message wParam lParam" to that file,
@@ -13,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/windows.h"
@@ -67,6 +72,18 @@ int PlayGameWindow() {
   return static_cast<int>(msg.wParam);
 }
 
+// The hand-over files as the game finds them in its own save folder at start.
+std::string HandOverText() {
+  std::string text;
+  for (const char* name : {"gid.txt", "TransToGame"}) {
+    std::ifstream in(std::string("save/") + name, std::ios::binary);
+    std::string contents = "(missing)";
+    if (in.is_open()) contents.assign(std::istreambuf_iterator<char>(in), {});
+    text += std::string(name) + ": " + contents + '\n';
+  }
+  return text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -74,6 +91,8 @@ int main(int argc, char** argv) {
   if (record == nullptr) return 2;
   char folder[4096] = {};
   if (getcwd(folder, sizeof(folder)) == nullptr) return 3;
+  const char* handOver = std::getenv("FAKE_GAME_HANDOVER");
+  if (handOver != nullptr && !WriteWhole(handOver, HandOverText())) return 4;
   std::string text = std::string(folder) + '\n';
   for (int i = 0; i < argc; ++i) text += std::string(argv[i]) + '\n';
   if (!WriteWhole(record, text)) return 4;

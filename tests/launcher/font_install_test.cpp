@@ -14,6 +14,7 @@
 #include "platform/windows.h"
 #include "tests/launcher/selfupdate_fixture.h"
 #include "ui/render/render_context_gdi_plus.h"
+#include "ui/window/global_resources.h"
 
 namespace {
 
@@ -73,8 +74,24 @@ class FontInstallTest : public SelfUpdateFixture {
     fs::current_path(Launcher());
     CommandLine::SetCurrent(CommandLine());
     ui::RenderContext_GdiPlus::SetTextAntiAlias(false);
+    ui::GlobalResources::SetAliasFaces(ui::FontStore::kSystem, {});
+    ui::GlobalResources::SetAliasFaces(ui::FontStore::kButton, {});
   }
-  void TearDown() override { fs::current_path(before_); }
+  void TearDown() override {
+    ui::GlobalResources::Shutdown();
+    fs::current_path(before_);
+  }
+
+  // The face that the framework, started after the installation, uses for a skin font of
+  // `face` in the given style.
+  static std::wstring FaceUsedFor(const wchar_t* face, bool bold, bool italic) {
+    static int serial = 0;
+    const std::wstring id = L"font" + std::to_wstring(serial++);
+    if (ui::GlobalResources::AddFont(id, face, 12, bold, false, italic, false) == nullptr) {
+      return L"(none)";
+    }
+    return ui::GlobalResources::GetFont(id)->faceName;
+  }
 
   fs::path Launcher() const { return user_.path() / "launcher"; }
 
@@ -92,6 +109,20 @@ TEST_F(FontInstallTest, MissingFontsAreWrittenRegisteredAndServedToThisProcess) 
   }
   EXPECT_EQ(FontValue(L"Loma Bold (TrueType)"), L"LomaB.ttf");
   EXPECT_TRUE(ui::RenderContext_GdiPlus::IsTextAntiAlias());
+}
+
+TEST_F(FontInstallTest, SkinFaceAliasesResolveToTheInstalledFaces) {
+  ASSERT_TRUE(InstallFonts());
+  ui::GlobalResources::Startup(L"resources\\", L"themes\\default", L"en");
+  const std::wstring regular = L"\u601d\u6e90\u9ed1\u4f53 CN Regular";
+  const std::wstring bold = L"\u601d\u6e90\u9ed1\u4f53 CN Bold";
+  for (const wchar_t* alias : {L"system", L"button"}) {
+    SCOPED_TRACE(fs::path(alias).string());
+    EXPECT_EQ(FaceUsedFor(alias, false, false), regular);
+    EXPECT_EQ(FaceUsedFor(alias, true, false), bold);
+    EXPECT_EQ(FaceUsedFor(alias, false, true), regular);
+  }
+  EXPECT_EQ(FaceUsedFor(L"Loma", false, false), L"Loma");  // a real face name stays
 }
 
 TEST_F(FontInstallTest, PresentFontsAreKeptAndAStaleValueIsCorrected) {
@@ -113,6 +144,10 @@ TEST_F(FontInstallTest, UnwritableFontFolderFailsAtTheFirstRowAndLeavesAntiAlias
   EXPECT_FALSE(InstallFonts());
   EXPECT_EQ(FontValue(L"Loma (TrueType)"), L"(none)");
   EXPECT_FALSE(ui::RenderContext_GdiPlus::IsTextAntiAlias());
+  // The aliases keep their faces: none configured, so the framework's fallback face.
+  ui::GlobalResources::Startup(L"resources\\", L"themes\\default", L"en");
+  EXPECT_EQ(FaceUsedFor(L"system", false, false), L"\u5fae\u8f6f\u96c5\u9ed1");
+  EXPECT_EQ(FaceUsedFor(L"button", true, false), L"\u5fae\u8f6f\u96c5\u9ed1");
 }
 
 TEST_F(FontInstallTest, PendingFontUpdateIsAppliedAtStart) {

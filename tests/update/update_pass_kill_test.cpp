@@ -1,8 +1,7 @@
 // A launcher killed (SIGKILL) at several points of an update and started again: the install
 // ends correct, and the chunks that were finished before the kill are not fetched again.
-#include <signal.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <set>
@@ -26,13 +25,16 @@ struct KillPoint {
 
 class UpdatePassKillTest : public UpdatePassTest, public ::testing::WithParamInterface<KillPoint> {
  protected:
-  std::set<std::string> Ranges(size_t fromLine) const {
-    std::set<std::string> ranges;
+  // The chunks of the big file asked for from the server's log line fromLine on, by index: a
+  // chunk resumed from within counts as the chunk it belongs to.
+  std::set<long> Chunks(size_t fromLine) const {
+    std::set<long> chunks;
     const std::vector<std::string> all = server->RangesOf(kBigPath);
-    for (size_t i = 0; i < all.size(); ++i) {
-      if (i >= fromLine) ranges.insert(all[i]);
+    for (size_t i = fromLine; i < all.size(); ++i) {
+      const size_t digits = all[i].find_first_of("0123456789");
+      if (digits != std::string::npos) chunks.insert(std::stol(all[i].substr(digits)) / kChunk);
     }
-    return ranges;
+    return chunks;
   }
 };
 
@@ -62,7 +64,7 @@ TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
   const RunnerResult killed = Run(firstArgs);
   ASSERT_EQ(killed.signal, SIGKILL);
   ASSERT_EQ(killed.EndState(), -1);
-  const std::set<std::string> before = Ranges(0);
+  const std::set<long> before = Chunks(0);
   const size_t linesBefore = server->RangesOf(kBigPath).size();
   const size_t killedGets = ServerGets("/game/ORYX").size();
 
@@ -71,7 +73,7 @@ TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
   ASSERT_EQ(restarted.EndState(), kStateEnterGame);
   ExpectGameInstalled("1_0_2", version2);
   EXPECT_TRUE(ReadTree(launcherDir + "/update").empty());
-  const std::set<std::string> after = Ranges(linesBefore);
+  const std::set<long> after = Chunks(linesBefore);
   if (GetParam().downloadDone) {
     // Only a file moved in the instant before the kill, not yet recorded as applied, may be
     // fetched again.
@@ -83,15 +85,14 @@ TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
     EXPECT_LE(fetchedAgain.size(), 1u);
     return;
   }
-  // Chunks had been finished, and at most those that were running at the kill (five transfers
-  // at a time) are asked for again from their start; the rest resume or are not asked for.
+  // Chunks had been finished, and only those that were running at the kill (five transfers at a
+  // time) are asked for again, from their start or from within; finished ones are not.
   EXPECT_GT(before.size(), 5u);
   EXPECT_FALSE(after.empty());
-  std::vector<std::string> again;
+  std::vector<long> again;
   std::set_intersection(before.begin(), before.end(), after.begin(), after.end(),
                         std::back_inserter(again));
   EXPECT_LE(again.size(), 5u);
-  EXPECT_LE(after.size(), 32u - before.size() + again.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
