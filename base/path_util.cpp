@@ -6,11 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 
 #include "base/string_util.h"
+#include "platform/native_path.h"
 
 namespace base {
 namespace {
@@ -50,11 +50,7 @@ uintptr_t ExecutableBase() {
 
 }  // namespace
 
-std::string NativePath(std::string_view path) {
-  std::string native(path);
-  std::replace(native.begin(), native.end(), '\\', '/');
-  return native;
-}
+std::string NativePath(std::string_view path) { return platform::NativePath(path); }
 
 std::string NativePath(const std::wstring& path) {
   return NativePath(ui::StringUtil::WideToMbcs(path, ui::StringUtil::kCodePageUtf8));

@@ -1,7 +1,7 @@
 // Paths of the running module, path splitting and recursive folder creation.
 //
 // Inside the program paths may use "\" or "/" as separator; NativePath is the one conversion
-// to the form the file system takes.
+// to the form the file system takes (platform::NativePath, which the platform layer uses too).
 #pragma once
 
 #include <string>

@@ -1,7 +1,6 @@
 #include "update/enter_game_state.h"
 
 #include <filesystem>
-#include <mutex>
 
 #include "base/string_util.h"
 #include "launcher/file_digest.h"
@@ -11,7 +10,11 @@
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_dirs.h"
 #include "launcher/path_text.h"
+#include "launcher/self_update_restart.h"
+#include "platform/win_message.h"
+#include "platform/win_process.h"
 #include "platform/win_time.h"
+#include "platform/win_window.h"
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
@@ -38,24 +41,24 @@ uint32_t lastRefreshTick = 0;
 uint32_t lastRecheckTick = 0;
 uint32_t lastCheckTick = 0;
 
-std::mutex& RestartLock() {
-  static std::mutex lock;
-  return lock;
+// The main window must still be a live window of this process: a handle left behind by a
+// window that has gone gets no restart.
+bool IsOwnLiveWindow(HWND window) {
+  DWORD process = 0;
+  return window != nullptr && IsWindow(window) && GetWindowThreadProcessId(window, &process) != 0 &&
+         process == GetCurrentProcessId();
 }
 
-std::function<void(bool)>& Restart() {
-  static std::function<void(bool)> restart;  // guarded by RestartLock()
-  return restart;
-}
-
+// Closes the main window, which ends the launcher, and starts the temporary copy that puts the
+// update in place and starts the launcher again. The executable is replaced only when the
+// apply left a new one.
 void RestartLauncher() {
-  std::function<void(bool)> restart;
-  {
-    std::lock_guard<std::mutex> hold(RestartLock());
-    restart = Restart();
-  }
-  if (!restart || LauncherContext::GetInstance().GetMainWindow() == nullptr) return;
-  restart(LauncherContext::GetInstance().launcherExeUpdated.exchange(false));
+  LauncherContext& context = LauncherContext::GetInstance();
+  const HWND window = context.GetMainWindow();
+  if (!IsOwnLiveWindow(window)) return;
+  const bool replaceExecutable = context.launcherExeUpdated.exchange(false);
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  RestartForSelfUpdate(kLauncherExePath, replaceExecutable);
 }
 
 bool InRange(int minutes) { return minutes >= 1 && minutes <= 99; }
@@ -66,8 +69,8 @@ void HandOver(const std::string& name, const std::string& gameSave) {
   const std::string source = NormalizeDirPathA(GetSaveDirA(), true) + name;
   std::error_code error;
   if (!fs::is_regular_file(FsPath(source), error)) return;
-  if (!fs::copy_file(FsPath(source), FsPath(gameSave + name),
-                     fs::copy_options::overwrite_existing, error)) {
+  if (!fs::copy_file(FsPath(source), FsPath(gameSave + name), fs::copy_options::overwrite_existing,
+                     error)) {
     return;
   }
   fs::remove(FsPath(source), error);
@@ -87,11 +90,6 @@ ReadyPeriods ReadyPeriods::From(int refreshInterval, int updateInterval) {
 uint32_t ReadyTickClock() { return GetTickCount() % 2147483647u; }
 
 bool IsTimerDue(uint32_t now, uint32_t last, uint32_t period) { return now - last >= period; }
-
-void SetLauncherRestart(std::function<void(bool)> restart) {
-  std::lock_guard<std::mutex> hold(RestartLock());
-  Restart() = std::move(restart);
-}
 
 void OnLauncherUpdateConfirmed(int answer) {
   if (answer != 0) RestartLauncher();
@@ -259,7 +257,8 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
   if (context.preDownloadState.load() != nullptr || context.preDownloadPaused.load()) return;
   if (!context.preDownloadVersions.empty() &&
       PreDownloadFolders(GetPreDownloadDirA())
-              .PrunePreDownloadFolders(context.localGameVersion, context.preDownloadVersions) <= 0) {
+              .PrunePreDownloadFolders(context.localGameVersion, context.preDownloadVersions) <=
+          0) {
     context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageNone, 0);
   }
   if (preDlcAddrs.empty()) {
@@ -302,16 +301,17 @@ void EnterGameState::OnCheckPreDownloadMap(const std::string& text) {
 void EnterGameState::OnCheckPreDownloadPatches(const std::string& text) {
   std::string errors;
   // An unusable list leaves the patch map empty: the size then counts whole files.
-  (void)ParseVersionMap(text, LauncherContext::GetInstance().versionMaps.Get(kPreDownloadPatchVersion),
-                        errors);
+  (void)ParseVersionMap(
+      text, LauncherContext::GetInstance().versionMaps.Get(kPreDownloadPatchVersion), errors);
   FinishPreDownloadCheck();
 }
 
 void EnterGameState::FinishPreDownloadCheck() {
   LauncherContext& context = LauncherContext::GetInstance();
-  const int known = PreDownloadFolders(GetPreDownloadDirA())
-                        .CheckPreDownloadMap(context.preDownloadVersion, context.preDownloadVersions,
-                                             context.versionMaps.Get(kLocalPreDownloadVersion));
+  const int known =
+      PreDownloadFolders(GetPreDownloadDirA())
+          .CheckPreDownloadMap(context.preDownloadVersion, context.preDownloadVersions,
+                               context.versionMaps.Get(kLocalPreDownloadVersion));
   if (known <= 0) {
     context.PostToMainWindow(kPreDownloadPageMessage,
                              known == 0 ? kPreDownloadPageFinished : kPreDownloadPageNone, 0);

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,9 +66,7 @@ uint32_t ReadyTickClock();
 // makes it due at once).
 bool IsTimerDue(uint32_t now, uint32_t last, uint32_t period);
 
-// Installed by the UI: closes the main window and starts the self-update process, replacing the
-// launcher executable when `replaceExecutable` is set. Runs on the UI thread.
-void SetLauncherRestart(std::function<void(bool replaceExecutable)> restart);
-// The launcher-update boxes' answers (UI thread). The forced box restarts whatever the answer.
+// The launcher-update boxes' answers (UI thread): close the main window and start the
+// self-update, which restarts the launcher. The forced box restarts whatever the answer.
 void OnLauncherUpdateConfirmed(int answer);
 void OnForcedLauncherUpdate(int answer);

@@ -4,7 +4,7 @@
 #include <cwctype>
 #include <utility>
 
-#include "platform/gdi/text_encoding.h"
+#include "platform/kernel/utf_convert.h"
 
 namespace platform::gdi {
 

@@ -5,9 +5,10 @@
 #include <iterator>
 #include <string>
 
-#include "platform/gdi/text_encoding.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/image/image_decoder.h"
+#include "platform/kernel/utf_convert.h"
+#include "platform/native_path.h"
 
 namespace Gdiplus {
 
@@ -73,10 +74,7 @@ void Image::LoadFile(const WCHAR* fileName) {
     Fail(InvalidParameter);
     return;
   }
-  std::string path = platform::gdi::WideToUtf8(fileName);
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
+  const std::string path = platform::NativePath(platform::WideToUtf8(fileName));
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     Fail(path.empty() ? InvalidParameter : Win32Error);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/gdi/text_encoding.h"
 #include "platform/gdiplus/string_format.h"
+#include "platform/kernel/utf_convert.h"
 
 namespace platform::gdiplus {
 
@@ -27,7 +27,7 @@ TextLayout::TextLayout(cairo_t* cr, std::wstring_view text, const PangoFontDescr
   pango_layout_context_changed(layout_);
 
   pango_layout_set_font_description(layout_, font);
-  const std::string utf8 = platform::gdi::WideToUtf8(text);
+  const std::string utf8 = platform::WideToUtf8(text);
   pango_layout_set_text(layout_, utf8.c_str(), static_cast<int>(utf8.size()));
   if (style & (Gdiplus::FontStyleUnderline | Gdiplus::FontStyleStrikeout)) {
     PangoAttrList* attributes = pango_attr_list_new();

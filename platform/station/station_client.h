@@ -38,6 +38,7 @@ class StationClient {
     kSetForeground,
     kClassName,  // answers the class name in *text
     kTitle,      // answers the title in *text
+    kStyle,      // the window's GWL_STYLE bits
   };
   static LONG_PTR Ask(HWND hwnd, Query query, WPARAM wParam = 0, const std::wstring& text = {},
                       std::wstring* answerText = nullptr);

@@ -141,6 +141,9 @@ bool StationServer::AnswerQuery(const StationRequest& request, StationReply* rep
     case static_cast<uint32_t>(Query::kIsIconic):
       *reply = Ok(IsIconic(hwnd));
       return true;
+    case static_cast<uint32_t>(Query::kStyle):
+      *reply = Ok(static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE)));
+      return true;
     case static_cast<uint32_t>(Query::kThreadId):
       *reply = Ok(GetWindowThreadProcessId(hwnd, nullptr));
       return true;

@@ -206,6 +206,12 @@ LRESULT CallWindowProcW(WNDPROC prevWndFunc, HWND hwnd, UINT msg, WPARAM wParam,
 }
 
 LONG_PTR GetWindowLongPtrW(HWND hwnd, int index) {
+  // Of another process's window only the style is known here (it tells whether that
+  // window shows); its other fields carry pointers that mean nothing in this process.
+  if (index == GWL_STYLE && hwnd && !platform::IsLocalWindow(hwnd)) {
+    return static_cast<LONG>(static_cast<DWORD>(
+        platform::StationClient::Ask(hwnd, platform::StationClient::Query::kStyle)));
+  }
   LONG_PTR value = 0;
   bool known = true;
   platform::WithWindow(hwnd, [&](WindowObject& w) {

@@ -9,32 +9,18 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/surface_dc.h"
+#include "tests/platform/ink.h"
 
 using namespace Gdiplus;
 
 namespace {
 
-struct Ink {
-  int count = 0;
-  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-  int maxAlpha = 0;
-};
+using drawing_test::Ink;
 
-Ink InkOf(const platform::Surface& surface) {
-  Ink ink;
-  for (int y = 0; y < surface.height(); ++y) {
-    for (int x = 0; x < surface.width(); ++x) {
-      const int alpha = static_cast<int>(surface.PixelAt(x, y) >> 24);
-      if (alpha == 0) continue;
-      ++ink.count;
-      ink.left = std::min(ink.left, x);
-      ink.top = std::min(ink.top, y);
-      ink.right = std::max(ink.right, x + 1);
-      ink.bottom = std::max(ink.bottom, y + 1);
-      ink.maxAlpha = std::max(ink.maxAlpha, alpha);
-    }
-  }
-  return ink;
+Ink InkOf(const platform::Surface& surface, int fromX = 0) {
+  return drawing_test::InkIn(
+      surface.width(), surface.height(), [&](int x, int y) { return surface.PixelAt(x, y); },
+      fromX);
 }
 
 // A surface with a DC, released at the end of the test.
@@ -286,6 +272,10 @@ TEST(GdiplusTextTest, AlignmentAndEllipsisStayInTheRectangle) {
   EXPECT_GT(ellipsized.count, 50);
   EXPECT_LE(ellipsized.right, 100);
   EXPECT_GT(ellipsized.right, 80);  // the ellipsis fills up to the edge
+  // The last columns hold the ellipsis' dots, low on the line, rather than cut letters.
+  const Ink dots = InkOf(cut.surface, ellipsized.right - 8);
+  EXPECT_GT(dots.count, 0);
+  EXPECT_GT(dots.top, (full.top + full.bottom) / 2);
   RectF bounds;
   graphics.MeasureString(text, -1, &font, RectF(0, 0, 100, 30), &format, &bounds);
   EXPECT_LE(bounds.Width, 100);

@@ -12,7 +12,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
+
+#include "platform/com/stream.h"
+#include "platform/gdiplus/gdiplus.h"
 
 namespace fixtures {
 
@@ -151,6 +155,19 @@ inline Bytes EncodeBmp24(int width, int height, const std::vector<uint32_t>& pix
     for (int pad = width * 3; pad < rowBytes; ++pad) out.push_back(0);
   }
   return out;
+}
+
+// Decodes through a memory stream over a global block, as resources are read. An empty block
+// has no storage to lock, so nothing is copied into it.
+inline std::unique_ptr<Gdiplus::Bitmap> DecodeFromMemory(const Bytes& bytes) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_NODISCARD, bytes.size());
+  if (!bytes.empty()) std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+  GlobalUnlock(block);
+  IStream* stream = nullptr;
+  if (CreateStreamOnHGlobal(block, TRUE, &stream) != S_OK) GlobalFree(block);
+  auto bitmap = std::make_unique<Gdiplus::Bitmap>(stream);  // failed without a stream
+  if (stream) stream->Release();                            // frees the block
+  return bitmap;
 }
 
 }  // namespace fixtures

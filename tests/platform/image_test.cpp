@@ -4,28 +4,18 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/com/stream.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/image/pixel_rows.h"
+#include "platform/kernel/utf_convert.h"
+#include "tests/launcher/temp_dir.h"
 #include "tests/platform/image_fixtures.h"
 
 using namespace Gdiplus;
+using fixtures::DecodeFromMemory;
 
 namespace {
-
-// Decodes through a memory stream over a global block, as resources are read.
-std::unique_ptr<Bitmap> Decode(const fixtures::Bytes& bytes) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_NODISCARD, bytes.size());
-  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-  GlobalUnlock(block);
-  IStream* stream = nullptr;
-  EXPECT_EQ(CreateStreamOnHGlobal(block, TRUE, &stream), S_OK);
-  auto bitmap = std::make_unique<Bitmap>(stream);
-  stream->Release();  // frees the block
-  return bitmap;
-}
 
 ARGB PixelOf(Bitmap& bitmap, int x, int y) {
   Color color;
@@ -66,7 +56,7 @@ size_t DescriptorAt(const fixtures::Bytes& gif) {
 
 TEST(ImageDecodeTest, PngFormatsComeFromTheHeader) {
   const uint8_t rgba[] = {255, 0, 0, 255, 0, 0, 255, 128};  // red opaque, blue half transparent
-  auto translucent = Decode(fixtures::EncodePng(2, 1, PNG_FORMAT_RGBA, rgba));
+  auto translucent = DecodeFromMemory(fixtures::EncodePng(2, 1, PNG_FORMAT_RGBA, rgba));
   ASSERT_EQ(translucent->GetLastStatus(), Ok);
   EXPECT_EQ(translucent->GetPixelFormat(), PixelFormat32bppARGB);
   EXPECT_EQ(translucent->GetWidth(), 2u);
@@ -75,11 +65,11 @@ TEST(ImageDecodeTest, PngFormatsComeFromTheHeader) {
   EXPECT_EQ(translucent->CurrentPixels()->PixelAt(1, 0), 0x80000080u);
 
   const uint8_t opaque[] = {10, 20, 30, 255, 40, 50, 60, 255};
-  EXPECT_EQ(Decode(fixtures::EncodePng(2, 1, PNG_FORMAT_RGBA, opaque))->GetPixelFormat(),
+  EXPECT_EQ(DecodeFromMemory(fixtures::EncodePng(2, 1, PNG_FORMAT_RGBA, opaque))->GetPixelFormat(),
             PixelFormat32bppARGB);
 
   const uint8_t rgb[] = {1, 2, 3, 200, 100, 50};
-  auto plain = Decode(fixtures::EncodePng(2, 1, PNG_FORMAT_RGB, rgb));
+  auto plain = DecodeFromMemory(fixtures::EncodePng(2, 1, PNG_FORMAT_RGB, rgb));
   EXPECT_EQ(plain->GetPixelFormat(), PixelFormat24bppRGB);
   EXPECT_EQ(PixelOf(*plain, 1, 0), 0xFFC86432u);
 }
@@ -87,15 +77,16 @@ TEST(ImageDecodeTest, PngFormatsComeFromTheHeader) {
 TEST(ImageDecodeTest, PalettePngReportsTransparentEntries) {
   const uint8_t indices[] = {0, 1, 1, 0};
   const uint8_t translucentMap[] = {255, 0, 0, 255, 0, 255, 0, 0};  // RGBA entries
-  auto withAlpha =
-      Decode(fixtures::EncodePng(2, 2, PNG_FORMAT_RGBA_COLORMAP, indices, translucentMap, 2));
+  auto withAlpha = DecodeFromMemory(
+      fixtures::EncodePng(2, 2, PNG_FORMAT_RGBA_COLORMAP, indices, translucentMap, 2));
   ASSERT_EQ(withAlpha->GetLastStatus(), Ok);
   EXPECT_EQ(withAlpha->GetPixelFormat() & PixelFormatIndexed, PixelFormatIndexed);
   EXPECT_TRUE(PaletteHasAlpha(*withAlpha));
   EXPECT_EQ(PixelOf(*withAlpha, 1, 0) >> 24, 0u);
 
   const uint8_t opaqueMap[] = {255, 0, 0, 0, 255, 0};
-  auto without = Decode(fixtures::EncodePng(2, 2, PNG_FORMAT_RGB_COLORMAP, indices, opaqueMap, 2));
+  auto without =
+      DecodeFromMemory(fixtures::EncodePng(2, 2, PNG_FORMAT_RGB_COLORMAP, indices, opaqueMap, 2));
   EXPECT_EQ(without->GetPixelFormat() & PixelFormatIndexed, PixelFormatIndexed);
   EXPECT_FALSE(PaletteHasAlpha(*without));
   EXPECT_EQ(PixelOf(*without, 1, 0), 0xFF00FF00u);
@@ -104,7 +95,7 @@ TEST(ImageDecodeTest, PalettePngReportsTransparentEntries) {
 TEST(ImageDecodeTest, JpegAndBmpDecodeOpaqueRgb) {
   std::vector<uint8_t> rgb(16 * 16 * 3);
   for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 200, rgb[i + 1] = 40, rgb[i + 2] = 90;
-  auto jpeg = Decode(fixtures::EncodeJpeg(16, 16, rgb));
+  auto jpeg = DecodeFromMemory(fixtures::EncodeJpeg(16, 16, rgb));
   ASSERT_EQ(jpeg->GetLastStatus(), Ok);
   EXPECT_EQ(jpeg->GetPixelFormat(), PixelFormat24bppRGB);
   const Color c(PixelOf(*jpeg, 8, 8));
@@ -113,9 +104,9 @@ TEST(ImageDecodeTest, JpegAndBmpDecodeOpaqueRgb) {
   EXPECT_NEAR(c.GetB(), 90, 6);
 
   // Bottom-up rows and row padding: the top-left pixel must come out at (0, 0).
-  auto bmp = Decode(fixtures::EncodeBmp24(3, 2,
-                                          {0xFF0000, 0x00FF00, 0x0000FF,  //
-                                           0x111111, 0x222222, 0x333333}));
+  auto bmp = DecodeFromMemory(fixtures::EncodeBmp24(3, 2,
+                                                    {0xFF0000, 0x00FF00, 0x0000FF,  //
+                                                     0x111111, 0x222222, 0x333333}));
   ASSERT_EQ(bmp->GetLastStatus(), Ok);
   EXPECT_EQ(bmp->GetPixelFormat(), PixelFormat24bppRGB);
   EXPECT_EQ(PixelOf(*bmp, 0, 0), 0xFFFF0000u);
@@ -127,7 +118,7 @@ TEST(ImageDecodeTest, AnimatedGifHasFramesAndDelays) {
   const std::vector<uint32_t> palette = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
   const std::vector<fixtures::GifFrame> frames = {
       {{0, 0, 0, 0}, 0, -1}, {{1, 1, 3, 3}, 3, 3}, {{2, 2, 2, 2}, 8, -1}};
-  auto gif = Decode(fixtures::EncodeGif(2, 2, palette, frames));
+  auto gif = DecodeFromMemory(fixtures::EncodeGif(2, 2, palette, frames));
   ASSERT_EQ(gif->GetLastStatus(), Ok);
   EXPECT_EQ(gif->GetPixelFormat(), PixelFormat8bppIndexed);
   ASSERT_EQ(gif->GetFrameDimensionsCount(), 1u);
@@ -163,7 +154,7 @@ TEST(ImageDecodeTest, InterlacedGifRowsComeOutInOrder) {
     palette.push_back(row * 0x101010u);
     frame.indices.push_back(static_cast<uint8_t>(row));
   }
-  auto gif = Decode(fixtures::EncodeGif(1, 8, palette, {frame}));
+  auto gif = DecodeFromMemory(fixtures::EncodeGif(1, 8, palette, {frame}));
   ASSERT_EQ(gif->GetLastStatus(), Ok);
   for (int y = 0; y < 8; ++y) EXPECT_EQ(PixelOf(*gif, 0, y), 0xFF000000u | (y * 0x101010u)) << y;
 }
@@ -187,11 +178,11 @@ TEST(ImageDecodeTest, SizesPastTheLimitsAreRefusedBeforeDecoding) {
   PutLittle16(frame, descriptor + 7, 60000);
 
   for (const fixtures::Bytes* bytes : {&png, &screen, &frame}) {
-    auto bitmap = Decode(*bytes);
+    auto bitmap = DecodeFromMemory(*bytes);
     EXPECT_EQ(bitmap->GetLastStatus(), UnknownImageFormat);
     EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
   }
-  ASSERT_EQ(Decode(small)->GetLastStatus(), Ok);
+  ASSERT_EQ(DecodeFromMemory(small)->GetLastStatus(), Ok);
 }
 
 TEST(ImageDecodeTest, PixelBudgetCoversEveryFrame) {
@@ -213,7 +204,7 @@ TEST(ImageDecodeTest, PixelBudgetCoversEveryFrame) {
 
 TEST(ImageDecodeTest, StillImageHasOnePageAndNoDelays) {
   const uint8_t rgb[] = {1, 2, 3};
-  auto png = Decode(fixtures::EncodePng(1, 1, PNG_FORMAT_RGB, rgb));
+  auto png = DecodeFromMemory(fixtures::EncodePng(1, 1, PNG_FORMAT_RGB, rgb));
   GUID dimension{};
   ASSERT_EQ(png->GetFrameDimensionsList(&dimension, 1), Ok);
   EXPECT_EQ(png->GetFrameCount(&dimension), 1u);
@@ -237,16 +228,67 @@ TEST(ImageDecodeTest, BadDataFailsWithoutPixels) {
       {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F},
   };
   for (const auto& bytes : cases) {
-    auto bitmap = Decode(bytes);
+    auto bitmap = DecodeFromMemory(bytes);
     EXPECT_NE(bitmap->GetLastStatus(), Ok) << bytes.size();
     EXPECT_EQ(bitmap->GetWidth(), 0u);
     EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
   }
 }
 
-TEST(ImageDecodeTest, MissingFileFails) {
-  Bitmap bitmap(L"no\\such\\image.png");
-  EXPECT_NE(bitmap.GetLastStatus(), Ok);
+// Files cut anywhere before their pixels are complete are refused without pixels; a PNG may lack
+// its closing chunk, and a cut JPEG either fails or keeps its full size.
+TEST(ImageDecodeTest, CutFilesAreRefusedUntilTheirPixelsAreComplete) {
+  const uint8_t rgba[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0, 9, 9, 9, 9};
+  const fixtures::Bytes png = fixtures::EncodePng(2, 2, PNG_FORMAT_RGBA, rgba);
+  const struct {
+    const char* name;
+    fixtures::Bytes file;
+    size_t complete;  // the shortest cut that decodes
+  } cases[] = {
+      {"PNG", png, png.size() - 12},
+      {"GIF",
+       fixtures::EncodeGif(2, 2, {0xFF0000, 0x00FF00},
+                           {{{0, 1, 1, 0}, 5, -1}, {{1, 0, 0, 1}, 7, 0}}),
+       0},
+      {"BMP", fixtures::EncodeBmp24(2, 2, {0xFF0000, 0x00FF00, 0x0000FF, 0x000000}), 0},
+  };
+  for (const auto& c : cases) {
+    const size_t complete = c.complete ? c.complete : c.file.size();
+    for (size_t length = 0; length <= c.file.size(); ++length) {
+      auto bitmap = DecodeFromMemory(fixtures::Bytes(c.file.begin(), c.file.begin() + length));
+      if (length >= complete) {
+        EXPECT_EQ(bitmap->GetLastStatus(), Ok) << c.name << " cut at " << length;
+        EXPECT_EQ(bitmap->GetWidth(), 2u);
+      } else {
+        EXPECT_NE(bitmap->GetLastStatus(), Ok) << c.name << " cut at " << length;
+        EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
+      }
+    }
+  }
+  const fixtures::Bytes jpeg = fixtures::EncodeJpeg(8, 8, std::vector<uint8_t>(8 * 8 * 3, 77));
+  for (size_t length = 0; length < jpeg.size(); ++length) {
+    auto bitmap = DecodeFromMemory(fixtures::Bytes(jpeg.begin(), jpeg.begin() + length));
+    if (bitmap->GetLastStatus() == Ok) {
+      EXPECT_EQ(bitmap->GetWidth(), 8u) << "JPEG cut at " << length;
+    } else {
+      EXPECT_EQ(bitmap->CurrentPixels(), nullptr);
+    }
+  }
+}
+
+TEST(ImageDecodeTest, FilesLoadWithEitherSeparator) {
+  TempDir folder;
+  const uint8_t rgb[] = {1, 2, 3};
+  const fixtures::Bytes png = fixtures::EncodePng(1, 1, PNG_FORMAT_RGB, rgb);
+  folder.WriteFile("skin/image.png", std::string(png.begin(), png.end()));
+  const std::string root = folder.path().string();
+  for (const std::string& path : {root + "/skin/image.png", root + "\\skin\\image.png"}) {
+    Bitmap bitmap(platform::Utf8ToWide(path).c_str());
+    EXPECT_EQ(bitmap.GetLastStatus(), Ok) << path;
+    EXPECT_EQ(bitmap.GetWidth(), 1u);
+  }
+  Bitmap missing(platform::Utf8ToWide(root + "\\no\\such\\image.png").c_str());
+  EXPECT_NE(missing.GetLastStatus(), Ok);
 }
 
 TEST(MemoryStreamTest, ReadsWritesSeeksAndStats) {

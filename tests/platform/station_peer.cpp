@@ -97,6 +97,9 @@ int Find(const std::wstring& className, const std::wstring& property) {
     ShowWindow(byClass, SW_SHOW);
   }
   Check(IsWindowVisible(byClass) != FALSE, "shown from outside");
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(byClass, GWL_STYLE));
+  Check((style & WS_OVERLAPPEDWINDOW) == WS_OVERLAPPEDWINDOW && (style & WS_VISIBLE) != 0,
+        "style read from outside");
   Check(SetForegroundWindow(byClass) != FALSE, "SetForegroundWindow");
   Check(GetLastActivePopup(byClass) == byClass, "GetLastActivePopup");
   Check(PostMessageW(byClass, WM_USER + 9, 0, 0), "post done");

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "platform/gdi/gdi.h"
 #include "tests/platform/image_fixtures.h"
 #include "tests/ui_render/test_resources.h"
@@ -23,13 +21,7 @@ using ui_render_test::TestResources;
 namespace {
 
 std::unique_ptr<ui::ImageInfo> Build(const fixtures::Bytes& bytes) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-  std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
-  GlobalUnlock(block);
-  IStream* stream = nullptr;
-  CreateStreamOnHGlobal(block, TRUE, &stream);
-  auto bitmap = std::make_unique<Gdiplus::Bitmap>(stream);
-  stream->Release();
+  auto bitmap = fixtures::DecodeFromMemory(bytes);
   return ui::ImageInfo::FromBitmap(bitmap, L"skin\\image.png");
 }
 

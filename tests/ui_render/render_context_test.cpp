@@ -254,6 +254,10 @@ TEST(RenderContextTest, TextAlphaAndEllipsis) {
   EXPECT_GT(cut.count, 30);
   EXPECT_GE(cut.left, 10);
   EXPECT_LE(cut.right, 70);
+  // The last columns hold the ellipsis' dots, low on the line, rather than cut letters.
+  const ui_render_test::Ink dots = InkOf(*label, cut.right - 8);
+  EXPECT_GT(dots.count, 0);
+  EXPECT_GT(dots.top, (cut.top + cut.bottom) / 2);
 
   auto none = MakeContext(50, 20);
   none->DrawText({0, 0, 50, 20}, L"", 0xFF000000u, L"", 0);

@@ -2,11 +2,11 @@
 // for the life of the object.
 #pragma once
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "tests/platform/ink.h"
 #include "ui/render/i_render_context.h"
 #include "ui/render/render_resources.h"
 
@@ -57,29 +57,12 @@ inline uint32_t PixelAt(ui::IRenderContext& context, int x, int y) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-struct Ink {
-  int count = 0;
-  int strong = 0;  // alpha of at least 128
-  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
-  int maxAlpha = 0;
-};
+using drawing_test::Ink;
 
-inline Ink InkOf(ui::IRenderContext& context) {
-  Ink ink;
-  for (int y = 0; y < context.GetHeight(); ++y) {
-    for (int x = 0; x < context.GetWidth(); ++x) {
-      const int alpha = static_cast<int>(PixelAt(context, x, y) >> 24);
-      if (alpha == 0) continue;
-      ++ink.count;
-      if (alpha >= 128) ++ink.strong;
-      ink.left = std::min(ink.left, x);
-      ink.top = std::min(ink.top, y);
-      ink.right = std::max(ink.right, x + 1);
-      ink.bottom = std::max(ink.bottom, y + 1);
-      ink.maxAlpha = std::max(ink.maxAlpha, alpha);
-    }
-  }
-  return ink;
+inline Ink InkOf(ui::IRenderContext& context, int fromX = 0) {
+  return drawing_test::InkIn(
+      context.GetWidth(), context.GetHeight(), [&](int x, int y) { return PixelAt(context, x, y); },
+      fromX);
 }
 
 }  // namespace ui_render_test

@@ -2,6 +2,8 @@
 // glyphs, character spacing and alignment, and the cutting of texts into display units.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/ui_render/test_resources.h"
 #include "ui/render/arabic_segmenter.h"
 #include "ui/render/render_context_gdi_plus.h"
@@ -64,12 +66,17 @@ TEST(TextEffectTest, OutlineSurroundsTheFill) {
   }
   EXPECT_GT(green, 20);
   EXPECT_GT(outline, 20);
-  // The widest (outer) pen is blue; it shows at the left of the first glyph.
+  // From the left of the first glyph inwards: the widest (outer) pen in blue, then the inner
+  // pen in red, then the green fill.
   const ui_render_test::Ink ink = InkOf(*context);
-  int row = ink.top;
-  while (row < ink.bottom && PixelAt(*context, ink.left, row) == 0) ++row;
-  const uint32_t edge = Straight(PixelAt(*context, ink.left, row));
-  EXPECT_EQ(edge & 0xFF, 0xFFu);
+  const int row = (ink.top + ink.bottom) / 2;
+  std::vector<uint32_t> layers;
+  for (int x = ink.left; x < ink.right && layers.size() < 3; ++x) {
+    const uint32_t p = Straight(PixelAt(*context, x, row));
+    const bool pure = p == 0xFF0000FF || p == 0xFFFF0000 || p == 0xFF00FF00;
+    if (pure && (layers.empty() || layers.back() != p)) layers.push_back(p);
+  }
+  EXPECT_EQ(layers, (std::vector<uint32_t>{0xFF0000FF, 0xFFFF0000, 0xFF00FF00}));
 }
 
 TEST(TextEffectTest, GradientFillRunsDiagonally) {

@@ -1,5 +1,6 @@
 #include "tests/update/update_pass_fixture.h"
 
+#include <json/json.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,8 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <sstream>
-
-#include <json/json.h>
 
 #include "tools/patch_writer/patch_writer.h"
 
@@ -88,8 +87,9 @@ void UpdatePassTest::StartServer(const std::vector<std::string>& extra,
 }
 
 void UpdatePassTest::WriteDirectoryAnswer(int patchOption, const std::string& cdn,
-                                          const std::string& gameDlc, const std::string& preDlc) {
-  Json::Value others;
+                                          const std::string& gameDlc, const std::string& preDlc,
+                                          const Json::Value& extraOthers) {
+  Json::Value others = extraOthers;
   if (!preDlc.empty()) others["PreDlcAddr"] = preDlc;
   others["DlcAddr"] = server->BaseUrl() + "launcher/";
   others["PatchOption"] = patchOption;

@@ -42,9 +42,10 @@ class UpdatePassTest : public ::testing::Test {
                    const Json::Value& settings = Json::Value(Json::objectValue));
   // The directory answer; `cdn` (the remote game map's text) is added when not empty. The
   // "DlcAddr" of the game pass and of the launcher pass point at served/game/ and
-  // served/launcher/ unless given.
+  // served/launcher/ unless given; `extraOthers` members are added to "Others".
   void WriteDirectoryAnswer(int patchOption, const std::string& cdn = "",
-                            const std::string& gameDlc = "", const std::string& preDlc = "");
+                            const std::string& gameDlc = "", const std::string& preDlc = "",
+                            const Json::Value& extraOthers = Json::Value(Json::objectValue));
   void WriteRawDirectoryAnswer(const std::string& text);
   // Serves the game files of `version` and their flat version map.
   void ServeGame(const std::string& version, const Files& files);

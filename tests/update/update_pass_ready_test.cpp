@@ -1,9 +1,8 @@
 // The launcher files' pass and the ready state: files the running launcher cannot replace stay
 // in the update folder with their lists, the launcher update is offered, and a requested game
 // start hands the digest of the game's version_map.txt to the game.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -16,10 +15,8 @@ namespace {
 
 TEST_F(UpdatePassTest, LauncherPassLeavesDeferredFilesAndTheirLists) {
   const Files launcher = {
-      {"launcher.exe", PatternBytes(9000, 1)},
-      {"cef/libcef.so", PatternBytes(4000, 2)},
-      {"LomaN.ttf", PatternBytes(3000, 3)},
-      {"resources.zip", PatternBytes(2000, 4)},
+      {"launcher.exe", PatternBytes(9000, 1)}, {"cef/libcef.so", PatternBytes(4000, 2)},
+      {"LomaN.ttf", PatternBytes(3000, 3)},    {"resources.zip", PatternBytes(2000, 4)},
       {"other.dat", PatternBytes(1000, 5)},
   };
   ServeLauncher(launcher);
@@ -63,8 +60,11 @@ TEST_F(UpdatePassTest, GameStartGetsTheDigestOfTheCommittedMap) {
   InstallGame("1_0_1", game);
   ASSERT_EQ(chmod((gameDir + "/ORYX.exe").c_str(), 0755), 0);
   WriteBytes(launcherDir + "/save/gid.txt", "gid-1");
+  WriteBytes(gameDir + "/save/gid.txt", "an older gid");
   StartServer();
-  WriteDirectoryAnswer(0);
+  Json::Value others;
+  others["TransToGame"]["server"] = "s1";  // written by the launcher pass, handed to the game
+  WriteDirectoryAnswer(0, "", "", "", others);
   ServeGame("1_0_1", game);
 
   const RunnerResult run = Run({"--game", "--launch"});
@@ -78,6 +78,25 @@ TEST_F(UpdatePassTest, GameStartGetsTheDigestOfTheCommittedMap) {
   EXPECT_EQ(ReadBytes(args), Md5OfBytes(ReadBytes(gameDir + "/version_map.txt")) + "\n");
   EXPECT_EQ(ReadBytes(gameDir + "/save/gid.txt"), "gid-1");
   EXPECT_FALSE(FileExists(launcherDir + "/save/gid.txt"));
+  Json::Value handed;
+  ASSERT_TRUE(Json::Reader().parse(ReadBytes(gameDir + "/save/TransToGame"), handed));
+  EXPECT_EQ(handed, others["TransToGame"]);
+  EXPECT_FALSE(FileExists(launcherDir + "/save/TransToGame"));
+}
+
+// The news refresh fires on the first tick of the first ready state once the clock is past its
+// period, and not again within the period.
+TEST_F(UpdatePassTest, NewsRefreshFiresOnceWithinItsPeriod) {
+  if (ReadyTickClock() < 120000) GTEST_SKIP() << "the tick clock is below the refresh period";
+  Json::Value settings;
+  settings["RefreshInterval"] = 1;
+  StartServer({}, settings);
+  WriteDirectoryAnswer(0);
+
+  const RunnerResult run = Run({"--ready-ticks", "20"});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  EXPECT_EQ(run.Messages(2226).size(), 1u);
 }
 
 // The ready state's background check: the next version on the pre-download servers is offered

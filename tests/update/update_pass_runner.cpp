@@ -3,18 +3,23 @@
 // window, one line each, so that tests can follow a pass and kill the process at chosen points.
 //   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
-//                      [--ready-ticks N]
+//                      [--ready-ticks N] [--update-answer N]
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
 // when that message arrives, or when the download progress reaches the percentage.
-// --ready-ticks lets the state at rest run N more ticks before the process ends. Output:
+// --ready-ticks lets the state at rest run N more ticks before the process ends.
+// --update-answer answers the launcher-update box with N (without it the box is cancelled) and
+// keeps the run going until the box was answered. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
+//   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
+//   buttons NO YES              the box's button captions ("-" for a hidden button)
 //   end STATE_ID                the pass came to rest; the process exits 0
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -42,9 +47,10 @@ struct Options {
   bool launch = false;
   int64_t chunk = 0;
   std::string retryFile;
-  std::string killAt;    // "ID WPARAM LPARAM"
+  std::string killAt;  // "ID WPARAM LPARAM"
   int killAtProgress = -1;
   int readyTicks = 0;
+  int updateAnswer = -1;  // -1: cancel the launcher-update box and do not wait for it
 };
 Options options;
 
@@ -55,6 +61,7 @@ int doneState = -1;  // guarded by doneLock
 std::atomic<bool> gamePassStarted{false};
 std::atomic<bool> gamePassEntered{false};  // the game pass (or its retry) has begun
 std::atomic<bool> errorCancelled{false};
+std::atomic<bool> updateBoxAnswered{false};
 int ticksAtRest = 0;  // worker thread only
 
 void Print(const std::string& line) {
@@ -85,12 +92,16 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   if (msg >= 2000 && msg < 2600) {
     const int64_t w = static_cast<int64_t>(wParam);
     const int64_t l = static_cast<int64_t>(lParam);
-    const std::string values = std::to_string(msg) + " " + std::to_string(w) + " " +
-                               std::to_string(l);
+    const std::string values =
+        std::to_string(msg) + " " + std::to_string(w) + " " + std::to_string(l);
     Print("msg " + values);
     const bool progressReached = msg == 2129 && options.killAtProgress >= 0 && w > 0 &&
                                  l * 100 >= w * options.killAtProgress;
     if (values == options.killAt || progressReached) raise(SIGKILL);
+    return 0;
+  }
+  if (msg == WM_CLOSE) {
+    Print("close");
     return 0;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
@@ -105,6 +116,18 @@ void MarkGamePassBegun() {
 void PresentBox(const MsgBoxRequest& request) {
   Print("box " + Narrow(request.title.text) + " " + Narrow(request.content.text) + " " +
         Narrow(request.detail.text));
+  Print("buttons " + Narrow(request.noCaption) + " " + Narrow(request.yesCaption));
+  if (request.content.text == L"STRING_UPDATE_LAUNCHER") {
+    if (request.onResult) request.onResult(std::max(options.updateAnswer, 0));
+    // A close the answer asked for is handled before the run may end.
+    MSG pending;
+    const HWND window = LauncherContext::GetInstance().GetMainWindow();
+    while (PeekMessageW(&pending, window, WM_CLOSE, WM_CLOSE, PM_REMOVE)) {
+      DispatchMessageW(&pending);
+    }
+    updateBoxAnswered = true;
+    return;
+  }
   const bool isUpdateError = request.yesCaption == L"STRING_ERROR_RETRY";
   if (!isUpdateError || options.retryFile.empty()) {
     if (isUpdateError) errorCancelled = true;
@@ -123,6 +146,7 @@ void PresentBox(const MsgBoxRequest& request) {
 
 // Decides, after each tick, whether the run has come to rest.
 void FinishAfterReadyTicks(int id) {
+  if (options.updateAnswer >= 0 && !updateBoxAnswered) return;
   if (ticksAtRest++ >= options.readyTicks) Finish(id);
 }
 
@@ -215,6 +239,8 @@ bool ParseOptions(int argc, char** argv) {
       options.killAtProgress = std::atoi(argv[++i]);
     } else if (arg == "--ready-ticks" && i + 1 < argc) {
       options.readyTicks = std::atoi(argv[++i]);
+    } else if (arg == "--update-answer" && i + 1 < argc) {
+      options.updateAnswer = std::atoi(argv[++i]);
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -230,7 +256,8 @@ int main(int argc, char** argv) {
   if (argc < 2 || !ParseOptions(argc, argv)) {
     std::fprintf(stderr,
                  "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
-                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]\n",
+                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
+                 " [--update-answer N]\n",
                  argv[0]);
     return 2;
   }

@@ -92,6 +92,47 @@ TEST_P(UpdatePassPatchTest, UpdateWithPatchesFetchesPatchesAndRebuildsTheFiles) 
 
 INSTANTIATE_TEST_SUITE_P(InMemoryAndStreamed, UpdatePassPatchTest, ::testing::Values(1, 2));
 
+// A patch that cannot be applied fails the game pass after every other file was applied: the
+// map is not committed, the apply list keeps what was applied and only the applied files'
+// patches are removed.
+TEST_F(UpdatePassTest, FailedPatchFailsTheApplyAfterTheOtherFiles) {
+  InstallGame("1_0_1", kVersion1);
+  UpdatePassTest::Files version2 = kVersion1;
+  std::string level = kVersion1.at("ORYX_Data/level0");
+  level.replace(250000, 500, PatternBytes(500, 9));
+  version2["ORYX_Data/level0"] = level;
+  version2["ORYX_Data/Managed/a.dll"] = PatternBytes(5200, 11);
+  StartServer();
+  WriteDirectoryAnswer(1);
+  ServeGame("1_0_2", version2);
+  ServePatches("1_0_1", kVersion1, version2);
+  // The level's patch is listed with its digest but is no patch at all.
+  const std::string patches = served + "/game/patchs/1_0_1/";
+  const std::string broken = PatternBytes(600, 13);
+  WriteBytes(patches + "ORYX_Data/level0.patch", broken);
+  WriteBytes(patches + "patch_list.txt",
+             MapText("1_0_1", {{"ORYX_Data/level0", broken},
+                               {"ORYX_Data/Managed/a.dll",
+                                ReadBytes(patches + "ORYX_Data/Managed/a.dll.patch")}}));
+
+  const RunnerResult run = Run({"--game"});
+
+  ASSERT_EQ(run.EndState(), kStateException);
+  EXPECT_EQ(run.Boxes(), std::vector<std::string>{"STRING_ERROR_NOTICE STRING_ERROR_UPDATE "
+                                                  "Apply Failed( ORYX_Data/level0(10000) )"});
+  EXPECT_TRUE(ReadBytes(gameDir + "/ORYX_Data/Managed/a.dll") ==
+              version2.at("ORYX_Data/Managed/a.dll"));
+  EXPECT_TRUE(ReadBytes(gameDir + "/ORYX_Data/level0") == kVersion1.at("ORYX_Data/level0"));
+  EXPECT_EQ(ReadBytes(gameDir + "/version_map.txt"), MapText("1_0_1", kVersion1));
+  EXPECT_TRUE(FileExists(gameDir + "/tmp_version_map.txt"));
+  const Files update = ReadTree(launcherDir + "/update");
+  EXPECT_EQ(update.count("ORYX_Data/Managed/a.dll.patch"), 0u);
+  EXPECT_EQ(update.count("ORYX_Data/level0.patch"), 1u);
+  ASSERT_EQ(update.count("apply_list.txt"), 1u);
+  EXPECT_NE(update.at("apply_list.txt").find("ORYX_Data/Managed/a.dll"), std::string::npos);
+  EXPECT_EQ(update.at("apply_list.txt").find("ORYX_Data/level0"), std::string::npos);
+}
+
 TEST_F(UpdatePassTest, FailedDownloadShowsTheErrorAndRetrySucceeds) {
   UpdatePassTest::Files broken = kVersion1;
   broken["ORYX_Data/level0"] = PatternBytes(300000, 99);  // not what the map says
@@ -110,7 +151,8 @@ TEST_F(UpdatePassTest, FailedDownloadShowsTheErrorAndRetrySucceeds) {
   const std::vector<std::string> boxes = run.Boxes();
   ASSERT_EQ(boxes.size(), 1u);
   // The code, a line feed, the download's message, and the file in parentheses.
-  EXPECT_EQ(boxes[0], "STRING_ERROR_NOTICE STRING_ERROR_UPDATE -4\\ncheck md5 error(ORYX_Data/level0)");
+  EXPECT_EQ(boxes[0],
+            "STRING_ERROR_NOTICE STRING_ERROR_UPDATE -4\\ncheck md5 error(ORYX_Data/level0)");
   ASSERT_EQ(run.EndState(), kStateEnterGame);
   ExpectGameInstalled("1_0_1", kVersion1);
   // The retry asks for the game start, although the failed pass had not.
@@ -190,3 +232,47 @@ TEST_F(UpdatePassTest, WithoutAMapTheFilesInPlaceAreHashedAndKept) {
 }
 
 }  // namespace
+
+// A game pass to the version a pre-download fetched takes its files over instead of fetching
+// them; an unfinished pre-download is announced, and closing the notice resets the panel.
+TEST_F(UpdatePassTest, PreDownloadedFilesAreTakenOverNotFetched) {
+  InstallGame("1_0_1", kVersion1);
+  UpdatePassTest::Files version2 = kVersion1;
+  version2["ORYX_Data/level0"] = PatternBytes(310000, 7);
+  version2["ORYX_Data/new.bin"] = PatternBytes(1000, 8);
+  const std::string preFolder = launcherDir + "/update/predownload/1_0_2/";
+  WriteBytes(preFolder + Md5OfBytes(version2["ORYX_Data/level0"]), version2["ORYX_Data/level0"]);
+  WriteBytes(preFolder + "tmp_predownload_version_map.txt", MapText("1_0_2", version2));
+  StartServer();
+  WriteDirectoryAnswer(0);
+  ServeGame("1_0_2", version2);
+
+  const RunnerResult run = Run({"--game"});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  ExpectGameInstalled("1_0_2", version2);
+  EXPECT_TRUE(ServerGets("/game/ORYX_Data/level0").empty());
+  EXPECT_EQ(ServerGets("/game/ORYX_Data/new.bin").size(), 1u);
+  const auto progress = run.Messages(2129);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front().first, 1000) << "only the file not pre-downloaded is counted";
+  EXPECT_EQ(run.Boxes(), std::vector<std::string>{"STRING_ERROR_NOTICE STRING_ERROR_DLC_CLOSE -"});
+  EXPECT_EQ(run.Messages(2326), (std::vector<std::pair<int64_t, int64_t>>{{0, 0}}));
+}
+
+// A launcher map without the resource archive removes the archive in place; the skin resources
+// are reloaded before the launcher pass comes to rest.
+TEST_F(UpdatePassTest, LauncherMapWithoutTheArchiveRemovesIt) {
+  ServeLauncher({});
+  WriteBytes(launcherDir + "/resources.zip", PatternBytes(2000, 4));
+  StartServer();
+  WriteDirectoryAnswer(0);
+
+  const RunnerResult run = Run({});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  EXPECT_FALSE(FileExists(launcherDir + "/resources.zip"));
+  // Nothing else changed: the remote map is committed as it is.
+  EXPECT_EQ(ReadBytes(launcherDir + "/launcher_version_map.txt"), MapText("1_0_0", {}));
+  EXPECT_TRUE(run.Messages(2129).empty());
+}
