@@ -6,6 +6,7 @@
 
 #include "base/fs_path.h"
 #include "base/path_util.h"
+#include "base/process_launcher.h"
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "launcher/channel_config.h"
@@ -20,7 +21,6 @@
 #include "launcher/launcher_dirs.h"
 #include "launcher/network_interfaces.h"
 #include "launcher/path_text.h"
-#include "launcher/process_launcher.h"
 #include "launcher/registry_util.h"
 #include "launcher/utc_clock.h"
 #include "platform/locale.h"

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "base/fs_path.h"
-#include "launcher/process_launcher.h"
+#include "base/process_launcher.h"
 #include "launcher/replacing_copy.h"
 
 namespace {

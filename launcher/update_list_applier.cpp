@@ -4,12 +4,12 @@
 #include <system_error>
 #include <utility>
 
-#include "launcher/folder_util.h"
 #include "base/fs_path.h"
+#include "base/relative_path.h"
+#include "launcher/folder_util.h"
 #include "launcher/json_helpers.h"
 #include "launcher/launcher_dirs.h"
 #include "launcher/path_text.h"
-#include "base/relative_path.h"
 #include "launcher/replacing_copy.h"
 #include "platform/user_font_folder.h"
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "launcher/file_util.h"
 #include "base/fs_path.h"
+#include "launcher/file_util.h"
 #include "launcher/json_helpers.h"
 
 namespace {

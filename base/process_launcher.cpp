@@ -1,4 +1,4 @@
-#include "launcher/process_launcher.h"
+#include "base/process_launcher.h"
 
 #include <spawn.h>
 #include <sys/wait.h>
