@@ -1,18 +1,12 @@
 #include "base/process_launcher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "base/fs_path.h"
+#include "platform/kernel/detached_process.h"
 #include "platform/windows.h"
-
-extern char** environ;
 
 namespace {
 
@@ -35,30 +29,13 @@ std::vector<std::string> ArgumentVector(const std::wstring& program,
 bool StartProcess(const std::wstring& program, const std::wstring& arguments,
                   const std::wstring& folder) {
   if (program.empty()) return false;
-  std::vector<std::string> args = ArgumentVector(program, arguments);
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
+  const std::vector<std::string> args = ArgumentVector(program, arguments);
   const std::string workingFolder =
       folder.empty() ? std::string() : FsPath(NarrowPath(folder)).string();
-  if (!workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
   // The path is resolved before the child changes folder, as a relative program path names a
   // file of the caller's folder.
   std::error_code error;
   const std::string executable = std::filesystem::absolute(args[0], error).string();
-  pid_t child = 0;
-  const int result =
-      posix_spawn(&child, executable.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (result != 0) return false;
-  // Reaps the child when it ends, so a long launcher run leaves no finished processes behind.
-  std::thread([child] {
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-  return true;
+  return platform::StartDetachedProcess(executable, args, workingFolder,
+                                        platform::ProgramLookup::kPathAsGiven) == 0;
 }

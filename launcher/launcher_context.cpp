@@ -24,11 +24,14 @@
 #include "launcher/registry_util.h"
 #include "launcher/utc_clock.h"
 #include "platform/locale.h"
+#include "platform/locale_info.h"
 #include "platform/registry.h"
+#include "platform/shell_execute.h"
 #include "platform/windows.h"
 #include "ui/window/global_resources.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
+#include "update/predownload_state.h"
 #include "update/version_texts.h"
 
 namespace {
@@ -100,6 +103,15 @@ std::wstring ModuleFolder() {
 bool FileOpensForReading(const std::wstring& path) {
   std::ifstream file(FsPath(NarrowPath(path)), std::ios::binary);
   return file.is_open();
+}
+
+// The system default locale's country code in UTF-8; none when the locale gives none.
+std::optional<std::string> SystemCountry() {
+  wchar_t country[260] = {};
+  if (GetLocaleInfoW(LOCALE_SYSTEM_DEFAULT, LOCALE_SISO3166CTRYNAME, country, 260) == 0) {
+    return std::nullopt;
+  }
+  return ToUtf8(country);
 }
 
 }  // namespace
@@ -183,6 +195,8 @@ void LauncherContext::StartWorker() {
 void LauncherContext::StopWorker() {
   if (downloadHost) DownloadManager::GetInstance().Shutdown();
   SetState(nullptr);  // the current state leaves and is deleted: no state outlives the worker
+  // The pre-download's transfers are gone with the engine: it is deleted without its exit.
+  delete preDownloadState.exchange(nullptr);
   // The store keeps its keys for the life of the process; their maps are emptied.
   versionMaps.CreateStandardKeys();
 }
@@ -285,6 +299,20 @@ void LauncherContext::LaunchGame(const std::string& argument) {
   if (platformValue) arguments += L" " + *platformValue;
   StartProcess(folder + L"\\" + kGameProgram, arguments, folder);
   telemetry.ReportLauncherEvent("rungame", "", "", "", "pre_install", false);
+}
+
+// --- Links ------------------------------------------------------------------------------------
+
+void LauncherContext::OpenLink(const std::string& text, bool byKey) {
+  const HWND window = mainWindow.load();
+  if (window == nullptr || text.empty()) return;
+  std::string url = text;
+  if (byKey) {
+    const auto link = links.find(text);
+    if (link == links.end()) return;
+    url = link->second;
+  }
+  ShellExecuteA(window, "open", url.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 // --- Settings, statistics, overrides ----------------------------------------------------------
@@ -462,10 +490,12 @@ TelemetryInputs LauncherContext::GatherTelemetryInputs() {
   inputs.downloadSpeed = config.downloadSpeed;
   inputs.launcherDir = ToUtf8(base::GetCurrentModuleDirectory());
   inputs.localIp = GetLocalIp();
+  inputs.systemLanguage = ToUtf8(ui::GlobalResources::GetLanguage());
   inputs.productName =
       RegQueryString(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\", L"ProductName");
   inputs.cpuName = GetCpuName();
   inputs.systemVersion = GetSystemVersionText();
+  inputs.country = SystemCountry();
   uint64_t total = 0;
   uint64_t free = 0;
   if (GetDiskSpaceW(config.gamePath, total, free)) inputs.freeBytes = static_cast<int64_t>(free);

@@ -85,6 +85,12 @@ class LauncherContext {
   // clears launchAfterUpdate) or of the game pass (which stores `launch` there) current.
   void StartUpdate();
   void StartGameUpdate(bool launch);
+  // The pre-download machine, defined with it. Start posts to the worker a task that creates
+  // and enters one when none exists (any thread). Stop exits and deletes it and clears the
+  // holder: at once when `now` (the caller is on the worker), else in a posted worker task;
+  // nothing happens without a machine.
+  void StartPreDownload();
+  void StopPreDownload(bool now);
   // Resumes the transfer engine when it is paused, else pauses it.
   void TogglePauseDownloads();
 
@@ -168,6 +174,9 @@ class LauncherContext {
   // UI thread (filled by the channel configuration).
   std::map<std::string, std::wstring> titles;
   std::map<std::string, std::string> links;
+  // UI thread: opens the URL `text`, or with byKey the URL of that key in `links`, in the
+  // user's browser. Nothing happens without a main window, for an empty text or an unknown key.
+  void OpenLink(const std::string& text, bool byKey);
   std::vector<JumpLink> jumpLinks;
   std::vector<std::pair<std::string, std::string>> posters;
 

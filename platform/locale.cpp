@@ -1,6 +1,6 @@
 #include "platform/locale.h"
 
-#include <cstdlib>
+#include "platform/locale_name.h"
 
 namespace {
 
@@ -70,17 +70,12 @@ const Language kLanguages[] = {
 namespace platform {
 
 LCID LcidFromLocaleName(const std::string& name) {
-  // language[_territory][.codeset][@modifier]
-  const std::string base = name.substr(0, name.find_first_of(".@"));
-  const size_t separator = base.find_first_of("_-");
-  const std::string language = base.substr(0, separator);
-  const std::string territory =
-      separator == std::string::npos ? std::string() : base.substr(separator + 1);
+  const LocaleNameParts parts = SplitLocaleName(name);
   for (const Language& entry : kLanguages) {
-    if (language != entry.code) continue;
+    if (parts.language != entry.code) continue;
     int subLanguage = entry.defaultSubLanguage;
     for (const Territory* t = entry.territories; t->code != nullptr; ++t) {
-      if (territory == t->code) subLanguage = t->subLanguage;
+      if (parts.territory == t->code) subLanguage = t->subLanguage;
     }
     return static_cast<LCID>((subLanguage << 10) | entry.primary);
   }
@@ -90,9 +85,5 @@ LCID LcidFromLocaleName(const std::string& name) {
 }  // namespace platform
 
 LCID GetUserDefaultLCID() {
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && value[0] != '\0') return platform::LcidFromLocaleName(value);
-  }
-  return kEnglishUnitedStates;
+  return platform::LcidFromLocaleName(platform::LocaleNameForCategory("LC_MESSAGES"));
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <mutex>
 
 #include "base/path_util.h"
 #include "base/string_util.h"
@@ -50,6 +51,7 @@ struct Store {
   std::unique_ptr<ZipReader> archive;
   HDC memoryDc = nullptr;
   ULONG_PTR gdiplusToken = 0;
+  std::mutex languageLock;  // guards language
   std::wstring language = L"zh_CN";
   std::wstring imageLanguage;
   std::wstring channelCode = L"AppStore";
@@ -114,7 +116,7 @@ void GlobalResources::Startup(const std::wstring& resourcePath, const std::wstri
   SetRenderResources(&store.renderResources);
 
   LoadGlobalXml();
-  store.language = language;
+  SetLanguage(language);
   LoadLanguageFile(resourcePath);
 }
 
@@ -154,7 +156,7 @@ void GlobalResources::ReloadLanguage(const std::wstring& resourcePath,
 void GlobalResources::LoadGlobalXml() { GlobalSkinLoader::Load(L"global.xml"); }
 
 void GlobalResources::LoadLanguageFile(const std::wstring& root) {
-  const std::wstring path = root + L"lang\\" + TheStore().language + L".ini";
+  const std::wstring path = root + L"lang\\" + GetLanguage() + L".ini";
   if (!IsResourceZipOpen()) {
     LangStringTable::GetInstance().LoadFromFile(path);
     return;
@@ -271,8 +273,16 @@ std::wstring GlobalResources::GetZipEntryPath(const std::wstring& path) {
 
 IRenderFactory* GlobalResources::GetRenderFactory() { return TheStore().renderFactory.get(); }
 
-const std::wstring& GlobalResources::GetLanguage() { return TheStore().language; }
-void GlobalResources::SetLanguage(const std::wstring& language) { TheStore().language = language; }
+std::wstring GlobalResources::GetLanguage() {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.languageLock);
+  return store.language;
+}
+void GlobalResources::SetLanguage(const std::wstring& language) {
+  Store& store = TheStore();
+  std::lock_guard<std::mutex> guard(store.languageLock);
+  store.language = language;
+}
 const std::wstring& GlobalResources::GetImageLanguage() { return TheStore().imageLanguage; }
 void GlobalResources::SetImageLanguage(const std::wstring& language) {
   TheStore().imageLanguage = language;

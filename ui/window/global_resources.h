@@ -78,7 +78,9 @@ class GlobalResources {
 
   // --- Settings read by windows and controls ------------------------------------------------
   static IRenderFactory* GetRenderFactory();
-  static const std::wstring& GetLanguage();
+  // The language code; unlike the rest of the store, readable from any thread (telemetry
+  // reads it on the worker), so it is handed out as a copy.
+  static std::wstring GetLanguage();
   static void SetLanguage(const std::wstring& language);
   static const std::wstring& GetImageLanguage();
   static void SetImageLanguage(const std::wstring& language);
