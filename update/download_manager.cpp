@@ -78,8 +78,11 @@ void DownloadManager::Init(DownloadHost* hostIn, DownloadSettings settingsIn) {
   gateUrls = overrides.gateUrls.empty()
                  ? std::vector<std::string>{settings.directoryUrl, settings.directoryUrl}
                  : overrides.gateUrls;
-  multi = curl_multi_init();
-  curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+  // A later worker of the same process takes the transfer handle of the first one on.
+  if (multi == nullptr) {
+    multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+  }
   stats.totalBytes = 0;
   stats.downloadedBytes = 0;
   running = true;
