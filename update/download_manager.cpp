@@ -319,8 +319,13 @@ void DownloadManager::QueueFile(const ServerList& servers, const std::string& ur
       if (fd >= 0) ::close(fd);
     }
     if (!md5.empty() && !CheckFileMd5(localPath, md5, digest, byteCount)) {
-      report(-4, "check md5 error");
-      return;
+      // A stale file left in the update folder would fail every retry: the entry is empty, so
+      // is the file it wants.
+      std::filesystem::resize_file(FsPath(localPath), 0, ignored);
+      if (!CheckFileMd5(localPath, md5, digest, byteCount)) {
+        report(-4, "check md5 error");
+        return;
+      }
     }
     report(0, "");
     return;

@@ -7,6 +7,7 @@
 //                      [--pause-at-progress PERCENT] [--resume-file PATH]
 //                      [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]
 //                      [--game-pass-at-progress PERCENT] [--unwanted]
+//   update_pass_runner LAUNCHER_DIR --replace
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
@@ -22,7 +23,8 @@
 // reaches the percentage; the new state's first tick runs the background check (when the uptime
 // exceeds the check period). --game-pass-at-progress starts a game pass once the download
 // progress reaches the percentage. --unwanted starts the pre-download machine without the wish
-// to download (as for an offer). Output:
+// to download (as for an offer). --replace runs only the replacement run of a self-update (the
+// new executable and the two lists) and exits 0. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
@@ -46,6 +48,8 @@
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "launcher/launcher_context.h"
+#include "launcher/replace_run.h"
+#include "launcher/self_update_restart.h"
 #include "platform/windows.h"
 #include "ui/window/lang_string_table.h"
 #include "update/download_manager.h"
@@ -74,6 +78,7 @@ struct Options {
   int readyAgainProgress = -1;
   int gamePassProgress = -1;
   bool unwanted = false;
+  bool replace = false;
 };
 Options options;
 
@@ -345,6 +350,8 @@ bool ParseOptions(int argc, char** argv) {
       options.gamePassProgress = std::atoi(argv[++i]);
     } else if (arg == "--unwanted") {
       options.unwanted = true;
+    } else if (arg == "--replace") {
+      options.replace = true;
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -364,7 +371,7 @@ int main(int argc, char** argv) {
                  " [--update-answer N] [--predownload] [--lang FILE]"
                  " [--pause-at-progress PERCENT] [--resume-file PATH]"
                  " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]"
-                 " [--game-pass-at-progress PERCENT] [--unwanted]\n",
+                 " [--game-pass-at-progress PERCENT] [--unwanted] | --replace\n",
                  argv[0]);
     return 2;
   }
@@ -372,6 +379,10 @@ int main(int argc, char** argv) {
   if (chdir(argv[1]) != 0) {
     std::perror(argv[1]);
     return 2;
+  }
+  if (options.replace) {
+    ReplaceRun(kUpdatedLauncherExePath, kLauncherExePath, L"").Apply();
+    return 0;
   }
   LauncherContext::GetInstance().Init();
   if (!options.lang.empty()) {
