@@ -6,6 +6,7 @@
 #include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
+#include "ui/controls/control.h"
 #include "ui/window/global_resources.h"
 
 namespace ui {
@@ -51,6 +52,7 @@ TEST_F(WindowPaint, TheRootIsArrangedToTheClientAreaAndPaintedIntoTheSurface) {
 TEST_F(WindowPaint, ALayeredWindowKeepsItsPerPixelAlpha) {
   PlainWindow window;
   ASSERT_TRUE(window.CreateAt(RECT{0, 0, 60, 40}, true));
+  window.GetShadow().SetAttached(false);  // with a shadow the content is made opaque
   auto* root = new Box;
   root->SetAttribute(L"bkcolor", L"paint_glass");
   ASSERT_TRUE(window.AttachRootControl(root));
@@ -65,7 +67,7 @@ TEST_F(WindowPaint, AnAutoSizedRootSizesTheWindowBeforeThePaint) {
   dir_.WriteFile("resources/themes/default/panel.png", SolidPng(30, 20, 0xFF00FF00));  // green
   PlainWindow window;
   ASSERT_TRUE(window.CreateAt(RECT{5, 6, 200, 200}));
-  auto* root = new Box;
+  auto* root = new Control;  // sized by its image
   root->SetAttribute(L"width", L"auto");
   root->SetAttribute(L"height", L"auto");
   root->SetAttribute(L"minheight", L"25");
