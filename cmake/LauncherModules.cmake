@@ -32,6 +32,19 @@ function(launcher_module target)
   endif()
 endfunction()
 
+# The leak suppressions of the sanitizer build (cmake/lsan_suppressions.txt) reach every test
+# program two ways: compiled in (launcher_lsan_suppressions, for a program run on its own) and
+# through LSAN_OPTIONS under CTest (for the programs a test starts, which inherit it).
+if(LAUNCHER_SANITIZE)
+  set(LAUNCHER_LSAN_LIST "${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LAUNCHER_LSAN_LIST})
+  file(STRINGS ${LAUNCHER_LSAN_LIST} _lsan_lines REGEX "^[^#]")
+  list(JOIN _lsan_lines "\\n" LAUNCHER_LSAN_SUPPRESSIONS)
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/lsan_default_suppressions.cpp.in
+                 ${CMAKE_BINARY_DIR}/lsan_default_suppressions.cpp @ONLY)
+  add_library(launcher_lsan_suppressions OBJECT ${CMAKE_BINARY_DIR}/lsan_default_suppressions.cpp)
+endif()
+
 # launcher_test_suite(<name> LIBS <lib>...)
 # One GoogleTest executable from every *_test.cpp in the calling folder, registered with
 # CTest. Any *.cmake file in that folder is included afterwards, so a topic can add its own
@@ -46,9 +59,10 @@ function(launcher_test_suite name)
     launcher_warnings(${name})
     set(properties ENVIRONMENT "LAUNCHER_TEST_BIN_DIR=${CMAKE_BINARY_DIR}")
     if(LAUNCHER_SANITIZE)
-      set(suppressions "${PROJECT_SOURCE_DIR}/cmake/lsan_suppressions.txt")
+      target_link_libraries(${name} PRIVATE launcher_lsan_suppressions)
+      # Prepended, so options given by the caller still win.
       list(APPEND properties ENVIRONMENT_MODIFICATION
-        "LSAN_OPTIONS=set:suppressions=${suppressions}:print_suppressions=0")
+        "LSAN_OPTIONS=string_prepend:suppressions=${LAUNCHER_LSAN_LIST}:print_suppressions=0:")
     endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
   endif()

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/md5_context.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cerrno>
 #include <new>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 
 bool ReadStreamToString(std::ifstream& stream, std::string& out) {
   out.clear();

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/path_text.h"
 
 namespace fs = std::filesystem;

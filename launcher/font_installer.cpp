@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/fs_path.h"
 #include "launcher/command_line.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
 #include "launcher/registry_util.h"
 #include "launcher/replacing_copy.h"
 #include "launcher/update_list_applier.h"

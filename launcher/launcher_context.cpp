@@ -4,7 +4,9 @@
 #include <ctime>
 #include <fstream>
 
+#include "base/fs_path.h"
 #include "base/path_util.h"
+#include "base/process_launcher.h"
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "launcher/channel_config.h"
@@ -13,14 +15,12 @@
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
 #include "launcher/font_installer.h"
-#include "launcher/fs_path.h"
 #include "launcher/game_instance_probe.h"
 #include "launcher/json_helpers.h"
 #include "launcher/language_table.h"
 #include "launcher/launcher_dirs.h"
 #include "launcher/network_interfaces.h"
 #include "launcher/path_text.h"
-#include "launcher/process_launcher.h"
 #include "launcher/registry_util.h"
 #include "launcher/utc_clock.h"
 #include "platform/locale.h"

@@ -6,10 +6,10 @@
 #include <thread>
 #include <utility>
 
+#include "base/fs_path.h"
+#include "base/process_launcher.h"
 #include "launcher/command_line.h"
-#include "launcher/fs_path.h"
 #include "launcher/game_instance_probe.h"
-#include "launcher/process_launcher.h"
 #include "launcher/replacing_copy.h"
 #include "launcher/self_update_restart.h"
 #include "launcher/update_list_applier.h"

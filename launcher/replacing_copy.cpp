@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 
 namespace {
 

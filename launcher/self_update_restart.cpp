@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "launcher/fs_path.h"
-#include "launcher/process_launcher.h"
+#include "base/fs_path.h"
+#include "base/process_launcher.h"
 #include "launcher/replacing_copy.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <system_error>
 #include <utility>
 
+#include "base/fs_path.h"
+#include "base/relative_path.h"
 #include "launcher/file_digest.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
 #include "launcher/json_helpers.h"
 #include "launcher/launcher_dirs.h"
 #include "launcher/path_text.h"
-#include "launcher/relative_path.h"
 #include "launcher/replacing_copy.h"
 #include "platform/user_font_folder.h"
 #include "update/version_map_document.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/launcher_context.h"
 #include "update/apply_list.h"
 #include "update/download_files_state.h"

@@ -1,11 +1,11 @@
 #include "update/download_files_state.h"
 
+#include "base/relative_path.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_dirs.h"
 #include "launcher/path_text.h"
-#include "launcher/relative_path.h"
 #include "platform/win_time.h"
 #include "update/apply_update_state.h"
 #include "update/download_manager.h"

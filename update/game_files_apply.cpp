@@ -1,12 +1,12 @@
 // The game-files apply: one slice of at most a second per worker tick.
 #include <filesystem>
 
+#include "base/fs_path.h"
+#include "base/relative_path.h"
 #include "launcher/file_digest.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
 #include "launcher/launcher_context.h"
 #include "launcher/path_text.h"
-#include "launcher/relative_path.h"
 #include "platform/win_time.h"
 #include "update/apply_update_state.h"
 #include "update/pass_files.h"

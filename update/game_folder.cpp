@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "launcher/path_text.h"
 #include "update/version_texts.h"
 

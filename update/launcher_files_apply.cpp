@@ -3,13 +3,13 @@
 // cef_update.txt and font_update.txt.
 #include <filesystem>
 
+#include "base/fs_path.h"
+#include "base/relative_path.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
 #include "launcher/json_helpers.h"
 #include "launcher/launcher_context.h"
 #include "launcher/path_text.h"
-#include "launcher/relative_path.h"
 #include "update/apply_update_state.h"
 #include "update/pass_files.h"
 #include "update/update_file_patch.h"

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "base/fs_path.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_dirs.h"
 #include "launcher/path_text.h"

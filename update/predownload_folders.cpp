@@ -4,11 +4,11 @@
 #include <array>
 #include <filesystem>
 
+#include "base/fs_path.h"
+#include "base/relative_path.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
 #include "launcher/path_text.h"
-#include "launcher/relative_path.h"
 #include "update/version_texts.h"
 
 std::string PreDownloadFolders::VersionFolder(const std::string& version) const {

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/fs_path.h"
+#include "base/relative_path.h"
 #include "launcher/file_util.h"
 #include "launcher/folder_util.h"
-#include "launcher/fs_path.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_dirs.h"
 #include "launcher/path_text.h"
-#include "launcher/relative_path.h"
 #include "platform/win_time.h"
 #include "ui/window/lang_string_table.h"
 #include "update/directory_answer.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
+#include "base/fs_path.h"
 #include "launcher/file_util.h"
-#include "launcher/fs_path.h"
 #include "launcher/json_helpers.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "update/state.h"
 
+#include "base/relative_path.h"
 #include "base/string_util.h"
 #include "launcher/launcher_context.h"
-#include "launcher/relative_path.h"
 #include "update/enter_game_state.h"
 #include "update/exception_state.h"
 #include "update/msg_box_request.h"

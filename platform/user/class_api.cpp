@@ -1,9 +1,10 @@
 // Window classes of the process.
-#include <algorithm>
-#include <cstring>
+#include <memory>
+#include <utility>
 
 #include "platform/station/station_client.h"
 #include "platform/user/window_dispatch.h"
+#include "platform/user/window_internal.h"
 #include "platform/user/window_table.h"
 #include "platform/win_error.h"
 
@@ -114,8 +115,5 @@ int GetClassNameW(HWND hwnd, LPWSTR className, int maxCount) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
-  const size_t count = std::min(name.size(), static_cast<size_t>(maxCount - 1));
-  std::memcpy(className, name.data(), count * sizeof(wchar_t));
-  className[count] = L'\0';
-  return static_cast<int>(count);
+  return platform::CopyToBuffer(name, className, maxCount);
 }

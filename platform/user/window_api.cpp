@@ -1,6 +1,5 @@
 // Creating and destroying windows; window data, text and properties.
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -296,10 +295,7 @@ int GetWindowTextW(HWND hwnd, LPWSTR text, int maxCount) {
   } else {
     platform::WithWindow(hwnd, [&](WindowObject& w) { title = w.title; });
   }
-  const size_t count = std::min(title.size(), static_cast<size_t>(maxCount - 1));
-  std::memcpy(text, title.data(), count * sizeof(wchar_t));
-  text[count] = L'\0';
-  return static_cast<int>(count);
+  return platform::CopyToBuffer(title, text, maxCount);
 }
 
 BOOL SetPropW(HWND hwnd, LPCWSTR name, HANDLE data) {

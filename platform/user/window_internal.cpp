@@ -129,4 +129,11 @@ WindowSnapshot TakeSnapshot(HWND hwnd) {
 
 std::wstring PropKey(LPCWSTR name) { return AtomKey(name); }
 
+int CopyToBuffer(const std::wstring& text, LPWSTR buffer, int maxCount) {
+  const size_t count = std::min(text.size(), static_cast<size_t>(maxCount - 1));
+  std::copy_n(text.data(), count, buffer);
+  buffer[count] = L'\0';
+  return static_cast<int>(count);
+}
+
 }  // namespace platform

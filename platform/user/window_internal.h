@@ -56,4 +56,8 @@ void ReleaseDcs(std::vector<HDC> dcs);
 // Property names as keys: upper case, or "#<atom>" for an integer name.
 std::wstring PropKey(LPCWSTR name);
 
+// Copies `text` into a caller's buffer of `maxCount` characters (maxCount > 0), cut to fit and
+// NUL-terminated; answers the characters copied.
+int CopyToBuffer(const std::wstring& text, LPWSTR buffer, int maxCount);
+
 }  // namespace platform

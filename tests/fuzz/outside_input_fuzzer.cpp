@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
+#include "base/relative_path.h"
 #include "launcher/json_helpers.h"
-#include "launcher/relative_path.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/relative_path.h"
+#include "base/relative_path.h"
 #include "update/version_map.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

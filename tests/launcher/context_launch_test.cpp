@@ -10,9 +10,9 @@
 #include <optional>
 #include <thread>
 
+#include "base/process_launcher.h"
 #include "context_fixture.h"
 #include "launcher/launcher_context.h"
-#include "launcher/process_launcher.h"
 #include "update/state_machine.h"
 
 namespace {

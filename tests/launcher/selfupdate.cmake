@@ -8,7 +8,6 @@ launcher_warnings(selfupdate_fake_launcher)
 
 if(TARGET launcher_tests)
   add_dependencies(launcher_tests selfupdate_fake_launcher)
-  target_sources(launcher_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/font_lsan_suppressions.cpp)
   target_compile_definitions(launcher_tests PRIVATE
     FAKE_LAUNCHER_PATH="$<TARGET_FILE:selfupdate_fake_launcher>")
   set(_tlwg /usr/share/fonts/truetype/tlwg)

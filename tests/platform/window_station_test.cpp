@@ -113,6 +113,13 @@ TEST(WindowStation, SendToAHungPeerReturnsAfterTheBoundedWait) {
   EXPECT_TRUE(IsWindow(hwnd));
   EXPECT_EQ(GetPropW(hwnd, L"_TAV_LAUNCHER_"), hwnd);
   EXPECT_EQ(FindWindowW(className.c_str(), nullptr), hwnd);
+  wchar_t text[64] = {};
+  EXPECT_EQ(GetClassNameW(hwnd, text, 64), static_cast<int>(className.size()));
+  EXPECT_EQ(text, className);
+  EXPECT_EQ(GetClassNameW(hwnd, text, 4), 3);  // cut to the buffer
+  EXPECT_EQ(std::wstring(text), className.substr(0, 3));
+  EXPECT_EQ(GetWindowTextW(hwnd, text, 64), 4);
+  EXPECT_STREQ(text, L"peer");
   EXPECT_TRUE(PostMessageW(hwnd, WM_USER, 1, 2));
 
   DWORD_PTR result = 5;
@@ -128,6 +135,8 @@ TEST(WindowStation, SendToAHungPeerReturnsAfterTheBoundedWait) {
   peer.CloseInput();
   EXPECT_EQ(peer.Wait(), 0);
   EXPECT_FALSE(IsWindow(hwnd));
+  EXPECT_EQ(GetClassNameW(hwnd, text, 64), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_WINDOW_HANDLE));
   EXPECT_FALSE(std::filesystem::exists(SocketOf(peer.pid())));
 }
 

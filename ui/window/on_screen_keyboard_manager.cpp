@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/process_launcher.h"
 #include "base/string_util.h"
-#include "launcher/process_launcher.h"
 #include "platform/windows.h"
 #include "ui/window/keyboard_program_finder.h"
 #include "ui/window/timer_manager.h"

@@ -1,7 +1,7 @@
 #include "ui/window/zip_entry_name.h"
 
+#include "base/relative_path.h"
 #include "base/string_util.h"
-#include "launcher/relative_path.h"
 
 namespace ui {
 

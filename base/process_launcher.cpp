@@ -1,10 +1,10 @@
-#include "launcher/process_launcher.h"
+#include "base/process_launcher.h"
 
 #include <filesystem>
 #include <system_error>
 #include <vector>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 #include "platform/kernel/detached_process.h"
 #include "platform/windows.h"
 

@@ -1,4 +1,4 @@
-#include "launcher/relative_path.h"
+#include "base/relative_path.h"
 
 #include <gtest/gtest.h>
 

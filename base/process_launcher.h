@@ -1,4 +1,5 @@
-// Starting another program: the launcher's own temporary copy for a self-update, and the game.
+// Starting another program: the launcher's own temporary copy for a self-update, the game and
+// the on-screen keyboard.
 #pragma once
 
 #include <string>

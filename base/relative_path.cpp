@@ -1,9 +1,9 @@
-#include "launcher/relative_path.h"
+#include "base/relative_path.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "launcher/fs_path.h"
+#include "base/fs_path.h"
 
 #include "base/path_util.h"
 #include "base/string_util.h"
