@@ -39,7 +39,6 @@ class Layout {
   // Stores the DPI-scaled gap and re-lays out the owner.
   virtual void SetChildMargin(int32_t margin);
 
-  Box* GetOwner() const { return owner_; }
   void SetOwner(Box* owner) { owner_ = owner; }
 
   // Places one visible child against the rectangle by its margin, size and alignment; returns

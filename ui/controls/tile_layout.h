@@ -18,7 +18,6 @@ class TileLayout : public Layout {
   SIZE FitSizeToChildren(const std::vector<Control*>& children, SIZE available) override;
 
   int32_t GetColumns() const { return columns_; }
-  SIZE GetItemSize() const { return itemSize_; }
 
  private:
   // The height of the row that starts at `first`: its tallest child with margins.
