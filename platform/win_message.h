@@ -137,6 +137,13 @@
 #define MK_CONTROL 0x0008
 #define MK_MBUTTON 0x0010
 
+// WM_NOTIFY's lParam: the sender of a notification.
+struct NMHDR {
+  HWND hwndFrom;
+  UINT_PTR idFrom;
+  UINT code;
+};
+
 // --- Queue status and waiting ------------------------------------------------------------
 #define QS_KEY 0x0001
 #define QS_MOUSEMOVE 0x0002

@@ -304,6 +304,33 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC screenDc, const POINT* destination, cons
                          HDC source, const POINT* sourcePoint, COLORREF colorKey,
                          const BLENDFUNCTION* blend, DWORD flags);
 
+// --- Keyboard and mouse state -----------------------------------------------------------
+#define VK_TAB 0x09
+#define VK_SHIFT 0x10
+
+// The state of a key as the calling thread's dispatched key messages left it: negative while
+// the key is down.
+SHORT GetKeyState(int virtualKey);
+// The pointer position (screen coordinates) of the last mouse message the calling thread
+// dispatched.
+BOOL GetCursorPos(LPPOINT point);
+
+// Mouse tracking: after TME_HOVER the tracked window gets WM_MOUSEHOVER (lParam: the client
+// point) once the mouse rested on it for dwHoverTime milliseconds; after TME_LEAVE it gets
+// WM_MOUSELEAVE when the calling thread dispatches a mouse message to another window. Each
+// request ends with its message. Only on the window's thread.
+#define TME_HOVER 0x00000001
+#define TME_LEAVE 0x00000002
+#define HOVER_DEFAULT 0xFFFFFFFF
+struct TRACKMOUSEEVENT {
+  DWORD cbSize;
+  DWORD dwFlags;
+  HWND hwndTrack;
+  DWORD dwHoverTime;
+};
+using LPTRACKMOUSEEVENT = TRACKMOUSEEVENT*;
+BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT track);
+
 // --- Cursor ------------------------------------------------------------------------------
 // System cursors only (instance null, an IDC_* id); the display back end shows them.
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR cursorName);

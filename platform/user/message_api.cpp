@@ -3,6 +3,7 @@
 
 #include "platform/station/station_client.h"
 #include "platform/station/window_station.h"
+#include "platform/user/dispatched_input.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/queue_registry.h"
 #include "platform/user/window_dispatch.h"
@@ -145,6 +146,7 @@ LRESULT DispatchMessageW(const MSG* msg) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
+  platform::DispatchedInput::Current().Note(*msg);
   return platform::CallWindowProcedure(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

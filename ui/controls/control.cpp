@@ -177,6 +177,11 @@ void Control::SetPos(RECT rect) {
   InvalidateInWindow(dirty);
 }
 
+void Control::SetFocus() {
+  if (noFocus_ || window_ == nullptr) return;
+  window_->SetFocusControl(this);
+}
+
 bool Control::IsFocused() const { return focused_; }
 
 bool Control::IsTabStop() const { return true; }
@@ -448,6 +453,9 @@ void Control::SetVisible(bool visible) {
   const bool wasVisible = IsVisible();
   visible_ = visible;
   focused_ = false;
+  if (!visible && window_ != nullptr && window_->GetFocusControl() == this) {
+    window_->SetFocusControl(nullptr);
+  }
   if (IsVisible() != wasVisible) RelayoutAncestors();
   if (!IsVisible()) StopAnimatedBackground(-1);
 }

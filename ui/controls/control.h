@@ -78,6 +78,8 @@ class Control : public PlaceHolder, public IStateImageOwner {
   virtual void SetEnabled(bool enabled);
   virtual bool IsMouseEnabled() const;
   virtual void SetMouseEnabled(bool enabled);
+  // Asks the host window for the keyboard focus, unless the control takes none.
+  virtual void SetFocus();
   virtual bool IsFocused() const;
   virtual bool IsTabStop() const;
   virtual bool IsMouseFocused() const;

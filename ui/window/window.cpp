@@ -155,11 +155,9 @@ void Window::ShowWindow(bool show, bool takeFocus) {
 void Window::OnWindowGone(HWND /*hwnd*/) {}
 
 LRESULT Window::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_PAINT) {
-    PaintWindow();
-    return 0;
-  }
-  if (msg == UIMSG_REAP_CONTROLS) ReapControls();
+  bool handled = false;
+  const LRESULT result = RouteMessage(msg, wParam, lParam, handled);
+  if (handled) return result;
   return CallWindowProcW(previousWndProc_, hwnd_, msg, wParam, lParam);
 }
 
@@ -308,7 +306,7 @@ void Window::Init(HWND hwnd) {
 }
 
 bool Window::AttachRootControl(Control* control) {
-  focus_ = nullptr;
+  SetFocusControl(nullptr);
   keyDown_ = nullptr;
   underMouse_ = nullptr;
   hover_ = nullptr;

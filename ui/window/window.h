@@ -120,6 +120,19 @@ class Window : public virtual base::SupportWeakCallback {
   bool IsDefaultFontUnderline() const { return defaultFontUnderline_; }
   bool IsDefaultFontItalic() const { return defaultFontItalic_; }
 
+  // Runs the message filters, then turns the message into events for the control tree;
+  // handled tells whether the previous window procedure is still to run.
+  LRESULT RouteMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+  // Moves the keyboard focus to a visible, enabled control of this window; null clears it.
+  void SetFocusControl(Control* control);
+  // Moves the focus to the next (or previous) visible and enabled tab stop, wrapping around.
+  void FocusNextTabControl(bool forward);
+  // The topmost visible, mouse-enabled control at the client point, or null.
+  Control* FindControlAt(POINT point) const;
+  // Updates the control under the mouse and the hover control with their leave and enter
+  // events; false when the control under the mouse belongs to another window.
+  bool HandleMouseEnterLeave(POINT point, WPARAM wParam, LPARAM lParam);
+
   Control* GetFocusControl() const { return focus_; }
   Control* GetHoverControl() const { return hover_; }
   Control* GetEventClickControl() const { return buttonDown_; }
@@ -158,7 +171,9 @@ class Window : public virtual base::SupportWeakCallback {
   Control* touch_ = nullptr;
   Control* pointer_ = nullptr;
   POINT lastMousePos_{-1, -1};
+  POINT lastTouchPos_{-1, -1};
   bool arrangePending_ = false;
+  bool mouseTracking_ = false;
   bool captured_ = false;
   std::wstring resourcePath_;
   HFONT defaultFont_ = nullptr;
@@ -192,6 +207,24 @@ class Window : public virtual base::SupportWeakCallback {
   void Present(HDC paintDc, const RECT& update, const RECT& client);
   // FindControl visitor that enters a named control in the name map of the window in data.
   static Control* RegisterName(Control* control, LPVOID window);
+
+  // Message routing, one step per kind of message.
+  LRESULT RouteThroughFilters(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
+  void OnSize(WPARAM wParam, LPARAM lParam);
+  void OnKillFocus(WPARAM wParam, LPARAM lParam);
+  void OnClose(WPARAM wParam, LPARAM lParam);
+  bool OnSetCursor(WPARAM wParam, LPARAM lParam);
+  void OnContextMenu(WPARAM wParam, LPARAM lParam);
+  void OnKeyDown(WPARAM wParam, LPARAM lParam);
+  void OnMouseMove(WPARAM wParam, LPARAM lParam);
+  // A button press: the control under the mouse becomes the button-down control and takes the
+  // mouse capture (and, when asked, the keyboard focus) before it gets the event.
+  void OnButtonDown(int eventType, bool takeFocus, WPARAM wParam, LPARAM lParam);
+  // A release: the button-down control gets the event; keep leaves the reference set.
+  void OnButtonUp(int eventType, bool keep, WPARAM wParam, LPARAM lParam);
+  void OnMouseWheel(WPARAM wParam, LPARAM lParam);
+  bool OnMouseHover(WPARAM wParam, LPARAM lParam);
+  void OnMouseLeave();
 };
 
 }  // namespace ui
