@@ -190,6 +190,32 @@ TEST(BoxVisibility, ChildrenFollowTheBoxsVisibilityAndEnabling) {
   EXPECT_FALSE(outer.IsTabStop());
 }
 
+TEST(BoxVisibility, HidingABoxTakesTheFocusFromAControlInside) {
+  PlainWindow window;
+  ASSERT_TRUE(window.CreateAt(RECT{0, 0, 100, 100}));
+  auto* root = new Box;
+  auto* inner = new Box;
+  root->Add(inner);
+  Control* leaf = AddChild(*inner);
+  Control* sibling = AddChild(*root);
+  ASSERT_TRUE(window.AttachRootControl(root));
+  std::vector<int> events;
+  leaf->GetCodeEventHandlers()[kEventKillFocus].push_back([&events](EventArgs* event) {
+    events.push_back(event->type);
+    return true;
+  });
+  window.SetFocusControl(leaf);
+  ASSERT_EQ(window.GetFocusControl(), leaf);
+  root->SetVisible(false);
+  EXPECT_EQ(window.GetFocusControl(), nullptr);
+  EXPECT_EQ(events, std::vector<int>{kEventKillFocus});
+  // A control outside the hidden part keeps its focus.
+  root->SetVisible(true);
+  window.SetFocusControl(sibling);
+  inner->SetVisible(false);
+  EXPECT_EQ(window.GetFocusControl(), sibling);
+}
+
 // Accepts the first control the search offers.
 Control* TakeAny(Control* control, LPVOID) { return control; }
 

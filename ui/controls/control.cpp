@@ -462,6 +462,9 @@ void Control::SetVisible(bool visible) {
 
 void Control::SetInheritedVisible(bool visible) {
   inheritedVisible_ = visible;
+  if (!visible && window_ != nullptr && window_->GetFocusControl() == this) {
+    window_->SetFocusControl(nullptr);
+  }
   if (!IsVisible()) StopAnimatedBackground(-1);
 }
 
