@@ -7,6 +7,7 @@
 #include "tests/ui_window/driven_timers.h"
 #include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
+#include "ui/controls/box.h"
 #include "ui/controls/control.h"
 #include "ui/render/i_render_context.h"
 #include "ui/render/i_render_factory.h"
@@ -210,6 +211,24 @@ TEST_F(ControlPaint, TheHoverFadeBlendsTheHotColourOverTheNormalOne) {
   canvas_->Clear();
   control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 40, 30});
   EXPECT_EQ(Pixel(15, 15), kBlue);
+}
+
+TEST_F(ControlPaint, HidingTheParentBoxStopsAnAnimatedBackgroundOnItsCurrentFrame) {
+  const fixtures::GifFrame frame{std::vector<uint8_t>(4, 0), 5, -1};
+  const fixtures::Bytes gif = fixtures::EncodeGif(2, 2, {0xFF0000, 0x0000FF}, {frame, frame});
+  dir_.WriteFile("resources/themes/default/spin.gif", std::string(gif.begin(), gif.end()));
+  Box box;
+  auto* control = new Control;
+  box.Add(control);
+  control->SetPos(RECT{0, 0, 40, 30});
+  control->SetAttribute(L"bkimage", L"spin.gif");
+  control->PaintWithAlpha(canvas_.get(), RECT{0, 0, 40, 30});
+  Image& bk = control->GetBkImageData();
+  ASSERT_TRUE(bk.animating);
+  control->StartAnimatedBackground();
+  box.SetVisible(false);
+  EXPECT_FALSE(bk.animating);
+  EXPECT_EQ(bk.currentFrame, 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
+#include "ui/controls/control.h"
 #include "ui/window/global_resources.h"
 
 namespace ui {
@@ -53,6 +54,7 @@ TEST_F(WindowPaint, TheRootIsArrangedToTheClientAreaAndPaintedIntoTheSurface) {
 TEST_F(WindowPaint, ALayeredWindowFadesInAndKeepsItsPerPixelAlpha) {
   PlainWindow window;
   ASSERT_TRUE(window.CreateAt(RECT{0, 0, 60, 40}, true));
+  window.GetShadow().SetAttached(false);  // with a shadow the content is made opaque
   auto* root = new Box;
   root->SetAttribute(L"bkcolor", L"paint_glass");
   ASSERT_TRUE(window.AttachRootControl(root));
@@ -83,7 +85,7 @@ TEST_F(WindowPaint, AnAutoSizedRootSizesTheWindowBeforeThePaint) {
   dir_.WriteFile("resources/themes/default/panel.png", SolidPng(30, 20, 0xFF00FF00));  // green
   PlainWindow window;
   ASSERT_TRUE(window.CreateAt(RECT{5, 6, 200, 200}));
-  auto* root = new Box;
+  auto* root = new Control;  // sized by its image
   root->SetAttribute(L"width", L"auto");
   root->SetAttribute(L"height", L"auto");
   root->SetAttribute(L"minheight", L"25");
@@ -113,6 +115,63 @@ TEST_F(WindowPaint, OnlyTheInvalidAreaOfAnOpaqueWindowIsCopied) {
   ASSERT_TRUE(platform::CopyWindowSurface(window.GetHWND(), &surface));
   EXPECT_EQ(surface.PixelAt(5, 5), 0xFF0000FFu);
   EXPECT_EQ(surface.PixelAt(20, 20), 0xFFFF0000u);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST_F(WindowPaint, ABoxPaintsItsVisibleChildrenInOrderLaterOnesOnTop) {
+  PlainWindow window;
+  ASSERT_TRUE(window.CreateAt(RECT{0, 0, 60, 40}));
+  auto* root = new Box;
+  for (const wchar_t* color : {L"paint_red", L"paint_blue", L"paint_glass"}) {
+    auto* child = new Control;
+    child->SetAttribute(L"bkcolor", color);
+    root->Add(child);
+  }
+  root->GetItemAt(2)->SetVisible(false);
+  root->GetItemAt(1)->SetAttribute(L"margin", L"30,0,0,0");
+  ASSERT_TRUE(window.AttachRootControl(root));
+  const platform::Surface surface = Painted(window);
+  EXPECT_EQ(surface.PixelAt(10, 20), 0xFFFF0000u);
+  EXPECT_EQ(surface.PixelAt(40, 20),
+            0xFF0000FFu);  // over the red one; the hidden one is not painted
+}
+
+TEST_F(WindowPaint, ALayeredWindowMakesTheRootsContentOpaqueByShadowOrAlphaFixBorder) {
+  struct Case {
+    bool shadow;
+    RECT alphaFix;
+    bool boxRoot;
+    POINT point;
+    int alpha;
+  };
+  // A translucent root of 60 x 40 with padding 10 when it is a box.
+  const Case cases[] = {
+      {true, RECT{0, 0, 0, 0}, true, POINT{30, 20}, 0xFF},   // inside the content
+      {true, RECT{0, 0, 0, 0}, true, POINT{3, 3}, 0x80},     // in the padding
+      {true, RECT{0, 0, 0, 0}, false, POINT{30, 20}, 0x80},  // not a container: skipped
+      {false, RECT{5, 5, 5, 5}, true, POINT{30, 20}, 0xFF},
+      {false, RECT{5, 5, 5, 5}, true, POINT{12, 12}, 0x80},  // in the alpha-fix border
+      {false, RECT{5, 5, 5, 5}, false, POINT{30, 20}, 0x80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "shadow " << c.shadow << " box " << c.boxRoot << " at "
+                                    << c.point.x << "," << c.point.y);
+    PlainWindow window;
+    ASSERT_TRUE(window.CreateAt(RECT{0, 0, 60, 40}, true));
+    window.GetShadow().SetAttached(c.shadow);
+    window.SetAlphaFixCorner(c.alphaFix);
+    Control* root = c.boxRoot ? new Box : new Control;
+    root->SetAttribute(L"padding", L"10,10,10,10");
+    root->SetAttribute(L"bkcolor", L"paint_glass");
+    ASSERT_TRUE(window.AttachRootControl(root));
+    const platform::Surface surface = Painted(window);
+    EXPECT_NEAR(static_cast<int>(surface.PixelAt(c.point.x, c.point.y) >> 24), c.alpha, 1);
+  }
 }
 
 }  // namespace

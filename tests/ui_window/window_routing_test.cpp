@@ -57,7 +57,7 @@ class ProbeBox : public Box {
     children_.push_back(std::move(child));
     return raw;
   }
-  void Remove(Control* child) {
+  void Discard(Control* child) {
     children_.erase(std::find_if(children_.begin(), children_.end(),
                                  [child](const auto& owned) { return owned.get() == child; }));
   }
@@ -403,7 +403,7 @@ TEST_F(RoutedWindow, ResizingTellsTheFocusControlAndRearrangesTheTree) {
 TEST_F(RoutedWindow, ControlsDeletedByTheEventsOfTheWindowAreNotReferencedAfterwards) {
   // The control the mouse enters removes itself: it must not become the hover control.
   a_->GetCodeEventHandlers()[kEventMouseEnter].push_back([this](EventArgs*) {
-    root_->Remove(a_);
+    root_->Discard(a_);
     return true;
   });
   Post(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
@@ -416,7 +416,7 @@ TEST_F(RoutedWindow, ControlsDeletedByTheEventsOfTheWindowAreNotReferencedAfterw
   Probe* c = root_->Add(std::make_unique<Probe>("C", &trace_), RECT{0, 50, 10, 60});
   window_.SetFocusControl(b_);
   b_->GetCodeEventHandlers()[kEventKillFocus].push_back([this, c](EventArgs*) {
-    root_->Remove(c);
+    root_->Discard(c);
     return true;
   });
   window_.SetFocusControl(c);

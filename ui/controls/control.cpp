@@ -217,20 +217,27 @@ void Control::DispatchEvent(EventArgs& event) {
     HandleMessage(event);
     return;
   }
-  // A handler may destroy this control; nothing of it is touched afterwards.
-  const std::weak_ptr<base::WeakFlag> flag = GetWeakFlag();
-  const std::function<bool()> alive = [&flag] { return !flag.expired(); };
   bool proceed = true;
-  const auto invoke = [&](EventHandlerMap& handlers, int type) {
-    const auto found = handlers.find(type);
-    if (found == handlers.end()) return true;
-    proceed = InvokeEventHandlers(found->second, event, alive);
-    return alive();
-  };
-  if (!invoke(codeEvents_, event.type) || !invoke(codeEvents_, kEventAll)) return;
-  if (proceed && !invoke(skinEvents_, event.type)) return;
-  if (!invoke(skinEvents_, kEventAll)) return;
-  if (proceed) HandleMessage(event);
+  // A handler may destroy this control; nothing of it is touched afterwards.
+  if (InvokeOwnHandlers(event, proceed) && proceed) HandleMessage(event);
+}
+
+bool Control::InvokeOwnHandlers(EventArgs& event, bool& proceed) {
+  if (!InvokeHandlerList(codeEvents_, event.type, event, proceed) ||
+      !InvokeHandlerList(codeEvents_, kEventAll, event, proceed)) {
+    return false;
+  }
+  if (proceed && !InvokeHandlerList(skinEvents_, event.type, event, proceed)) return false;
+  return InvokeHandlerList(skinEvents_, kEventAll, event, proceed);
+}
+
+bool Control::InvokeHandlerList(EventHandlerMap& handlers, int type, EventArgs& event,
+                                bool& proceed) {
+  const auto found = handlers.find(type);
+  if (found == handlers.end()) return true;
+  const std::weak_ptr<base::WeakFlag> flag = GetWeakFlag();
+  proceed = InvokeEventHandlers(found->second, event, [&flag] { return !flag.expired(); });
+  return !flag.expired();
 }
 
 void Control::HandleMessage(EventArgs& event) {
@@ -463,6 +470,14 @@ void Control::SetVisible(bool visible) {
     window_->SetFocusControl(nullptr);
   }
   if (IsVisible() != wasVisible) RelayoutAncestors();
+  if (!IsVisible()) StopAnimatedBackground(-1);
+}
+
+void Control::SetInheritedVisible(bool visible) {
+  inheritedVisible_ = visible;
+  if (!visible && window_ != nullptr && window_->GetFocusControl() == this) {
+    window_->SetFocusControl(nullptr);
+  }
   if (!IsVisible()) StopAnimatedBackground(-1);
 }
 

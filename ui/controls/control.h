@@ -73,6 +73,8 @@ class Control : public PlaceHolder, public IStateImageOwner {
   // when the first completes; without show animations it is shown or hidden at once.
   virtual void SetVisibleAnimated(bool visible);
   virtual void SetVisible(bool visible);
+  // Whether every ancestor is visible, as the parent box passes it on; no relayout.
+  virtual void SetInheritedVisible(bool visible);
   virtual bool IsEnabled() const;
   // Enabling returns to the normal state, disabling enters the disabled state.
   virtual void SetEnabled(bool enabled);
@@ -205,6 +207,13 @@ class Control : public PlaceHolder, public IStateImageOwner {
   virtual bool MouseLeave(EventArgs& event);
   virtual bool ButtonDown(EventArgs& event);
   virtual bool ButtonUp(EventArgs& event);
+
+  // The control's own handler lists for an event it sent, in delivery order; proceed is set
+  // by the last list run. False when a handler destroyed the control.
+  bool InvokeOwnHandlers(EventArgs& event, bool& proceed);
+  // Runs the list of one type when the map has one and sets proceed to its result. False when
+  // a handler destroyed the control.
+  bool InvokeHandlerList(EventHandlerMap& handlers, int type, EventArgs& event, bool& proceed);
 
   // Re-arranges auto-sized controls whose content changed, else repaints.
   void RelayoutOrRedraw();

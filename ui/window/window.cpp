@@ -9,6 +9,7 @@
 #include "platform/win_monitor.h"
 #include "platform/win_process.h"
 #include "platform/win_window.h"
+#include "ui/controls/box.h"
 #include "ui/controls/control.h"
 #include "ui/render/auto_clip.h"
 #include "ui/render/i_render_context.h"
@@ -273,11 +274,33 @@ void Window::WidenAtScreenEdges(RECT& update) const {
   if (window.bottom > bottom && update.bottom + origin.y >= bottom) update.bottom = client.bottom;
 }
 
-void Window::RestoreAlpha(const RECT& /*update*/) {
-  if (shadow_.IsAttached()) return;
+void Window::RestoreAlpha(const RECT& update) {
+  // The cases that use the root's content rectangle need a container as the root.
+  const Box* rootBox = dynamic_cast<const Box*>(root_);
+  if (shadow_.IsAttached()) {
+    if (rootBox == nullptr) return;
+    const RECT content = rootBox->GetContentRect();
+    RECT rect{};
+    IntersectRect(&rect, &update, &content);
+    const RECT padding = rootBox->GetLayout()->GetPadding();
+    renderContext_->RestoreAlpha(
+        rect, RECT{padding.left + 1, padding.top + 1, padding.right + 1, padding.bottom + 1}, 0);
+    return;
+  }
   const bool alphaFixBorder = alphaFixCorner_.left > 0 || alphaFixCorner_.top > 0 ||
                               alphaFixCorner_.right > 0 || alphaFixCorner_.bottom > 0;
-  if (alphaFixBorder || previousInitSize_.cx <= 0 || previousInitSize_.cy <= 0) return;
+  if (alphaFixBorder) {
+    if (rootBox == nullptr) return;
+    const RECT content = rootBox->GetContentRect();
+    const RECT inner{content.left + alphaFixCorner_.left, content.top + alphaFixCorner_.top,
+                     content.right - alphaFixCorner_.right,
+                     content.bottom - alphaFixCorner_.bottom};
+    RECT rect{};
+    IntersectRect(&rect, &update, &inner);
+    renderContext_->RestoreAlpha(rect, RECT{0, 0, 0, 0}, 0);
+    return;
+  }
+  if (previousInitSize_.cx <= 0 || previousInitSize_.cy <= 0) return;
   // The area of the first initial size, centred in the window, is opaque content.
   RECT window{};
   GetWindowRect(hwnd_, &window);
