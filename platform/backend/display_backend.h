@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/surface.h"
@@ -31,6 +32,8 @@ class DisplayBackend {
   // The window's rectangle in screen coordinates changed (or it was raised/activated).
   virtual void WindowMoved(HWND hwnd, const RECT& rect) = 0;
   virtual void WindowActivated(HWND hwnd) = 0;
+  // The title of a top-level window changed (any thread).
+  virtual void WindowRetitled(HWND hwnd, const std::wstring& title) = 0;
   // New pixels in `dirty` (client coordinates) of the window's surface.
   virtual void Present(HWND hwnd, const Surface& surface, const RECT& dirty) = 0;
   // A system cursor (an IDC_* id) for the window under the pointer.

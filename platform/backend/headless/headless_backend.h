@@ -28,6 +28,7 @@ class HeadlessBackend : public DisplayBackend {
   void WindowShown(HWND hwnd, bool visible) override;
   void WindowMoved(HWND hwnd, const RECT& rect) override;
   void WindowActivated(HWND hwnd) override;
+  void WindowRetitled(HWND hwnd, const std::wstring& title) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
   bool BeginDrag(HWND hwnd, int hitTest) override;
