@@ -1,6 +1,7 @@
 // The Windows substitute layer: everything the system's code calls under Windows' names.
 #pragma once
 
+#include "platform/win_desktop.h"
 #include "platform/win_error.h"
 #include "platform/win_kernel.h"
 #include "platform/win_keys.h"

@@ -10,7 +10,6 @@
 #include "platform/backend/gtk/gtk_main_context_wait.h"
 #include "platform/backend/gtk/gtk_monitor_list.h"
 #include "platform/backend/gtk/gtk_top_level.h"
-#include "platform/win_process.h"
 #include "platform/win_window.h"
 
 namespace platform {
@@ -18,13 +17,6 @@ namespace platform {
 namespace {
 
 bool IsNativeTopLevel(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) == 0; }
-
-gboolean RunJob(gpointer data) {
-  (*static_cast<std::function<void()>*>(data))();
-  return G_SOURCE_REMOVE;
-}
-
-void DeleteJob(gpointer data) { delete static_cast<std::function<void()>*>(data); }
 
 }  // namespace
 
@@ -39,28 +31,17 @@ std::unique_ptr<DisplayBackend> GtkBackend::Create() {
   return std::unique_ptr<DisplayBackend>(new GtkBackend(display));
 }
 
-GtkBackend::GtkBackend(GdkDisplay* display) : display_(display) {
+GtkBackend::GtkBackend(GdkDisplay* display)
+    : display_(display), desktop_(&events_, [this](HWND hwnd) {
+        GtkTopLevel* window = Find(hwnd);
+        return window ? window->native() : nullptr;
+      }) {
   g_signal_connect(display_, "monitor-added", G_CALLBACK(OnMonitorsChanged), this);
   g_signal_connect(display_, "monitor-removed", G_CALLBACK(OnMonitorsChanged), this);
   RefreshMonitors();
 }
 
 GtkBackend::~GtkBackend() { g_signal_handlers_disconnect_by_data(display_, this); }
-
-bool GtkBackend::OnEventThread() const { return eventThread_.load() == GetCurrentThreadId(); }
-
-void GtkBackend::RunOnEventThread(std::function<void()> job) {
-  if (OnEventThread()) {
-    job();
-    return;
-  }
-  // Always through a source: invoking directly could run GTK on this thread.
-  GSource* source = g_idle_source_new();
-  g_source_set_priority(source, G_PRIORITY_DEFAULT);
-  g_source_set_callback(source, &RunJob, new std::function<void()>(std::move(job)), &DeleteJob);
-  g_source_attach(source, nullptr);
-  g_source_unref(source);
-}
 
 GtkTopLevel* GtkBackend::Find(HWND hwnd) const {
   const auto it = windows_.find(hwnd);
@@ -79,14 +60,13 @@ void GtkBackend::OnMonitorsChanged(GdkDisplay*, GdkMonitor*, gpointer self) {
 
 void GtkBackend::WindowCreated(HWND hwnd) {
   if (!IsNativeTopLevel(hwnd)) return;
-  DWORD none = 0;
-  eventThread_.compare_exchange_strong(none, GetCurrentThreadId());
+  events_.Adopt();
   RECT rect{};
   GetWindowRect(hwnd, &rect);
   wchar_t title[512] = {};
   GetWindowTextW(hwnd, title, 512);
   const HWND owner = GetWindow(hwnd, GW_OWNER);
-  RunOnEventThread([this, hwnd, rect, owner, text = std::wstring(title)] {
+  events_.Run([this, hwnd, rect, owner, text = std::wstring(title)] {
     auto window = std::make_unique<GtkTopLevel>(hwnd, &input_);
     window->Place(rect);
     window->SetTitle(text);
@@ -96,38 +76,38 @@ void GtkBackend::WindowCreated(HWND hwnd) {
 }
 
 void GtkBackend::WindowDestroyed(HWND hwnd) {
-  RunOnEventThread([this, hwnd] {
+  events_.Run([this, hwnd] {
     input_.Forget(hwnd);
     windows_.erase(hwnd);
   });
 }
 
 void GtkBackend::WindowShown(HWND hwnd, bool visible) {
-  RunOnEventThread([this, hwnd, visible] {
+  events_.Run([this, hwnd, visible] {
     if (GtkTopLevel* window = Find(hwnd)) window->Show(visible);
   });
 }
 
 void GtkBackend::WindowMoved(HWND hwnd, const RECT& rect) {
-  RunOnEventThread([this, hwnd, rect] {
+  events_.Run([this, hwnd, rect] {
     if (GtkTopLevel* window = Find(hwnd)) window->Place(rect);
   });
 }
 
 void GtkBackend::WindowActivated(HWND hwnd) {
-  RunOnEventThread([this, hwnd] {
+  events_.Run([this, hwnd] {
     if (GtkTopLevel* window = Find(hwnd)) window->Activate();
   });
 }
 
 void GtkBackend::WindowRetitled(HWND hwnd, const std::wstring& title) {
-  RunOnEventThread([this, hwnd, title] {
+  events_.Run([this, hwnd, title] {
     if (GtkTopLevel* window = Find(hwnd)) window->SetTitle(title);
   });
 }
 
 void GtkBackend::Present(HWND hwnd, const Surface& surface, const RECT& dirty) {
-  if (OnEventThread()) {
+  if (events_.IsCurrent()) {
     if (GtkTopLevel* window = Find(hwnd)) {
       window->StorePixels(surface.data(), surface.stride(), surface.width(), surface.height(),
                           dirty);
@@ -137,7 +117,7 @@ void GtkBackend::Present(HWND hwnd, const Surface& surface, const RECT& dirty) {
   // Another thread's surface changes under its own painting: hand over a copy of all of it
   // (a new size needs every pixel anyway).
   auto copy = std::make_shared<Surface>(surface);
-  RunOnEventThread([this, hwnd, copy, dirty] {
+  events_.Run([this, hwnd, copy, dirty] {
     if (GtkTopLevel* window = Find(hwnd)) {
       window->StorePixels(copy->data(), copy->stride(), copy->width(), copy->height(), dirty);
     }
@@ -146,7 +126,7 @@ void GtkBackend::Present(HWND hwnd, const Surface& surface, const RECT& dirty) {
 
 void GtkBackend::SetCursorShape(LPCWSTR cursorId) {
   const char* name = CursorNameFor(cursorId);
-  RunOnEventThread([this, name] {
+  events_.Run([this, name] {
     GtkTopLevel* window = Find(input_.pointerWindow());
     if (!window || !window->gdkWindow()) return;
     GdkCursor* cursor = gdk_cursor_new_from_name(display_, name);
@@ -158,7 +138,7 @@ void GtkBackend::SetCursorShape(LPCWSTR cursorId) {
 bool GtkBackend::BeginDrag(HWND hwnd, int hitTest) {
   GtkInputTranslator::Press press;
   if (!input_.HeldPress(hwnd, &press)) return false;
-  RunOnEventThread([this, hwnd, hitTest, press] {
+  events_.Run([this, hwnd, hitTest, press] {
     if (GtkTopLevel* window = Find(hwnd)) {
       window->BeginDrag(hitTest, press.button, press.rootX, press.rootY, press.time);
     }
@@ -167,7 +147,7 @@ bool GtkBackend::BeginDrag(HWND hwnd, int hitTest) {
 }
 
 void GtkBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
-  if (OnEventThread()) {
+  if (events_.IsCurrent()) {
     WaitServingMainContext(wakeFd, timeoutMs);
   } else {
     WaitForReadable(wakeFd, timeoutMs);
@@ -177,6 +157,25 @@ void GtkBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
 std::vector<MonitorDesc> GtkBackend::Monitors() const {
   std::lock_guard lock(monitorsMutex_);
   return monitors_;
+}
+
+int GtkBackend::ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                               UINT type) {
+  return desktop_.ShowMessageBox(owner, text, caption, type);
+}
+
+bool GtkBackend::ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path) {
+  return desktop_.ChooseFolder(owner, title, path);
+}
+
+bool GtkBackend::SetClipboardText(const std::wstring& text) {
+  return desktop_.SetClipboardText(text);
+}
+
+bool GtkBackend::ClipboardText(std::wstring* text) { return desktop_.ClipboardText(text); }
+
+bool GtkBackend::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
+  return desktop_.UpdateTrayIcon(message, icon);
 }
 
 }  // namespace platform

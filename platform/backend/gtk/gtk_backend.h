@@ -8,14 +8,14 @@
 
 #include <gdk/gdk.h>
 
-#include <atomic>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/backend/display_backend.h"
+#include "platform/backend/gtk/gtk_desktop.h"
+#include "platform/backend/gtk/gtk_event_thread.h"
 #include "platform/backend/gtk/gtk_input_translator.h"
 
 namespace platform {
@@ -39,24 +39,28 @@ class GtkBackend : public DisplayBackend {
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
   std::vector<MonitorDesc> Monitors() const override;
+  int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                     UINT type) override;
+  bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path) override;
+  bool SetClipboardText(const std::wstring& text) override;
+  bool ClipboardText(std::wstring* text) override;
+  bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) override;
 
  private:
   explicit GtkBackend(GdkDisplay* display);
 
-  bool OnEventThread() const;
-  // Runs `job` on the event thread: now when called there, else from an idle source.
-  void RunOnEventThread(std::function<void()> job);
   // Event thread: the native window of hwnd, or null.
   GtkTopLevel* Find(HWND hwnd) const;
   void RefreshMonitors();  // event thread
   static void OnMonitorsChanged(GdkDisplay* display, GdkMonitor* monitor, gpointer self);
 
   GdkDisplay* const display_;
+  GtkEventThread events_;
   GtkInputTranslator input_;
-  std::atomic<DWORD> eventThread_{0};
   std::map<HWND, std::unique_ptr<GtkTopLevel>> windows_;  // event thread only
   mutable std::mutex monitorsMutex_;                      // guards monitors_
   std::vector<MonitorDesc> monitors_;
+  GtkDesktop desktop_;  // declared last: it borrows events_ and the window map
 };
 
 }  // namespace platform

@@ -89,4 +89,24 @@ std::vector<MonitorDesc> HeadlessBackend::Monitors() const {
   return monitors_;
 }
 
+int HeadlessBackend::ShowMessageBox(HWND owner, const std::wstring& text,
+                                    const std::wstring& caption, UINT type) {
+  return desktop_.ShowMessageBox(owner, text, caption, type);
+}
+
+bool HeadlessBackend::ChooseFolder(HWND, const std::wstring& title, std::wstring* path) {
+  return desktop_.ChooseFolder(title, path);
+}
+
+bool HeadlessBackend::SetClipboardText(const std::wstring& text) {
+  desktop_.SetClipboardText(text);
+  return true;
+}
+
+bool HeadlessBackend::ClipboardText(std::wstring* text) { return desktop_.ClipboardText(text); }
+
+bool HeadlessBackend::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
+  return desktop_.UpdateTrayIcon(message, icon);
+}
+
 }  // namespace platform
