@@ -3,13 +3,17 @@
 // follows title, geometry, drags and close requests.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/display_backend.h"
+#include "platform/com/global_memory.h"
 #include "platform/gdi/gdi.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
@@ -148,6 +152,9 @@ class GtkDisplay : public ::testing::Test {
     if (!server.Start(&startError_)) return;
     setenv("DISPLAY", server.display().c_str(), 1);
     setenv("LAUNCHER_DISPLAY_BACKEND", "gtk", 1);
+    // A private session: no settings daemon or accessibility bus to reach.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
     x_ = XOpenDisplay(server.display().c_str());
     if (!x_) startError_ = "the virtual X server refused a connection";
   }
@@ -225,6 +232,44 @@ class GtkDisplay : public ::testing::Test {
     }
     if (children) XFree(children);
     return found;
+  }
+
+  // What a window manager sends when the user closes a window.
+  void RequestClose(Window native) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = native;
+    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, native, False, NoEventMask, &event);
+    XFlush(x_);
+  }
+
+  // Moves the pointer onto the middle of a native window, which then gets the keys.
+  void PointAt(Window native) {
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XGetWindowAttributes(x_, native, &attributes);
+    XTranslateCoordinates(x_, native, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+    MovePointer(x + attributes.width / 2, y + attributes.height / 2);
+  }
+
+  // Waits for a mapped native window of that name and points at it.
+  Window AwaitNative(const char* title) {
+    Window native = 0;
+    PumpUntil([&] {
+      native = FindNative(title);
+      XWindowAttributes attributes{};
+      return native && XGetWindowAttributes(x_, native, &attributes) &&
+             attributes.map_state == IsViewable;
+    });
+    if (native) PointAt(native);
+    PumpUntil([] { return true; });
+    return native;
   }
 
   static inline Display* x_ = nullptr;
@@ -361,15 +406,7 @@ TEST_F(GtkDisplay, CloseRequestBecomesWmClose) {
   OpenWindow(60, 50, L"closing window");
   const Window native = FindNative("closing window");
   ASSERT_NE(native, 0u);
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = native;
-  event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x_, native, False, NoEventMask, &event);
-  XFlush(x_);
+  RequestClose(native);
   ASSERT_TRUE(PumpUntil([] { return Saw(WM_CLOSE); }));
   EXPECT_FALSE(IsWindow(hwnd_));  // the default procedure destroyed it
   EXPECT_TRUE(PumpUntil([&] { return FindNative("closing window") == 0; }));
@@ -382,6 +419,154 @@ TEST_F(GtkDisplay, MonitorsComeFromTheDisplay) {
   ASSERT_TRUE(GetMonitorInfoW(monitor, &info));
   EXPECT_EQ(info.rcMonitor.right - info.rcMonitor.left, 1024);
   EXPECT_EQ(info.rcMonitor.bottom - info.rcMonitor.top, 768);
+}
+
+TEST_F(GtkDisplay, MessageBoxAnswersTheButtonTheKeyChooses) {
+  struct Case {
+    KeySym key;
+    UINT type;
+    int answer;
+  };
+  const Case cases[] = {
+      {XK_Return, MB_OKCANCEL | MB_ICONQUESTION, IDOK},  // the first button is the default
+      {XK_Escape, MB_OKCANCEL, IDCANCEL},                // closing
+      {XK_Escape, MB_YESNO, IDNO},
+  };
+  OpenWindow(60, 50);
+  for (const auto& c : cases) {
+    std::atomic<int> answer{-1};
+    std::thread asker([&] { answer = MessageBoxW(hwnd_, L"Go on?", L"box caption", c.type); });
+    const Window box = AwaitNative("box caption");
+    EXPECT_NE(box, 0u);
+    Key(c.key, true);
+    Key(c.key, false);
+    const bool answered = PumpUntil([&] { return answer != -1; });
+    if (!answered) {
+      RequestClose(box);  // unblock the asker rather than hang the test
+      PumpUntil([&] { return answer != -1; });
+    }
+    asker.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(answer, c.answer) << "key " << c.key << " type " << c.type;
+    EXPECT_TRUE(PumpUntil([&] { return FindNative("box caption") == 0; }));
+  }
+}
+
+TEST_F(GtkDisplay, FolderChooserAnswersTheWaitingThreadWhileTheUiThreadRuns) {
+  OpenWindow(60, 50);
+  // Shared with the runner, which may outlive a failed test rather than hang it.
+  struct Run {
+    std::atomic<bool> finished{false};
+    PIDLIST_ABSOLUTE list = nullptr;
+  };
+  auto run = std::make_shared<Run>();
+  const HWND owner = hwnd_;
+  std::thread([run, owner] {
+    BROWSEINFOW info{};
+    info.hwndOwner = owner;
+    info.lpszTitle = L"pick a folder";
+    info.ulFlags = BIF_NEWDIALOGSTYLE | BIF_DONTGOBELOWDOMAIN | BIF_RETURNONLYFSDIRS;
+    run->list = SHBrowseForFolderW(&info);
+    run->finished = true;
+  }).detach();
+  const Window chooser = AwaitNative("pick a folder");
+  ASSERT_NE(chooser, 0u);
+  // No nested loop holds the UI thread: its own windows still paint while the chooser is open.
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  EXPECT_TRUE(PumpUntil([&] { return !GetUpdateRect(hwnd_, nullptr, FALSE); }));
+  EXPECT_FALSE(run->finished);
+  RequestClose(chooser);  // the user closes the chooser: cancelled
+  ASSERT_TRUE(PumpUntil([&] { return run->finished.load(); }));
+  EXPECT_EQ(run->list, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return FindNative("pick a folder") == 0; }));
+}
+
+TEST_F(GtkDisplay, ClipboardTextIsTheDisplaysClipboard) {
+  OpenWindow(60, 50);
+  const Atom clipboard = XInternAtom(x_, "CLIPBOARD", False);
+  const Atom utf8 = XInternAtom(x_, "UTF8_STRING", False);
+  const Atom property = XInternAtom(x_, "GTK_TEST_PASTE", False);
+  const Window other = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 1, 1, 0, 0, 0);
+
+  // Ours to another program: it converts the selection and reads the UTF-8 text.
+  ASSERT_TRUE(OpenClipboard(hwnd_));
+  EmptyClipboard();
+  const std::wstring copied = L"copied \u00e9\u4e2d";
+  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (copied.size() + 1) * sizeof(wchar_t));
+  std::memcpy(GlobalLock(block), copied.c_str(), (copied.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(block);
+  ASSERT_NE(SetClipboardData(CF_UNICODETEXT, block), nullptr);
+  CloseClipboard();
+  XConvertSelection(x_, clipboard, utf8, property, other, CurrentTime);
+  XFlush(x_);
+  XEvent event{};
+  ASSERT_TRUE(
+      PumpUntil([&] { return XCheckTypedWindowEvent(x_, other, SelectionNotify, &event); }));
+  ASSERT_EQ(event.xselection.property, property);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(x_, other, property, 0, 1024, True, AnyPropertyType, &type, &format, &count,
+                     &rest, &data);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(data), count), "copied \xc3\xa9\xe4\xb8\xad");
+  XFree(data);
+
+  // Another program's to ours: a thread of ours reads while this one answers the request.
+  const std::string offered = "pasted \xe4\xb8\xad";
+  XSetSelectionOwner(x_, clipboard, other, CurrentTime);
+  XFlush(x_);
+  std::atomic<bool> finished{false};
+  std::wstring pasted;
+  std::thread reader([&] {
+    if (OpenClipboard(nullptr)) {
+      if (const HANDLE text = GetClipboardData(CF_UNICODETEXT)) {
+        pasted = static_cast<const wchar_t*>(GlobalLock(text));
+        GlobalUnlock(text);
+      }
+      CloseClipboard();
+    }
+    finished = true;
+  });
+  PumpUntil([&] {
+    XEvent request{};
+    while (XCheckTypedWindowEvent(x_, other, SelectionRequest, &request)) {
+      const XSelectionRequestEvent& r = request.xselectionrequest;
+      XEvent reply{};
+      reply.xselection.type = SelectionNotify;
+      reply.xselection.requestor = r.requestor;
+      reply.xselection.selection = r.selection;
+      reply.xselection.target = r.target;
+      reply.xselection.time = r.time;
+      reply.xselection.property = None;
+      if (r.target == utf8) {
+        XChangeProperty(x_, r.requestor, r.property, utf8, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered.data()),
+                        static_cast<int>(offered.size()));
+        reply.xselection.property = r.property;
+      }
+      XSendEvent(x_, r.requestor, False, NoEventMask, &reply);
+      XFlush(x_);
+    }
+    return finished.load();
+  });
+  reader.join();
+  EXPECT_EQ(pasted, L"pasted \u4e2d");
+  XDestroyWindow(x_, other);
+}
+
+TEST_F(GtkDisplay, TrayIconIsAddedOnceAndRemoved) {
+  OpenWindow(60, 50);
+  NOTIFYICONDATAW data{};
+  data.cbSize = 976;
+  data.hWnd = hwnd_;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  data.uCallbackMessage = 2025;
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+  EXPECT_FALSE(Shell_NotifyIconW(NIM_ADD, &data));
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+  EXPECT_FALSE(Shell_NotifyIconW(NIM_DELETE, &data));
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ void RunDialog(GtkEventThread& events, const std::function<GtkWidget*()>& make,
         }),
         pending, +[](gpointer data, GClosure*) { delete static_cast<Pending*>(data); },
         static_cast<GConnectFlags>(0));
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     gtk_widget_show_all(dialog);
+    gtk_window_present(GTK_WINDOW(dialog));  // a new dialog takes the keyboard
   });
 }
 
