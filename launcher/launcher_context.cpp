@@ -31,6 +31,7 @@
 #include "ui/window/global_resources.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
+#include "update/predownload_state.h"
 #include "update/version_texts.h"
 
 namespace {
@@ -194,6 +195,8 @@ void LauncherContext::StartWorker() {
 void LauncherContext::StopWorker() {
   if (downloadHost) DownloadManager::GetInstance().Shutdown();
   SetState(nullptr);  // the current state leaves and is deleted: no state outlives the worker
+  // The pre-download's transfers are gone with the engine: it is deleted without its exit.
+  delete preDownloadState.exchange(nullptr);
   // The store keeps its keys for the life of the process; their maps are emptied.
   versionMaps.CreateStandardKeys();
 }

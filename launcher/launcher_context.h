@@ -85,6 +85,12 @@ class LauncherContext {
   // clears launchAfterUpdate) or of the game pass (which stores `launch` there) current.
   void StartUpdate();
   void StartGameUpdate(bool launch);
+  // The pre-download machine, defined with it. Start posts to the worker a task that creates
+  // and enters one when none exists (any thread). Stop exits and deletes it and clears the
+  // holder: at once when `now` (the caller is on the worker), else in a posted worker task;
+  // nothing happens without a machine.
+  void StartPreDownload();
+  void StopPreDownload(bool now);
   // Resumes the transfer engine when it is paused, else pauses it.
   void TogglePauseDownloads();
 

@@ -51,6 +51,12 @@ const char* GetPreDownloadDirA() {
   return dir.c_str();
 }
 
+const char* GetLauncherVersionMapPathA() {
+  static const std::string path =
+      JoinFolder<std::string>(GetLauncherDirA(), "launcher_version_map.txt");
+  return path.c_str();
+}
+
 const wchar_t* GetDefaultGamePath() {
   static const std::wstring path = base::GetCurrentModuleDirectory() + L"Morvandel Game";
   return path.c_str();

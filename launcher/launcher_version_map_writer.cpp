@@ -9,11 +9,11 @@
 #include "launcher/file_digest.h"
 #include "launcher/folder_util.h"
 #include "launcher/json_helpers.h"
+#include "launcher/launcher_dirs.h"
 
 namespace {
 
 constexpr const char* kBaseFolder = ".";
-constexpr const char* kMapFile = ".\\launcher_version_map.txt";
 constexpr const char* kTopLevelFiles[] = {
     "launcher.exe", "resources.zip", "SourceHanSansCNRegular.ttf", "SourceHanSansCNBold.ttf",
     "LomaN.ttf",    "LomaB.ttf",
@@ -53,5 +53,5 @@ void WriteLauncherVersionMap(const std::wstring& version) {
                         ? std::string("1.0.0")
                         : ui::StringUtil::WideToMbcs(version, ui::StringUtil::kCodePageUtf8);
   root["list"] = list;
-  (void)WriteJsonFile(kMapFile, root);
+  (void)WriteJsonFile(GetLauncherVersionMapPathA(), root);
 }

@@ -1,9 +1,11 @@
 #include "launcher/update_list_applier.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "launcher/file_digest.h"
 #include "launcher/folder_util.h"
 #include "launcher/fs_path.h"
 #include "launcher/json_helpers.h"
@@ -12,10 +14,35 @@
 #include "launcher/relative_path.h"
 #include "launcher/replacing_copy.h"
 #include "platform/user_font_folder.h"
+#include "update/version_map_document.h"
 
 namespace {
 
 std::string UpdateFolder() { return NarrowPath(GetUpdateDirW()); }
+
+// The launcher's committed map left the old entries of the files an update deferred; now that
+// they are in place it gets the digests of the placed files, so that the next launcher pass
+// finds them current. A missing or unreadable map stays as it is: the next pass hashes the
+// folder anyway.
+UpdateListOutcome RecordInLauncherMap(UpdateListOutcome outcome) {
+  if (outcome.applied.empty()) return outcome;
+  const std::string mapPath = GetLauncherVersionMapPathA();
+  VersionMapDocument map;
+  if (!map.Load(mapPath)) return outcome;
+  for (const std::string& entry : outcome.applied) {
+    std::string placed;
+    VersionMapEntry digest;
+    if (!JoinRelativePath(GetLauncherDirA(), entry, placed) ||
+        !Md5OfFile(placed, digest.md5, digest.size)) {
+      continue;
+    }
+    std::string key = entry;
+    std::replace(key.begin(), key.end(), '\\', '/');
+    map.SetEntry(key, digest);
+  }
+  (void)map.Save(mapPath);
+  return outcome;
+}
 
 }  // namespace
 
@@ -88,15 +115,16 @@ UpdateListOutcome UpdateListApplier::Apply() const {
 
 UpdateListOutcome ApplyCefUpdateList() {
   const std::string update = UpdateFolder();
-  return UpdateListApplier(update + "\\cef_update.txt", update, {GetLauncherDirA()},
-                           UpdateListApplier::EntryRule::kRelativePath)
-      .Apply();
+  return RecordInLauncherMap(UpdateListApplier(update + "\\cef_update.txt", update,
+                                               {GetLauncherDirA()},
+                                               UpdateListApplier::EntryRule::kRelativePath)
+                                 .Apply());
 }
 
 UpdateListOutcome ApplyFontUpdateList() {
   const std::string update = UpdateFolder();
-  return UpdateListApplier(update + "\\font_update.txt", update,
-                           {platform::UserFontFolder(), GetLauncherDirA()},
-                           UpdateListApplier::EntryRule::kFontFileName)
-      .Apply();
+  return RecordInLauncherMap(UpdateListApplier(update + "\\font_update.txt", update,
+                                               {platform::UserFontFolder(), GetLauncherDirA()},
+                                               UpdateListApplier::EntryRule::kFontFileName)
+                                 .Apply());
 }

@@ -45,6 +45,8 @@ class UpdateListApplier {
 };
 
 // update\cef_update.txt: browser-runtime files into the launcher folder.
-UpdateListOutcome ApplyCefUpdateList();
 // update\font_update.txt: fonts into the fonts folder and the launcher folder.
+// Both then store the digests of the files placed in the launcher folder in its committed
+// version map (when there is a readable one), which still held their old entries.
+UpdateListOutcome ApplyCefUpdateList();
 UpdateListOutcome ApplyFontUpdateList();

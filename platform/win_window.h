@@ -294,6 +294,16 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
 
+// Layered windows: the source pixels (premultiplied, with per-pixel alpha, times the blend's
+// constant alpha) replace the window's surface; `destination` and `size` move and size the
+// window first when given. Only ULW_ALPHA with AC_SRC_OVER and AC_SRC_ALPHA is supported; the
+// screen DC and the colour key are not used. Only on the window's thread.
+#define ULW_ALPHA 0x00000002
+struct BLENDFUNCTION;
+BOOL UpdateLayeredWindow(HWND hwnd, HDC screenDc, const POINT* destination, const SIZE* size,
+                         HDC source, const POINT* sourcePoint, COLORREF colorKey,
+                         const BLENDFUNCTION* blend, DWORD flags);
+
 // --- Cursor ------------------------------------------------------------------------------
 // System cursors only (instance null, an IDC_* id); the display back end shows them.
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR cursorName);

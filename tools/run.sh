@@ -7,12 +7,12 @@
 #   build/demo/launcher   the demo launcher folder: a copy of launcher.exe and save/setting.json
 #                         pointing the directory and download addresses at the server
 # Arguments are passed on to the launcher. Ctrl+C ends the launcher and the server.
-# JOBS limits the parallel build jobs (default: one per processor).
+# JOBS sets the parallel build jobs (default: 3, the machine is shared).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "${JOBS:-$(nproc)}"
+cmake --build build -j "${JOBS:-3}"
 
 launcher=build/bin/launcher.exe
 server=build/tools/content_server/content_server

@@ -78,8 +78,11 @@ void DownloadManager::Init(DownloadHost* hostIn, DownloadSettings settingsIn) {
   gateUrls = overrides.gateUrls.empty()
                  ? std::vector<std::string>{settings.directoryUrl, settings.directoryUrl}
                  : overrides.gateUrls;
-  multi = curl_multi_init();
-  curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+  // A later worker of the same process takes the transfer handle of the first one on.
+  if (multi == nullptr) {
+    multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+  }
   stats.totalBytes = 0;
   stats.downloadedBytes = 0;
   running = true;
@@ -286,10 +289,19 @@ void DownloadManager::DownloadFile(const std::string& url, const std::string& lo
                                    DownloadFinishedCallback onFinished,
                                    DownloadProgressCallback onProgress, int user, int tries,
                                    int serverIndex) {
+  QueueFile(std::make_shared<const std::vector<std::string>>(activeUrls), url, localPath, md5, size,
+            onFinished, onProgress, user, tries, serverIndex);
+}
+
+void DownloadManager::QueueFile(const ServerList& servers, const std::string& url,
+                                const std::string& localPath, const std::string& md5, int64_t size,
+                                DownloadFinishedCallback onFinished,
+                                DownloadProgressCallback onProgress, int user, int tries,
+                                int serverIndex) {
   auto report = [&](int code, const std::string& message) {
     if (onFinished) onFinished(user, code, url, message);
   };
-  if (activeUrls.empty()) {
+  if (servers->empty()) {
     report(-1, "DownloadFile URL is empty");
     return;
   }
@@ -307,15 +319,21 @@ void DownloadManager::DownloadFile(const std::string& url, const std::string& lo
       if (fd >= 0) ::close(fd);
     }
     if (!md5.empty() && !CheckFileMd5(localPath, md5, digest, byteCount)) {
-      report(-4, "check md5 error");
-      return;
+      // A stale file left in the update folder would fail every retry: the entry is empty, so
+      // is the file it wants.
+      std::filesystem::resize_file(FsPath(localPath), 0, ignored);
+      if (!CheckFileMd5(localPath, md5, digest, byteCount)) {
+        report(-4, "check md5 error");
+        return;
+      }
     }
     report(0, "");
     return;
   }
   chunkMap.erase(localPath);
   auto queue = [&](const ChunkRange& chunk) {
-    AddTask(url, localPath, md5, chunk, size, onFinished, onProgress, user, tries, serverIndex);
+    AddTask(servers, url, localPath, md5, chunk, size, onFinished, onProgress, user, tries,
+            serverIndex);
   };
   if (md5.empty()) {
     queue({0, 0, size - 1});
@@ -343,14 +361,16 @@ void DownloadManager::DownloadFile(const std::string& url, const std::string& lo
   WriteResumeFile(localPath, md5, chunkMap[localPath]);
 }
 
-void DownloadManager::AddTask(const std::string& url, const std::string& localPath,
-                              const std::string& md5, const ChunkRange& chunk, int64_t size,
+void DownloadManager::AddTask(const ServerList& servers, const std::string& url,
+                              const std::string& localPath, const std::string& md5,
+                              const ChunkRange& chunk, int64_t size,
                               DownloadFinishedCallback onFinished,
                               DownloadProgressCallback onProgress, int user, int tries,
                               int serverIndex) {
   auto* task = new DownloadTask;
   task->manager = this;
   task->url = url;
+  task->servers = servers;
   task->localPath = localPath;
   task->md5 = md5;
   task->chunkIndex = chunk.index;
@@ -437,7 +457,7 @@ bool DownloadManager::StartTask(DownloadTask& task, std::string& error) {
     if (handlePool.empty()) throw std::runtime_error("curl_easy_init failed");
     task.easyHandle = handlePool.front();
     handlePool.pop_front();
-    url = JoinUrl(activeUrls.at(static_cast<size_t>(task.serverIndex)), task.url);
+    url = JoinUrl(task.servers->at(static_cast<size_t>(task.serverIndex)), task.url);
     if (host && host->UseWebExtraParam()) url += "?t=" + std::to_string(pumpTick);
     const std::string range = std::to_string(task.position) + "-" + std::to_string(task.end);
     CURL* handle = task.easyHandle;
@@ -492,7 +512,7 @@ bool DownloadManager::CountAttempt(DownloadTask& task) {
     task.tries = 0;
     ++task.serverIndex;
   }
-  return task.serverIndex < static_cast<int>(activeUrls.size());
+  return task.serverIndex < static_cast<int>(task.servers->size());
 }
 
 // Only the answer to the asked range is written: 206 starting at the position, or 200 (the
@@ -652,8 +672,8 @@ void DownloadManager::RetryWholeFile(DownloadTask* task) {
   }
   RemoveQuietly(task->localPath);
   RemoveQuietly(ResumeFilePath(task->localPath));
-  DownloadFile(task->url, task->localPath, task->md5, task->fileSize, task->onFinished,
-               task->onProgress, task->user, task->tries, task->serverIndex);
+  QueueFile(task->servers, task->url, task->localPath, task->md5, task->fileSize, task->onFinished,
+            task->onProgress, task->user, task->tries, task->serverIndex);
   stats.CountBytes(-task->fileSize);
   PostProgressWhenDue();
   FinishTask(task, 0, "replace", false, true);

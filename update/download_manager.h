@@ -7,6 +7,7 @@
 #include <deque>
 #include <list>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -60,8 +61,9 @@ class DownloadManager {
   // The worker's shutdown: stops everything, drops the queue, frees every handle.
   void Shutdown();
 
-  // Queues the download of one file (size bytes, verified against md5 when given). The outcome
-  // goes to onFinished: 0 once complete, a negative code per failed chunk.
+  // Queues the download of one file (size bytes, verified against md5 when given) from the
+  // active servers of this moment. The outcome goes to onFinished: 0 once complete, a negative
+  // code per failed chunk.
   void DownloadFile(const std::string& url, const std::string& localPath, const std::string& md5,
                     int64_t size, DownloadFinishedCallback onFinished,
                     DownloadProgressCallback onProgress, int user, int tries = 0,
@@ -99,9 +101,14 @@ class DownloadManager {
   static size_t OnChunkData(char* data, size_t size, size_t count, void* user);
   static int OnTransferProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
 
-  void AddTask(const std::string& url, const std::string& localPath, const std::string& md5,
-               const ChunkRange& chunk, int64_t size, DownloadFinishedCallback onFinished,
-               DownloadProgressCallback onProgress, int user, int tries, int serverIndex);
+  using ServerList = std::shared_ptr<const std::vector<std::string>>;
+  void QueueFile(const ServerList& servers, const std::string& url, const std::string& localPath,
+                 const std::string& md5, int64_t size, DownloadFinishedCallback onFinished,
+                 DownloadProgressCallback onProgress, int user, int tries, int serverIndex);
+  void AddTask(const ServerList& servers, const std::string& url, const std::string& localPath,
+               const std::string& md5, const ChunkRange& chunk, int64_t size,
+               DownloadFinishedCallback onFinished, DownloadProgressCallback onProgress, int user,
+               int tries, int serverIndex);
   void AddChunkRecord(const std::string& localPath, const ChunkRange& chunk);
   // Removes the chunk's record; returns how many records the file has left.
   size_t RemoveChunkRecord(const std::string& localPath, int chunkIndex);

@@ -3,19 +3,23 @@
 #include <curl/curl.h>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "update/download_types.h"
 
 class DownloadManager;
 
 // One chunk transfer of a file: bytes position..end (inclusive) of localPath, fetched from
-// url relative to a base URL. Owned by the download manager; worker thread only, except
-// taskLock, which guards the refresh of the file's resume record.
+// url relative to one of `servers`, the base URLs that were active when the file was queued
+// (later changes of the active list do not redirect it). Owned by the download manager; worker
+// thread only, except taskLock, which guards the refresh of the file's resume record.
 struct DownloadTask {
   DownloadManager* manager = nullptr;  // borrowed: the owner, for the libcurl callbacks
   std::string url;
+  std::shared_ptr<const std::vector<std::string>> servers;  // shared by the file's chunks
   std::string localPath;
   std::string md5;  // expected MD5 of the whole file; empty: not verified
   CURL* easyHandle = nullptr;

@@ -317,6 +317,10 @@ void EnterGameState::FinishPreDownloadCheck() {
                              known == 0 ? kPreDownloadPageFinished : kPreDownloadPageNone, 0);
     return;
   }
+  if (context.preDownloadWanted.load()) {
+    context.StartPreDownload();
+    return;
+  }
   VersionMap& local = context.versionMaps.Get(kLocalGameVersion);
   std::string errors;
   if (!GameFolder(PassFiles::Of(kPhaseGame).folder).LoadLocalGameMap(local, errors)) {

@@ -13,6 +13,7 @@
 #include "update/apply_update_state.h"
 #include "update/pass_files.h"
 #include "update/update_file_patch.h"
+#include "update/version_map_document.h"
 #include "update/version_texts.h"
 
 namespace {
@@ -44,8 +45,8 @@ struct LauncherApply {
 };
 
 void ApplyEntry(const std::string& path, const std::string& updateFolder,
-                const std::string& launcherFolder, UpdateFilePatch& patcher,
-                LauncherApply& apply, int& resourcesUpdated) {
+                const std::string& launcherFolder, UpdateFilePatch& patcher, LauncherApply& apply,
+                int& resourcesUpdated) {
   std::string newFile;
   std::string installedFile;
   if (!JoinRelativePath(updateFolder, path, newFile) ||
@@ -74,8 +75,8 @@ void ApplyEntry(const std::string& path, const std::string& updateFolder,
     apply.fonts.push_back(path);
   } else {
     std::error_code error;
-    if (!fs::copy_file(FsPath(newFile), FsPath(installedFile),
-                       fs::copy_options::overwrite_existing, error)) {
+    if (!fs::copy_file(FsPath(newFile), FsPath(installedFile), fs::copy_options::overwrite_existing,
+                       error)) {
       apply.detail += " " + path;
       return;
     }
@@ -86,28 +87,25 @@ void ApplyEntry(const std::string& path, const std::string& updateFolder,
 
 // The map to commit: the remote map, except that the files left for the self-update keep the
 // entries of the map committed before (none when there was none), so that they count as current
-// only once they are in place.
+// only once they are in place: applying cef_update.txt and font_update.txt records them then.
 bool CommitLauncherMap(const PassFiles& files, const LauncherApply& apply) {
   if (apply.browserRuntime.empty() && apply.fonts.empty()) return files.CommitTmpMap();
-  std::string text;
-  std::string error;
-  Json::Value root;
-  if (!ReadTextFileA(files.tmpMapPath, text) || !ParseJson(text, root, error)) return false;
+  VersionMapDocument map;
+  if (!map.Load(files.tmpMapPath)) return false;
   VersionMap previous;
+  std::string error;
   (void)LoadVersionMapFile(files.mapPath, previous, error);
-  Json::Value& list = root.isMember("list") && root["list"].isObject() ? root["list"] : root;
   for (const auto* deferred : {&apply.browserRuntime, &apply.fonts}) {
     for (const std::string& path : *deferred) {
       const auto old = previous.find(path);
       if (old == previous.end()) {
-        list.removeMember(path);
-        continue;
+        map.RemoveEntry(path);
+      } else {
+        map.SetEntry(path, old->second);
       }
-      list[path]["md5"] = old->second.md5;
-      list[path]["size"] = static_cast<Json::Int64>(old->second.size);
     }
   }
-  if (!WriteJsonFile(files.mapPath, root)) return false;
+  if (!map.Save(files.mapPath)) return false;
   RemoveFile(files.tmpMapPath);
   return true;
 }

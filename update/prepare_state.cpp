@@ -15,6 +15,7 @@
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
 #include "update/pass_files.h"
+#include "update/predownload_control.h"
 #include "update/request_remote_state.h"
 #include "update/state_machine.h"
 #include "update/update_messages.h"
@@ -44,6 +45,7 @@ bool HashInto(VersionMap& map, const std::string& path, const std::string& key) 
 }  // namespace
 
 void PrepareState::Enter(State*) {
+  InterruptPreDownload();
   LauncherContext& context = LauncherContext::GetInstance();
   context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
   hashQueue.clear();

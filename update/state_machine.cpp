@@ -8,6 +8,7 @@
 #include "launcher/launcher_context.h"
 #include "update/download_manager.h"
 #include "update/enter_game_state.h"
+#include "update/predownload_control.h"
 #include "update/prepare_state.h"
 #include "update/state.h"
 
@@ -80,6 +81,7 @@ void RunUpdateMachineTick() {
   LauncherContext& context = LauncherContext::GetInstance();
   if (!context.firstTickDone.exchange(true)) context.SetState(new PrepareState(kPhaseLauncher));
   if (State* state = context.currentState.load()) state->Update();
+  RunPreDownloadTick();
   DownloadManager::GetInstance().Pump();
 }
 

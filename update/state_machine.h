@@ -15,7 +15,7 @@ void OnStateRequestDone(int user, int code, std::string url, const char* data, i
 void OnStateProgress(int user, double bytesPerSecond);
 
 // The worker tick's work on the machine: on its first run a launcher pass is started; then the
-// current state's Update and one pump of the download manager.
+// current state's Update, the pre-download machine's and one pump of the download manager.
 void RunUpdateMachineTick();
 
 // Makes a new ready state current (the continuation of a resource reload). Worker thread.

@@ -6,6 +6,10 @@
 
 namespace {
 
+// No file of an installation comes near 1 TiB; a larger size is bad server input that would
+// make the download split it into more chunk tasks than memory holds.
+constexpr int64_t kMaxEntrySize = int64_t{1} << 40;
+
 bool Refuse(const std::string& key, const char* why, VersionMap& map, std::string& errors) {
   map.clear();
   errors = "version map entry \"" + key + "\": " + why;
@@ -66,7 +70,8 @@ bool ReadVersionMapEntries(const Json::Value& root, VersionMap& map, std::string
     }
     const Json::Value& size = member["size"];
     if (!size.isNull()) {
-      if (!size.isIntegral() || !size.isInt64() || size.asInt64() < 0) {
+      if (!size.isIntegral() || !size.isInt64() || size.asInt64() < 0 ||
+          size.asInt64() > kMaxEntrySize) {
         return Refuse(key, "size is not a count of bytes", map, errors);
       }
       entry.size = size.asInt64();

@@ -5,8 +5,9 @@
 // A flat map keeps its "version" member as an entry whose md5 is the version text.
 //
 // Maps come from servers, so a text is accepted only whole: every key must be a safe relative
-// path, every entry an object with a 32-digit lowercase MD5 text and a size from 0 up. One bad
-// entry refuses the whole map (the map is left empty and the error says which entry).
+// path, every entry an object with a 32-digit lowercase MD5 text and a size from 0 up to
+// 1 TiB. One bad entry refuses the whole map (the map is left empty and the error says which
+// entry).
 #pragma once
 
 #include <json/value.h>

@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +36,16 @@ inline void UseOwnWindowStation() {
   (void)folder;
 }
 
+// Points the launcher folder's servers at a closed loopback port, unless the test wrote its own
+// settings: the launcher pass of every start then fails at once without leaving the machine.
+inline void WriteOfflineSettings(const std::filesystem::path& launcherFolder) {
+  const std::filesystem::path settings = launcherFolder / "save" / "setting.json";
+  if (std::filesystem::exists(settings)) return;
+  std::filesystem::create_directories(settings.parent_path());
+  std::ofstream(settings) << R"({"GateURLs": ["http://127.0.0.1:1/"], "DlcURLs": )"
+                          << R"(["http://127.0.0.1:1/"], "TrackURL": "http://127.0.0.1:1/t"})";
+}
+
 // The running launcher's main window as a second start finds it; null when there is none.
 inline HWND FindLauncherMainWindow() {
   for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); IsWindow(window);
@@ -57,14 +68,17 @@ bool WaitUntil(Condition done, int seconds = 60) {
 
 class LauncherProcess {
  public:
-  // Copies launcher.exe into `folder` (made when missing) and starts it there with `args`.
+  // Copies launcher.exe into `folder` (made when missing) as `exeName`, unless a program of
+  // that name is there already, and starts it there with `args`.
   // The user folders of the process (configuration, data) are inside `folder` too.
-  LauncherProcess(const std::filesystem::path& folder, const std::vector<std::string>& args) {
+  LauncherProcess(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                  const std::string& exeName = "launcher.exe") {
     UseOwnWindowStation();
     std::filesystem::create_directories(folder);
-    const std::filesystem::path exe = folder / "launcher.exe";
+    WriteOfflineSettings(folder);
+    const std::filesystem::path exe = folder / exeName;
     std::filesystem::copy_file(LAUNCHER_EXE_PATH, exe,
-                               std::filesystem::copy_options::overwrite_existing);
+                               std::filesystem::copy_options::skip_existing);
 
     std::vector<std::string> argTexts = {exe.string()};
     argTexts.insert(argTexts.end(), args.begin(), args.end());

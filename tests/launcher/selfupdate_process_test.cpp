@@ -60,6 +60,9 @@ class SelfUpdateProcessTest : public SelfUpdateFixture {
                              "cef/locales/zh-CN.pak", "cef/libruntime.so"}) {
       EXPECT_FALSE(fs::exists(launcher_ / "update" / gone)) << gone;
     }
+    // Without a committed map there is nothing to record the placed files in: the next pass
+    // hashes the launcher's files, which a map of only the placed files would hide.
+    EXPECT_FALSE(fs::exists(launcher_ / "launcher_version_map.txt"));
   }
 
   fs::path launcher_;

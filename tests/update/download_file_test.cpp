@@ -67,13 +67,16 @@ TEST_F(DownloadFileTest, DefaultChunkSizeIs32MiB) {
   EXPECT_THAT(ranges, ElementsAre("0-33554431", "33554432-33554432"));
 }
 
-// Files that need no transfer are reported at once, before any pump.
+// Files that need no transfer are reported at once, before any pump. An empty entry with the
+// MD5 of empty content turns a stale file into an empty one; any other MD5 still fails.
 TEST_F(DownloadFileTest, AnswersWithoutTransferWhenNothingIsToFetch) {
   InitManager();
   manager->activeUrls = {"http://127.0.0.1:9/"};  // never contacted
   const std::string present = PatternBytes(300, 3);
   WriteBytes(Local("present.bin"), present);
   WriteBytes(Local("kept.bin"), "old");
+  WriteBytes(Local("stale.bin"), "left by an earlier apply");
+  WriteBytes(Local("wrong.bin"), "old");
 
   manager->DownloadFile("present.bin", Local("present.bin"), Md5OfBytes(present), 300,
                         &RecordFinished, nullptr, 1);
@@ -82,24 +85,29 @@ TEST_F(DownloadFileTest, AnswersWithoutTransferWhenNothingIsToFetch) {
   manager->DownloadFile("kept.bin", Local("kept.bin"), "", 0, &RecordFinished, nullptr, 3);
   manager->DownloadFile("empty_md5.bin", Local("empty_md5.bin"), Md5OfBytes(""), 0, &RecordFinished,
                         nullptr, 4);
-  manager->DownloadFile("kept.bin", Local("kept.bin"), Md5OfBytes(""), 0, &RecordFinished, nullptr,
-                        5);
+  manager->DownloadFile("stale.bin", Local("stale.bin"), Md5OfBytes(""), 0, &RecordFinished,
+                        nullptr, 5);
   manager->DownloadFile("neg.bin", Local("neg.bin"), "", -5, &RecordFinished, nullptr, 6);
+  manager->DownloadFile("wrong.bin", Local("wrong.bin"), Md5OfBytes("new"), 0, &RecordFinished,
+                        nullptr, 7);
 
   EXPECT_TRUE(manager->Idle());
-  ASSERT_EQ(FinishedReports().size(), 6u);
+  ASSERT_EQ(FinishedReports().size(), 7u);
   const std::pair<int, std::string> expected[] = {{0, ""},
                                                   {0, ""},
                                                   {0, ""},
                                                   {0, ""},
-                                                  {-4, "check md5 error"},
-                                                  {-1, "DownloadFile size is negative"}};
+                                                  {0, ""},
+                                                  {-1, "DownloadFile size is negative"},
+                                                  {-4, "check md5 error"}};
   for (size_t i = 0; i < std::size(expected); ++i) {
     EXPECT_EQ(FinishedReports()[i].code, expected[i].first) << "user " << i + 1;
     EXPECT_EQ(FinishedReports()[i].message, expected[i].second) << "user " << i + 1;
   }
   EXPECT_EQ(ReadBytes(Local("new/empty.bin")), "");
   EXPECT_EQ(ReadBytes(Local("kept.bin")), "old");
+  EXPECT_TRUE(FileExists(Local("stale.bin")));
+  EXPECT_EQ(ReadBytes(Local("stale.bin")), "");
   EXPECT_FALSE(FileExists(Local("neg.bin")));
   EXPECT_EQ(manager->stats.downloadedBytes, 300);
   EXPECT_EQ(host.log.downloadSize, 300);

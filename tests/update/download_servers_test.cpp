@@ -83,3 +83,22 @@ TEST_F(DownloadServersTest, HttpsVerifiesTheServerCertificate) {
     }
   }
 }
+
+// A queued file keeps the servers that were active when it was queued: chunks that start after
+// the active list changed (only five run at a time) still go to the first list's server.
+TEST_F(DownloadServersTest, QueuedFileKeepsItsServersWhenTheActiveListChanges) {
+  InitManager(100);
+  const std::string bytes = Serve("q.bin", 1000);
+  auto first = StartServer();
+  auto other = StartServer({"--fault", "404"});
+  manager->activeUrls = {first->BaseUrl()};
+  manager->DownloadFile("q.bin", Local("q.bin"), Md5OfBytes(bytes), 1000, &RecordFinished,
+                        nullptr, 0);
+  manager->activeUrls = {other->BaseUrl()};
+  PumpUntilIdle();
+  ASSERT_EQ(FinishedReports().size(), 1u);
+  EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
+  EXPECT_EQ(ReadBytes(Local("q.bin")), bytes);
+  EXPECT_EQ(first->RangesOf("/q.bin").size(), 10u);
+  EXPECT_TRUE(other->RangesOf("/q.bin").empty());
+}

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -68,6 +69,8 @@ void UpdatePassTest::SetUp() {
   gameDir = temp / "game";
   fs::create_directories(served);
   fs::create_directories(launcherDir + "/save");
+  // The runner installs fonts, as the launcher does at its start, into this test's folder.
+  setenv("XDG_DATA_HOME", (temp / "data").c_str(), 1);
   Json::Value config;
   config["gamePath"] = gameDir;
   WriteFile(launcherDir + "/save/EnvConfig.json", JsonText(config));

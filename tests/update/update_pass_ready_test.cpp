@@ -52,6 +52,46 @@ TEST_F(UpdatePassTest, LauncherPassLeavesDeferredFilesAndTheirLists) {
   EXPECT_EQ(run.Messages(2026).size(), 1u);
 }
 
+// Once the replacement run has put the deferred files in place, the next launcher pass finds
+// them current: it fetches nothing, defers nothing and offers no launcher update.
+TEST_F(UpdatePassTest, PlacedDeferredFilesAreCurrentAtTheNextPass) {
+  const Files launcher = {
+      {"launcher.exe", PatternBytes(9000, 1)},
+      {"cef/libcef.so", PatternBytes(4000, 2)},
+      {"cef/locales/en.pak", PatternBytes(500, 6)},
+      {"LomaN.ttf", PatternBytes(3000, 3)},
+  };
+  // An installed runtime file with its committed entry, and files the launcher does not have.
+  WriteBytes(launcherDir + "/cef/locales/en.pak", "an older runtime file");
+  WriteBytes(launcherDir + "/launcher_version_map.txt",
+             MapText("0_9_0", {{"cef/locales/en.pak", "an older runtime file"}}));
+  ServeLauncher(launcher);
+  StartServer();
+  WriteDirectoryAnswer(0);
+  ASSERT_EQ(Run({}).Boxes().size(), 1u);
+
+  const RunnerResult replace = Run({"--replace"});
+  ASSERT_TRUE(replace.exited);
+  ASSERT_EQ(replace.exitCode, 0);
+  const Files installed = ReadTree(launcherDir, {"update", "save", "exception"});
+  for (const auto& [path, content] : launcher) {
+    ASSERT_EQ(installed.count(path), 1u) << path;
+    EXPECT_TRUE(installed.at(path) == content) << path;
+  }
+  const size_t getsBefore = ServerGets("/launcher/").size();
+
+  const RunnerResult second = Run({});
+
+  ASSERT_EQ(second.EndState(), kStateEnterGame);
+  EXPECT_TRUE(second.Boxes().empty());
+  EXPECT_EQ(ServerGets("/launcher/").size(), getsBefore + 1);  // the map only
+  const Files update = ReadTree(launcherDir + "/update");
+  EXPECT_EQ(update.count("cef_update.txt"), 0u);
+  EXPECT_EQ(update.count("font_update.txt"), 0u);
+  EXPECT_EQ(update.count("cef/libcef.so"), 0u);
+  EXPECT_EQ(update.count("LomaN.ttf"), 0u);
+}
+
 TEST_F(UpdatePassTest, GameStartGetsTheDigestOfTheCommittedMap) {
   const Files game = {
       {"ORYX.exe", "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.txt\n"},

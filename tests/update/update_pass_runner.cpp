@@ -3,19 +3,33 @@
 // window, one line each, so that tests can follow a pass and kill the process at chosen points.
 //   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
-//                      [--ready-ticks N] [--update-answer N]
+//                      [--ready-ticks N] [--update-answer N] [--predownload] [--lang FILE]
+//                      [--pause-at-progress PERCENT] [--resume-file PATH]
+//                      [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]
+//                      [--game-pass-at-progress PERCENT] [--unwanted]
+//   update_pass_runner LAUNCHER_DIR --replace
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end); --retry-file makes the error box wait until PATH exists and then answer
 // retry (without it the box is cancelled). The kill options make the process SIGKILL itself
 // when that message arrives, or when the download progress reaches the percentage.
 // --ready-ticks lets the state at rest run N more ticks before the process ends.
 // --update-answer answers the launcher-update box with N (without it the box is cancelled) and
-// keeps the run going until the box was answered. Output:
+// keeps the run going until the box was answered.
+// --predownload starts a wanted pre-download once the launcher pass is at rest and ends when the
+// pre-download machine is gone; --lang loads a language file. --pause-at-progress pauses the
+// downloads once when the progress reaches the percentage; they resume when --resume-file's
+// PATH exists. --ready-again-at-stage makes a new ready state current once the pre-download
+// machine is at that stage after a tick, --ready-again-at-progress once the download progress
+// reaches the percentage; the new state's first tick runs the background check (when the uptime
+// exceeds the check period). --game-pass-at-progress starts a game pass once the download
+// progress reaches the percentage. --unwanted starts the pre-download machine without the wish
+// to download (as for an offer). --replace runs only the replacement run of a self-update (the
+// new executable and the two lists) and exits 0. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
 //   buttons NO YES              the box's button captions ("-" for a hidden button)
-//   end STATE_ID                the pass came to rest; the process exits 0
+//   end STATE_ID                the pass came to rest (9: the pre-download ended); exit 0
 #include <signal.h>
 #include <unistd.h>
 
@@ -34,9 +48,14 @@
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "launcher/launcher_context.h"
+#include "launcher/replace_run.h"
+#include "launcher/self_update_restart.h"
 #include "platform/windows.h"
+#include "ui/window/lang_string_table.h"
 #include "update/download_manager.h"
 #include "update/msg_box_request.h"
+#include "update/predownload_control.h"
+#include "update/predownload_state.h"
 #include "update/state.h"
 #include "update/state_machine.h"
 
@@ -51,6 +70,15 @@ struct Options {
   int killAtProgress = -1;
   int readyTicks = 0;
   int updateAnswer = -1;  // -1: cancel the launcher-update box and do not wait for it
+  bool predownload = false;
+  std::string lang;
+  int pauseAtProgress = -1;
+  std::string resumeFile;
+  int readyAgainStage = -1;
+  int readyAgainProgress = -1;
+  int gamePassProgress = -1;
+  bool unwanted = false;
+  bool replace = false;
 };
 Options options;
 
@@ -63,6 +91,12 @@ std::atomic<bool> gamePassEntered{false};  // the game pass (or its retry) has b
 std::atomic<bool> errorCancelled{false};
 std::atomic<bool> updateBoxAnswered{false};
 int ticksAtRest = 0;  // worker thread only
+std::atomic<bool> preDownloadStarted{false};
+std::atomic<bool> preDownloadEnded{false};
+bool pausedOnce = false;        // UI thread
+bool readyAgain = false;        // worker thread only
+bool readyAgainPosted = false;  // UI thread
+bool gamePassPosted = false;    // UI thread
 
 void Print(const std::string& line) {
   std::printf("%s\n", line.c_str());
@@ -88,6 +122,28 @@ std::string Narrow(const std::wstring& text) {
   return escaped.empty() ? "-" : escaped;
 }
 
+bool ProgressReached(int64_t total, int64_t done, int percent) {
+  return percent >= 0 && total > 0 && done * 100 >= total * percent;
+}
+
+// Waits on the UI thread until the resume file exists, then resumes the downloads.
+void WaitForResume() {
+  std::error_code ignored;
+  while (!std::filesystem::exists(options.resumeFile, ignored)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::filesystem::remove(options.resumeFile, ignored);
+  LauncherContext::GetInstance().TogglePauseDownloads();
+}
+
+// Makes a new ready state current, once. Worker thread.
+void RenewReadyState() {
+  if (readyAgain) return;
+  readyAgain = true;
+  LauncherContext::GetInstance().SetState(nullptr);  // a ready state does not replace another
+  MakeReadyState();
+}
+
 LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg >= 2000 && msg < 2600) {
     const int64_t w = static_cast<int64_t>(wParam);
@@ -95,9 +151,21 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     const std::string values =
         std::to_string(msg) + " " + std::to_string(w) + " " + std::to_string(l);
     Print("msg " + values);
-    const bool progressReached = msg == 2129 && options.killAtProgress >= 0 && w > 0 &&
-                                 l * 100 >= w * options.killAtProgress;
+    const bool progressReached = msg == 2129 && ProgressReached(w, l, options.killAtProgress);
     if (values == options.killAt || progressReached) raise(SIGKILL);
+    if (msg == 2129 && !pausedOnce && ProgressReached(w, l, options.pauseAtProgress)) {
+      pausedOnce = true;
+      LauncherContext::GetInstance().TogglePauseDownloads();
+    }
+    if (msg == 2129 && !readyAgainPosted && ProgressReached(w, l, options.readyAgainProgress)) {
+      readyAgainPosted = true;
+      base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, RenewReadyState);
+    }
+    if (msg == 2129 && !gamePassPosted && ProgressReached(w, l, options.gamePassProgress)) {
+      gamePassPosted = true;
+      LauncherContext::GetInstance().StartGameUpdate(false);
+    }
+    if (msg == 2130 && l == 1 && !options.resumeFile.empty()) WaitForResume();
     return 0;
   }
   if (msg == WM_CLOSE) {
@@ -144,6 +212,27 @@ void PresentBox(const MsgBoxRequest& request) {
   MarkGamePassBegun();
 }
 
+// In a pre-download run: starts it once the launcher pass is at rest; done once it is gone and
+// no longer wanted (its end clears the wish; a pass that interrupts it leaves the wish for the
+// ready state's check to start it again).
+void WatchPreDownload(int id) {
+  LauncherContext& context = LauncherContext::GetInstance();
+  if (!preDownloadStarted) {
+    if (id != kStateEnterGame) return;
+    preDownloadStarted = true;
+    context.preDownloadWanted = !options.unwanted;
+    context.StartPreDownload();
+    return;
+  }
+  if (const PreDownloadState* machine = context.preDownloadState.load()) {
+    if (machine->Stage() == options.readyAgainStage) RenewReadyState();
+    return;
+  }
+  if (context.preDownloadWanted.load() || preDownloadEnded.exchange(true)) return;
+  // Through the UI thread, so that the messages the machine posted last are printed first.
+  base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [] { Finish(kStatePreDownload); });
+}
+
 // Decides, after each tick, whether the run has come to rest.
 void FinishAfterReadyTicks(int id) {
   if (options.updateAnswer >= 0 && !updateBoxAnswered) return;
@@ -152,6 +241,10 @@ void FinishAfterReadyTicks(int id) {
 
 void WatchMachine() {
   const int id = GetCurrentStateId();
+  if (options.predownload) {
+    WatchPreDownload(id);
+    return;
+  }
   if (!options.game) {
     if (id == kStateEnterGame) FinishAfterReadyTicks(id);
     return;
@@ -241,6 +334,24 @@ bool ParseOptions(int argc, char** argv) {
       options.readyTicks = std::atoi(argv[++i]);
     } else if (arg == "--update-answer" && i + 1 < argc) {
       options.updateAnswer = std::atoi(argv[++i]);
+    } else if (arg == "--predownload") {
+      options.predownload = true;
+    } else if (arg == "--lang" && i + 1 < argc) {
+      options.lang = std::filesystem::absolute(argv[++i]).string();
+    } else if (arg == "--pause-at-progress" && i + 1 < argc) {
+      options.pauseAtProgress = std::atoi(argv[++i]);
+    } else if (arg == "--resume-file" && i + 1 < argc) {
+      options.resumeFile = std::filesystem::absolute(argv[++i]).string();
+    } else if (arg == "--ready-again-at-stage" && i + 1 < argc) {
+      options.readyAgainStage = std::atoi(argv[++i]);
+    } else if (arg == "--ready-again-at-progress" && i + 1 < argc) {
+      options.readyAgainProgress = std::atoi(argv[++i]);
+    } else if (arg == "--game-pass-at-progress" && i + 1 < argc) {
+      options.gamePassProgress = std::atoi(argv[++i]);
+    } else if (arg == "--unwanted") {
+      options.unwanted = true;
+    } else if (arg == "--replace") {
+      options.replace = true;
     } else if (arg == "--retry-file" && i + 1 < argc) {
       options.retryFile = std::filesystem::absolute(argv[++i]).string();
     } else {
@@ -257,7 +368,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
                  " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
-                 " [--update-answer N]\n",
+                 " [--update-answer N] [--predownload] [--lang FILE]"
+                 " [--pause-at-progress PERCENT] [--resume-file PATH]"
+                 " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]"
+                 " [--game-pass-at-progress PERCENT] [--unwanted] | --replace\n",
                  argv[0]);
     return 2;
   }
@@ -266,7 +380,15 @@ int main(int argc, char** argv) {
     std::perror(argv[1]);
     return 2;
   }
+  if (options.replace) {
+    ReplaceRun(kUpdatedLauncherExePath, kLauncherExePath, L"").Apply();
+    return 0;
+  }
   LauncherContext::GetInstance().Init();
+  if (!options.lang.empty()) {
+    ui::LangStringTable::GetInstance().LoadFromFile(
+        ui::StringUtil::MbcsToWide(options.lang, ui::StringUtil::kCodePageUtf8));
+  }
   int state = -1;
   {
     UiThread ui;

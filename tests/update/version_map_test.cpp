@@ -56,6 +56,10 @@ TEST(VersionMapParse, AcceptsBothShapesAndRefusesMalformedMapsWhole) {
       {"negative size", "{\"list\": {" + Entry("a", kMd5A, "-1") + "}}", false, 0, ""},
       {"fractional size", "{\"list\": {" + Entry("a", kMd5A, "1.5") + "}}", false, 0, ""},
       {"size as text", "{\"list\": {" + Entry("a", kMd5A, "\"1\"") + "}}", false, 0, ""},
+      {"size of 1 TiB", "{\"list\": {" + Entry("a", kMd5A, "1099511627776") + "}}", true, 1, ""},
+      {"size past 1 TiB", "{\"list\": {" + Entry("a", kMd5A, "1099511627777") + "}}", false, 0, ""},
+      {"size near the 64-bit end", "{\"list\": {" + Entry("a", kMd5A, "9000000000000000000") + "}}",
+       false, 0, ""},
   };
   for (const ParseCase& c : cases) {
     SCOPED_TRACE(c.name);

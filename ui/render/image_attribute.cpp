@@ -2,26 +2,12 @@
 
 #include <cwchar>
 
+#include "ui/render/attribute_numbers.h"
 #include "ui/render/render_resources.h"
 
 namespace ui {
 
 namespace {
-
-// Four decimal numbers, each followed by exactly one skipped character; missing ones are 0.
-RECT ReadFour(const std::wstring& value) {
-  LONG numbers[4] = {0, 0, 0, 0};
-  const wchar_t* at = value.c_str();
-  const wchar_t* end = at + value.size();
-  for (LONG& number : numbers) {
-    if (at >= end) break;
-    wchar_t* next = nullptr;
-    number = static_cast<LONG>(std::wcstol(at, &next, 10));
-    at = next;
-    if (at < end) ++at;
-  }
-  return {numbers[0], numbers[1], numbers[2], numbers[3]};
-}
 
 bool IsBlank(wchar_t c) { return c <= 32; }
 
@@ -46,13 +32,13 @@ void ImageAttribute::Apply(const std::wstring& name, const std::wstring& value, 
   } else if (name == L"destscale") {
     destScale = value == L"true";
   } else if (name == L"dest") {
-    dest = ReadFour(value);
+    dest = ReadAttributeRect(value);
     IRenderResources* resources = GetRenderResources();
     if (destScale && resources) dest = resources->ScaleRect(dest);
   } else if (name == L"source") {
-    source = ReadFour(value);
+    source = ReadAttributeRect(value);
   } else if (name == L"corner") {
-    corner = ReadFour(value);
+    corner = ReadAttributeRect(value);
   } else if (name == L"fade") {
     fade = static_cast<uint8_t>(std::wcstoul(value.c_str(), nullptr, 10));
   } else if (name == L"xtiled") {
@@ -60,7 +46,7 @@ void ImageAttribute::Apply(const std::wstring& name, const std::wstring& value, 
   } else if (name == L"ytiled") {
     ytiled = value == L"true";
   } else if (name == L"playcount") {
-    playCount = static_cast<int32_t>(std::wcstol(value.c_str(), nullptr, 10));
+    playCount = ReadAttributeInt(value);
   }
 }
 

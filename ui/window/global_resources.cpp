@@ -1,5 +1,6 @@
 #include "ui/window/global_resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "ui/window/lang_string_table.h"
 #include "ui/window/screen_dpi_source.h"
 #include "ui/window/zip_entry_path.h"
+#include "ui/window/window.h"
 #include "ui/window/zip_reader.h"
 
 namespace ui {
@@ -49,6 +51,7 @@ struct Store {
   std::map<std::wstring, std::wstring> classes;
   ImageCache images;
   std::unique_ptr<ZipReader> archive;
+  std::vector<Window*> windows;  // borrowed: each window removes itself when destroyed
   HDC memoryDc = nullptr;
   ULONG_PTR gdiplusToken = 0;
   std::mutex languageLock;  // guards language
@@ -125,6 +128,7 @@ void GlobalResources::Shutdown() {
   CloseResourceZip();
   SetRenderResources(nullptr);
   store.renderFactory.reset();
+  store.windows.clear();
   store.fonts.RemoveAllFonts();
   if (store.memoryDc) DeleteDC(store.memoryDc);
   store.memoryDc = nullptr;
@@ -269,6 +273,29 @@ bool GlobalResources::ReadResourceFile(const std::wstring& path, std::string& by
 
 std::wstring GlobalResources::GetZipEntryPath(const std::wstring& path) {
   return ui::GetZipEntryPath(path);
+}
+
+void GlobalResources::AddWindow(Window* window) { TheStore().windows.push_back(window); }
+
+void GlobalResources::RemoveWindow(Window* window) {
+  std::vector<Window*>& windows = TheStore().windows;
+  windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
+const std::vector<Window*>& GlobalResources::GetWindowList() { return TheStore().windows; }
+
+Window* GlobalResources::FindWindowByHandle(HWND hwnd) {
+  for (Window* window : TheStore().windows) {
+    if (window->GetHWND() == hwnd) return window;
+  }
+  return nullptr;
+}
+
+bool GlobalResources::FindResourceZipEntry(const std::wstring& name) {
+  ZipReader* archive = TheStore().archive.get();
+  int index = -1;
+  return archive != nullptr && archive->FindEntry(name, index, nullptr) == ZipResult::kOk &&
+         index >= 0;
 }
 
 IRenderFactory* GlobalResources::GetRenderFactory() { return TheStore().renderFactory.get(); }

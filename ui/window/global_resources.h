@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/com/global_memory.h"
 #include "platform/gdi/gdi_types.h"
@@ -19,6 +20,7 @@
 namespace ui {
 
 class IRenderFactory;
+class Window;
 
 class GlobalResources {
  public:
@@ -75,6 +77,16 @@ class GlobalResources {
   // tried first, then the disk.
   static bool ReadResourceFile(const std::wstring& path, std::string& bytes);
   static std::wstring GetZipEntryPath(const std::wstring& path);
+  // Whether the open archive has the entry (a name in archive form).
+  static bool FindResourceZipEntry(const std::wstring& name);
+
+  // --- Windows -------------------------------------------------------------------------------
+  // Every initialised window, in order of Init.
+  static void AddWindow(Window* window);
+  static void RemoveWindow(Window* window);
+  static const std::vector<Window*>& GetWindowList();
+  // The window of a handle, or null.
+  static Window* FindWindowByHandle(HWND hwnd);
 
   // --- Settings read by windows and controls ------------------------------------------------
   static IRenderFactory* GetRenderFactory();

@@ -1,0 +1,114 @@
+// The launcher's command-line modes as a user starts them: the built launcher.exe, copied into
+// a folder of its own, run as a real process.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/launcher/entry_process.h"
+#include "tests/launcher/temp_dir.h"
+
+namespace {
+
+using entry_test::LauncherProcess;
+
+enum class Outcome {
+  kEndsAtOnce,    // ends by itself without a window and without a version map
+  kWritesMap,     // ends by itself after writing launcher_version_map.txt
+  kRunsLauncher,  // runs with its main window until asked to end
+};
+
+struct ModeCase {
+  const char* what;
+  std::vector<std::string> args;
+  Outcome outcome;
+  int exitCode;
+  const char* exeName = "launcher.exe";
+  bool cefFolder = false;  // a browser runtime folder beside the program
+  bool keepsOwnFile = true;
+};
+
+const ModeCase kModeCases[] = {
+    {"no arguments", {}, Outcome::kRunsLauncher, 0},
+    {"no arguments, runtime folder beside it", {}, Outcome::kRunsLauncher, 0, "launcher.exe", true},
+    {"replace started by hand as launcher.exe", {"replace", "", "", ""}, Outcome::kEndsAtOnce, 0},
+    {"replace as the temporary copy",
+     {"replace", "", "", ""},
+     Outcome::kEndsAtOnce,
+     0,
+     "launcher_temp.exe",
+     false,
+     false},
+    {"Replace in capitals", {"Replace", "", "", ""}, Outcome::kRunsLauncher, 0},
+    {"replace with 4 arguments", {"replace", "a", "b"}, Outcome::kRunsLauncher, 0},
+    {"make_version", {"make_version", "2.3.4"}, Outcome::kWritesMap, 0},
+    {"make_version with 4 arguments", {"make_version", "2.3.4", "x"}, Outcome::kRunsLauncher, 0},
+    {"set_language", {"set_language", "ja"}, Outcome::kRunsLauncher, 0},
+    {"set_language with an empty language", {"set_language", ""}, Outcome::kRunsLauncher, 0},
+    {"set_language with option", {"set_language", "en", "taa"}, Outcome::kRunsLauncher, 0},
+    {"set_platform", {"set_platform", "steam"}, Outcome::kRunsLauncher, 0},
+    {"set_platform with 4 arguments", {"set_platform", "steam", "x"}, Outcome::kRunsLauncher, 0},
+    {"unknown mode", {"something", "else"}, Outcome::kRunsLauncher, 0},
+    {"six arguments", {"a", "b", "c", "d", "e"}, Outcome::kRunsLauncher, 0},
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(EntryModesTest, EachCommandLineRunsItsOwnLife) {
+  entry_test::UseOwnWindowStation();
+  for (const ModeCase& c : kModeCases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "launcher folder";
+    if (c.cefFolder) std::filesystem::create_directories(folder / "cef");
+    LauncherProcess launcher(folder, c.args, c.exeName);
+    ASSERT_TRUE(launcher.started());
+    const std::filesystem::path map = folder / "launcher_version_map.txt";
+
+    if (c.outcome == Outcome::kRunsLauncher) {
+      ASSERT_NE(launcher.WaitForMainWindow(), nullptr);
+      EXPECT_FALSE(IsWindowVisible(launcher.WaitForMainWindow()));
+      EXPECT_EQ(launcher.Terminate(), c.exitCode);
+      EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
+      EXPECT_FALSE(std::filesystem::exists(map));
+      continue;
+    }
+    EXPECT_EQ(launcher.Wait(), c.exitCode);
+    EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
+    EXPECT_EQ(std::filesystem::exists(folder / c.exeName), c.keepsOwnFile);
+    if (c.outcome == Outcome::kWritesMap) {
+      const std::string text = ReadFile(map);
+      EXPECT_NE(text.find("\"version\" : \"2.3.4\""), std::string::npos) << text;
+      EXPECT_NE(text.find("\"launcher.exe\""), std::string::npos) << text;
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(map));
+    }
+  }
+}
+
+TEST(EntryModesTest, MakeVersionWorksWhileALauncherRuns) {
+  entry_test::UseOwnWindowStation();
+  TempDir dir;
+  LauncherProcess running(dir.path() / "running", {});
+  const HWND window = running.WaitForMainWindow();
+  ASSERT_NE(window, nullptr);
+
+  LauncherProcess tool(dir.path() / "tool", {"make_version", "7.8.9"});
+  EXPECT_EQ(tool.Wait(), 0);
+  EXPECT_NE(ReadFile(dir.path() / "tool" / "launcher_version_map.txt").find("7.8.9"),
+            std::string::npos);
+  // The tool run neither raised nor replaced the running launcher.
+  EXPECT_EQ(entry_test::FindLauncherMainWindow(), window);
+  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_EQ(running.Terminate(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// Whole self-updates with real processes: a launcher's own pass fetches a newer launcher, a
+// browser-runtime file or a font from the content server into the update folder; when the
+// launcher is closed, the temporary copy it starts puts them in place and removes itself, and
+// the launcher in place runs. A pass that changed nothing deferred starts no copy.
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "launcher/file_digest.h"
+#include "tests/launcher/entry_process.h"
+#include "tests/launcher/temp_dir.h"
+#include "tests/update/content_server_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using entry_test::LauncherProcess;
+using entry_test::WaitUntil;
+
+std::string Read(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string JsonText(const Json::Value& value) {
+  Json::StreamWriterBuilder writer;
+  writer["indentation"] = "\t";
+  return Json::writeString(writer, value);
+}
+
+// Serves `files` (relative path, bytes) below `folder` with their flat launcher version map.
+void ServeLauncherFiles(const fs::path& folder,
+                        const std::vector<std::pair<std::string, std::string>>& files) {
+  Json::Value map(Json::objectValue);
+  for (const auto& [path, bytes] : files) {
+    Write(folder / path, bytes);
+    std::string digest;
+    int64_t size = 0;
+    ASSERT_TRUE(Md5OfFile((folder / path).string(), digest, size));
+    map[path]["md5"] = digest;
+    map[path]["size"] = static_cast<Json::Int64>(size);
+  }
+  map["version"]["md5"] = "1_0_1";
+  map["version"]["size"] = 0;
+  Write(folder / "launcher_version_map.txt", JsonText(map));
+}
+
+struct SelfUpdateCase {
+  const char* what;
+  std::vector<std::pair<std::string, std::string>> served;  // the launcher files on the server
+  // Left in the update folder by the pass, and the list naming them.
+  std::vector<std::string> deferred;
+  const char* list;
+  // In place (below the test's folder) once the launcher has been closed.
+  std::vector<std::pair<std::string, std::string>> afterClose;
+  bool temporaryCopy;  // closing starts the temporary copy
+};
+
+// Built when the test runs: the cases hold the launcher program's bytes.
+std::vector<SelfUpdateCase> SelfUpdateCases() {
+  const std::string current = Read(LAUNCHER_EXE_PATH);
+  const std::string newer = current + "\nthe new launcher build\n";
+  return {
+      {"new launcher and browser runtime",
+       {{"launcher.exe", newer}, {"cef/libruntime.so", "runtime"}},
+       {"launcher.exe", "cef/libruntime.so"},
+       "cef_update.txt",
+       {{"game launcher/launcher.exe", newer}, {"game launcher/cef/libruntime.so", "runtime"}},
+       true},
+      {"new font only",
+       {{"LomaN.ttf", "font bytes"}},
+       {"LomaN.ttf"},
+       "font_update.txt",
+       {{"game launcher/launcher.exe", current},
+        {"game launcher/LomaN.ttf", "font bytes"},
+        {"game launcher/data/fonts/LomaN.ttf", "font bytes"}},
+       true},
+      {"only files the running launcher replaces itself",
+       {{"other.dat", "data"}},
+       {},
+       nullptr,
+       {{"game launcher/launcher.exe", current}, {"game launcher/other.dat", "data"}},
+       false},
+  };
+}
+
+TEST(EntrySelfUpdateTest, ClosedLauncherLetsItsTemporaryCopyPutTheFetchedFilesInPlace) {
+  entry_test::UseOwnWindowStation();
+  for (const SelfUpdateCase& c : SelfUpdateCases()) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path served = dir.path() / "served";
+    const fs::path folder = dir.path() / "game launcher";
+    ServeLauncherFiles(served / "launcher", c.served);
+
+    ContentServerProcess server(served.string(), (dir.path() / "server.log").string(),
+                                {"--directory-answer", (dir.path() / "answer.json").string()});
+    ASSERT_TRUE(server.ok());
+    Json::Value others;
+    others["DlcAddr"] = server.BaseUrl() + "launcher/";
+    others["PatchOption"] = 0;
+    Json::Value answer;
+    answer["DlcAddr"] = server.BaseUrl() + "game/";
+    answer["Others"] = JsonText(others);
+    Write(dir.path() / "answer.json", JsonText(answer));
+    Json::Value settings;
+    settings["GateURLs"].append(server.BaseUrl());
+    settings["TrackURL"] = server.BaseUrl() + "track";
+    Write(folder / "save" / "setting.json", JsonText(settings));
+    Json::Value config;
+    config["gamePath"] = (dir.path() / "game").string();
+    Write(folder / "save" / "EnvConfig.json", JsonText(config));
+    // Left by an earlier self-update: a restart overwrites it before the launcher ends.
+    Write(folder / "launcher_temp.exe", "stale copy");
+
+    LauncherProcess old(folder, {});
+    const HWND window = old.WaitForMainWindow();
+    ASSERT_NE(window, nullptr);
+    // The pass cannot replace the running program, the runtime or the fonts: they wait in the
+    // update folder with their list. The committed map is written last.
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "launcher_version_map.txt"); }));
+    for (const std::string& path : c.deferred) {
+      EXPECT_TRUE(fs::exists(folder / "update" / path)) << path;
+      if (path == "launcher.exe") continue;  // the executable is not listed
+      EXPECT_NE(Read(folder / "update" / c.list).find("\"" + path + "\""), std::string::npos)
+          << path;
+    }
+    EXPECT_EQ(Read(folder / "launcher.exe"), Read(LAUNCHER_EXE_PATH));
+
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(old.Wait(), 0);
+    if (!c.temporaryCopy) {
+      EXPECT_EQ(Read(folder / "launcher_temp.exe"), "stale copy") << "a copy was started";
+      for (const auto& [path, bytes] : c.afterClose)
+        EXPECT_EQ(Read(dir.path() / path), bytes) << path;
+      continue;
+    }
+
+    // The temporary copy waited for the old launcher to end, took the files and deleted itself.
+    EXPECT_TRUE(WaitUntil([&] {
+      return !fs::exists(folder / "launcher_temp.exe") && !fs::exists(folder / "update" / c.list);
+    }));
+    for (const auto& [path, bytes] : c.afterClose)
+      EXPECT_EQ(Read(dir.path() / path), bytes) << path;
+    // The listed files were moved; the executable is copied.
+    for (const std::string& path : c.deferred) {
+      if (path == "launcher.exe") continue;
+      EXPECT_FALSE(fs::exists(folder / "update" / path)) << path;
+    }
+    // Closing applies the update without starting a launcher again.
+    EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
+
+    // The program in place is a working launcher.
+    LauncherProcess next(folder, {});
+    ASSERT_TRUE(next.started());
+    EXPECT_NE(next.WaitForMainWindow(), nullptr);
+    EXPECT_EQ(next.Terminate(), 0);
+  }
+}
+
+}  // namespace

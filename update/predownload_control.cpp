@@ -1,0 +1,77 @@
+#include "update/predownload_control.h"
+
+#include "base/thread_registry.h"
+#include "launcher/launcher_context.h"
+#include "update/download_manager.h"
+#include "update/predownload_state.h"
+#include "update/update_messages.h"
+
+namespace {
+
+constexpr LPARAM kGameStagePaused = 2;
+
+PreDownloadState* Machine() { return LauncherContext::GetInstance().preDownloadState.load(); }
+
+void StopNow() {
+  // The holder is cleared first: results that arrive while the machine exits find none.
+  PreDownloadState* machine = LauncherContext::GetInstance().preDownloadState.exchange(nullptr);
+  if (!machine) return;
+  machine->Exit(nullptr);
+  delete machine;
+}
+
+}  // namespace
+
+void LauncherContext::StartPreDownload() {
+  base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
+    LauncherContext& context = LauncherContext::GetInstance();
+    if (context.preDownloadState.load()) return;
+    PreDownloadState* machine = new PreDownloadState();
+    context.preDownloadState.store(machine);
+    machine->Enter(nullptr);
+  });
+}
+
+void LauncherContext::StopPreDownload(bool now) {
+  if (now) {
+    StopNow();
+    return;
+  }
+  base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, StopNow);
+}
+
+void RunPreDownloadTick() {
+  if (PreDownloadState* machine = Machine()) machine->Update();
+}
+
+void InterruptPreDownload() {
+  PreDownloadState* machine = Machine();
+  if (!machine) return;
+  if (machine->Stage() == kPreStageDownloading) {
+    LauncherContext& context = LauncherContext::GetInstance();
+    DownloadManager& downloads = DownloadManager::GetInstance();
+    downloads.ReportStepEvent("pause");
+    downloads.CancelAll(kDownloadModeGame);
+    context.preDownloadWanted.store(!context.preDownloadPaused.load());
+    context.PostToMainWindow(kPreDownloadPageMessage, static_cast<WPARAM>(-1), -1);
+    context.PostToGameWindows(kGamePreDownloadStage, 0, kGameStagePaused);
+  }
+  StopNow();
+}
+
+void OnPreDownloadFileDone(int, int code, std::string url, std::string message) {
+  if (PreDownloadState* machine = Machine()) {
+    machine->OnFileDone(code, std::move(url), std::move(message));
+  }
+}
+
+void OnPreDownloadRequestDone(int, int code, std::string url, const char* data, int length,
+                              std::string error) {
+  if (PreDownloadState* machine = Machine()) {
+    machine->OnRequestDone(code, std::move(url), data, length, std::move(error));
+  }
+}
+
+void OnPreDownloadProgress(int, double bytesPerSecond) {
+  if (PreDownloadState* machine = Machine()) machine->OnSpeedSample(bytesPerSecond);
+}

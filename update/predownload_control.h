@@ -1,0 +1,20 @@
+// The holder of the pre-download machine: its tick, its interruption by a pass and the
+// download-manager callbacks that reach it (its start and stop are LauncherContext's). The
+// context keeps the machine in `preDownloadState`, which changes on the worker thread only.
+#pragma once
+
+#include <string>
+
+// The worker tick's share: the machine's Update, when one exists.
+void RunPreDownloadTick();
+// A pass of the update machine begins: a downloading machine is paused (its transfers are
+// cancelled, their resume files stay) and remembers in preDownloadWanted whether it should start
+// again; then any machine is deleted. Worker thread.
+void InterruptPreDownload();
+
+// The callbacks the machine gives to the download manager. They ignore the user value and do
+// nothing when the context holds no machine (late results of a stopped machine).
+void OnPreDownloadFileDone(int user, int code, std::string url, std::string message);
+void OnPreDownloadRequestDone(int user, int code, std::string url, const char* data, int length,
+                              std::string error);
+void OnPreDownloadProgress(int user, double bytesPerSecond);
