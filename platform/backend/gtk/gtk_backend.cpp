@@ -3,7 +3,6 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/backend/fd_wait.h"
 #include "platform/backend/gtk/gtk_cursor_names.h"
