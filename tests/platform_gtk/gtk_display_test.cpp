@@ -1,6 +1,7 @@
 // The GTK display back end on a private virtual X server: real X input reaches the window
 // procedure as window messages, the presented pixels are on the screen, and the native window
 // follows title, geometry, drags and close requests.
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -567,6 +568,40 @@ TEST_F(GtkDisplay, TrayIconIsAddedOnceAndRemoved) {
   EXPECT_FALSE(Shell_NotifyIconW(NIM_ADD, &data));
   EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
   EXPECT_FALSE(Shell_NotifyIconW(NIM_DELETE, &data));
+}
+
+TEST_F(GtkDisplay, OneWaitServesTheQueueAndGtk) {
+  OpenWindow(60, 50);
+  constexpr UINT kFromThread = WM_USER + 7;
+  constexpr UINT kFromGtk = WM_USER + 8;
+  // A post from another thread ends the wait that also serves GTK.
+  std::thread([hwnd = hwnd_] { PostMessageW(hwnd, kFromThread, 0, 0); }).detach();
+  EXPECT_EQ(MsgWaitForMultipleObjectsEx(0, nullptr, 30000, QS_ALLINPUT, 0), WAIT_OBJECT_0);
+  MSG msg{};
+  ASSERT_TRUE(GetMessageW(&msg, hwnd_, 0, 0));
+  EXPECT_EQ(msg.message, kFromThread);
+  // A GLib source attached from another thread runs inside GetMessageW's wait, on this thread.
+  static DWORD sourceThread = 0;
+  static HWND target = nullptr;
+  target = hwnd_;
+  std::thread([] {
+    g_idle_add(
+        +[](gpointer) -> gboolean {
+          sourceThread = GetCurrentThreadId();
+          PostMessageW(target, kFromGtk, 0, 0);
+          return G_SOURCE_REMOVE;
+        },
+        nullptr);
+    g_main_context_wakeup(nullptr);
+  }).join();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  bool arrived = false;
+  while (!arrived && std::chrono::steady_clock::now() < deadline) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, 100, QS_ALLINPUT, 0);
+    arrived = PeekMessageW(&msg, hwnd_, kFromGtk, kFromGtk, PM_REMOVE) != FALSE;
+  }
+  ASSERT_TRUE(arrived);
+  EXPECT_EQ(sourceThread, GetCurrentThreadId());
 }
 
 }  // namespace
