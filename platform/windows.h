@@ -1,8 +1,10 @@
 // The Windows substitute layer: everything the system's code calls under Windows' names.
 #pragma once
 
+#include "platform/win_desktop.h"
 #include "platform/win_error.h"
 #include "platform/win_kernel.h"
+#include "platform/win_keys.h"
 #include "platform/win_message.h"
 #include "platform/win_monitor.h"
 #include "platform/win_process.h"

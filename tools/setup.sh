@@ -13,7 +13,7 @@ PACKAGES=(
   libpng-dev libjpeg62-turbo-dev libgif-dev
   libgtk-3-dev
   fonts-noto-cjk fonts-thai-tlwg fonts-dejavu-core fonts-liberation2
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils libxtst-dev
   aria2 curl coreutils
 )
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/surface.h"
@@ -21,6 +22,14 @@ struct MonitorDesc {
   bool primary = false;
 };
 
+// A notification-area icon as the window layer describes it.
+struct TrayIconDesc {
+  HWND owner = nullptr;
+  UINT id = 0;
+  UINT callbackMessage = 0;  // 0: mouse actions are not reported
+  std::wstring tip;
+};
+
 class DisplayBackend {
  public:
   virtual ~DisplayBackend() = default;
@@ -31,6 +40,8 @@ class DisplayBackend {
   // The window's rectangle in screen coordinates changed (or it was raised/activated).
   virtual void WindowMoved(HWND hwnd, const RECT& rect) = 0;
   virtual void WindowActivated(HWND hwnd) = 0;
+  // The title of a top-level window changed (any thread).
+  virtual void WindowRetitled(HWND hwnd, const std::wstring& title) = 0;
   // New pixels in `dirty` (client coordinates) of the window's surface.
   virtual void Present(HWND hwnd, const Surface& surface, const RECT& dirty) = 0;
   // A system cursor (an IDC_* id) for the window under the pointer.
@@ -47,6 +58,19 @@ class DisplayBackend {
 
   // At least one monitor, exactly one of them primary.
   virtual std::vector<MonitorDesc> Monitors() const = 0;
+
+  // --- Desktop services, any thread. The dialogs block their caller until answered.
+  // The ID* code of the button chosen in a message box of the MB_* type.
+  virtual int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                             UINT type) = 0;
+  // True with the folder chosen, false when cancelled. Called on a thread of its own.
+  virtual bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path) = 0;
+  virtual bool SetClipboardText(const std::wstring& text) = 0;
+  // False when the clipboard holds no text.
+  virtual bool ClipboardText(std::wstring* text) = 0;
+  // NIM_ADD, NIM_MODIFY or NIM_DELETE of the icon (owner, id); false when the icon already
+  // exists (add), is unknown (modify, delete) or the back end has no notification area.
+  virtual bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) = 0;
 };
 
 // One row of the back-end table.

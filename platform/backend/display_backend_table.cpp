@@ -6,6 +6,9 @@
 
 #include "platform/backend/display_backend.h"
 #include "platform/backend/headless/headless_backend.h"
+#ifdef LAUNCHER_HAVE_GTK
+#include "platform/backend/gtk/gtk_backend.h"
+#endif
 
 namespace platform {
 
@@ -13,6 +16,9 @@ namespace {
 
 // Preferred first. Real displays come before headless, which always starts.
 const DisplayBackendEntry kBackends[] = {
+#ifdef LAUNCHER_HAVE_GTK
+    {"gtk", "GTK 3 windows on the reachable X11 or Wayland display", &GtkBackend::Create},
+#endif
     {"headless", "memory surfaces, configurable monitors, no native windows",
      &HeadlessBackend::Create},
 };

@@ -284,7 +284,16 @@ LONG SetWindowLongW(HWND hwnd, int index, LONG newLong) {
 }
 
 BOOL SetWindowTextW(HWND hwnd, LPCWSTR text) {
-  return platform::WithWindow(hwnd, [&](WindowObject& w) { w.title = text ? text : L""; });
+  bool topLevel = false;
+  const std::wstring title = text ? text : L"";
+  if (!platform::WithWindow(hwnd, [&](WindowObject& w) {
+        w.title = title;
+        topLevel = !w.parent && !w.messageOnly;
+      })) {
+    return FALSE;
+  }
+  if (topLevel) platform::ActiveDisplayBackend().WindowRetitled(hwnd, title);
+  return TRUE;
 }
 
 int GetWindowTextW(HWND hwnd, LPWSTR text, int maxCount) {

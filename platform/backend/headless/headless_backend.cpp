@@ -1,9 +1,8 @@
 #include "platform/backend/headless/headless_backend.h"
 
-#include <poll.h>
-
 #include <algorithm>
-#include <climits>
+
+#include "platform/backend/fd_wait.h"
 
 namespace platform {
 
@@ -65,6 +64,7 @@ void HeadlessBackend::WindowDestroyed(HWND hwnd) {
 void HeadlessBackend::WindowShown(HWND, bool) {}
 void HeadlessBackend::WindowMoved(HWND, const RECT&) {}
 void HeadlessBackend::WindowActivated(HWND) {}
+void HeadlessBackend::WindowRetitled(HWND, const std::wstring&) {}
 
 void HeadlessBackend::Present(HWND hwnd, const Surface&, const RECT&) {
   std::lock_guard lock(mutex_);
@@ -81,14 +81,32 @@ void HeadlessBackend::SetCursorShape(LPCWSTR cursorId) {
 bool HeadlessBackend::BeginDrag(HWND, int) { return false; }
 
 void HeadlessBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
-  pollfd fd{wakeFd, POLLIN, 0};
-  const int ms = timeoutMs < 0 ? -1 : static_cast<int>(std::min<long long>(timeoutMs, INT_MAX));
-  poll(&fd, 1, ms);
+  WaitForReadable(wakeFd, timeoutMs);
 }
 
 std::vector<MonitorDesc> HeadlessBackend::Monitors() const {
   std::lock_guard lock(mutex_);
   return monitors_;
+}
+
+int HeadlessBackend::ShowMessageBox(HWND owner, const std::wstring& text,
+                                    const std::wstring& caption, UINT type) {
+  return desktop_.ShowMessageBox(owner, text, caption, type);
+}
+
+bool HeadlessBackend::ChooseFolder(HWND, const std::wstring& title, std::wstring* path) {
+  return desktop_.ChooseFolder(title, path);
+}
+
+bool HeadlessBackend::SetClipboardText(const std::wstring& text) {
+  desktop_.SetClipboardText(text);
+  return true;
+}
+
+bool HeadlessBackend::ClipboardText(std::wstring* text) { return desktop_.ClipboardText(text); }
+
+bool HeadlessBackend::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
+  return desktop_.UpdateTrayIcon(message, icon);
 }
 
 }  // namespace platform

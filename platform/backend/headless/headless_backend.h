@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/display_backend.h"
+#include "platform/backend/headless/headless_desktop.h"
 
 namespace platform {
 
@@ -22,17 +23,26 @@ class HeadlessBackend : public DisplayBackend {
   int PresentCount(HWND hwnd) const;
   // The cursor id last set.
   LPCWSTR cursor() const;
+  // The scriptable message boxes, folder browser, clipboard and tray.
+  HeadlessDesktop& desktop() { return desktop_; }
 
   void WindowCreated(HWND hwnd) override;
   void WindowDestroyed(HWND hwnd) override;
   void WindowShown(HWND hwnd, bool visible) override;
   void WindowMoved(HWND hwnd, const RECT& rect) override;
   void WindowActivated(HWND hwnd) override;
+  void WindowRetitled(HWND hwnd, const std::wstring& title) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
   std::vector<MonitorDesc> Monitors() const override;
+  int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                     UINT type) override;
+  bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path) override;
+  bool SetClipboardText(const std::wstring& text) override;
+  bool ClipboardText(std::wstring* text) override;
+  bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) override;
 
  private:
   HeadlessBackend();
@@ -41,6 +51,7 @@ class HeadlessBackend : public DisplayBackend {
   std::vector<MonitorDesc> monitors_;
   std::vector<std::pair<HWND, int>> presents_;
   LPCWSTR cursor_ = nullptr;
+  HeadlessDesktop desktop_;  // guarded by its own lock
 };
 
 }  // namespace platform

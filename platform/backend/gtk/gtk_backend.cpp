@@ -1,0 +1,180 @@
+#include "platform/backend/gtk/gtk_backend.h"
+
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+
+#include "platform/backend/fd_wait.h"
+#include "platform/backend/gtk/gtk_cursor_names.h"
+#include "platform/backend/gtk/gtk_main_context_wait.h"
+#include "platform/backend/gtk/gtk_monitor_list.h"
+#include "platform/backend/gtk/gtk_top_level.h"
+#include "platform/win_window.h"
+
+namespace platform {
+
+namespace {
+
+bool IsNativeTopLevel(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) == 0; }
+
+}  // namespace
+
+std::unique_ptr<DisplayBackend> GtkBackend::Create() {
+  // Probe first: gtk_init_check opens the display or fails without side effects worth undoing.
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) return nullptr;
+  if (!gtk_init_check(nullptr, nullptr)) return nullptr;
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display) return nullptr;
+  return std::unique_ptr<DisplayBackend>(new GtkBackend(display));
+}
+
+GtkBackend::GtkBackend(GdkDisplay* display)
+    : display_(display), desktop_(&events_, [this](HWND hwnd) {
+        GtkTopLevel* window = Find(hwnd);
+        return window ? window->native() : nullptr;
+      }) {
+  g_signal_connect(display_, "monitor-added", G_CALLBACK(OnMonitorsChanged), this);
+  g_signal_connect(display_, "monitor-removed", G_CALLBACK(OnMonitorsChanged), this);
+  RefreshMonitors();
+}
+
+GtkBackend::~GtkBackend() { g_signal_handlers_disconnect_by_data(display_, this); }
+
+GtkTopLevel* GtkBackend::Find(HWND hwnd) const {
+  const auto it = windows_.find(hwnd);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void GtkBackend::RefreshMonitors() {
+  auto monitors = ReadMonitors(display_);
+  std::lock_guard lock(monitorsMutex_);
+  monitors_ = std::move(monitors);
+}
+
+void GtkBackend::OnMonitorsChanged(GdkDisplay*, GdkMonitor*, gpointer self) {
+  static_cast<GtkBackend*>(self)->RefreshMonitors();
+}
+
+void GtkBackend::WindowCreated(HWND hwnd) {
+  if (!IsNativeTopLevel(hwnd)) return;
+  events_.Adopt();
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  wchar_t title[512] = {};
+  GetWindowTextW(hwnd, title, 512);
+  const HWND owner = GetWindow(hwnd, GW_OWNER);
+  events_.Run([this, hwnd, rect, owner, text = std::wstring(title)] {
+    auto window = std::make_unique<GtkTopLevel>(hwnd, &input_);
+    window->Place(rect);
+    window->SetTitle(text);
+    if (owner) window->SetOwner(Find(owner));
+    windows_[hwnd] = std::move(window);
+  });
+}
+
+void GtkBackend::WindowDestroyed(HWND hwnd) {
+  events_.Run([this, hwnd] {
+    input_.Forget(hwnd);
+    windows_.erase(hwnd);
+  });
+}
+
+void GtkBackend::WindowShown(HWND hwnd, bool visible) {
+  events_.Run([this, hwnd, visible] {
+    if (GtkTopLevel* window = Find(hwnd)) window->Show(visible);
+  });
+}
+
+void GtkBackend::WindowMoved(HWND hwnd, const RECT& rect) {
+  events_.Run([this, hwnd, rect] {
+    if (GtkTopLevel* window = Find(hwnd)) window->Place(rect);
+  });
+}
+
+void GtkBackend::WindowActivated(HWND hwnd) {
+  events_.Run([this, hwnd] {
+    if (GtkTopLevel* window = Find(hwnd)) window->Activate();
+  });
+}
+
+void GtkBackend::WindowRetitled(HWND hwnd, const std::wstring& title) {
+  events_.Run([this, hwnd, title] {
+    if (GtkTopLevel* window = Find(hwnd)) window->SetTitle(title);
+  });
+}
+
+void GtkBackend::Present(HWND hwnd, const Surface& surface, const RECT& dirty) {
+  if (events_.IsCurrent()) {
+    if (GtkTopLevel* window = Find(hwnd)) {
+      window->StorePixels(surface.data(), surface.stride(), surface.width(), surface.height(),
+                          dirty);
+    }
+    return;
+  }
+  // Another thread's surface changes under its own painting: hand over a copy of all of it
+  // (a new size needs every pixel anyway).
+  auto copy = std::make_shared<Surface>(surface);
+  events_.Run([this, hwnd, copy, dirty] {
+    if (GtkTopLevel* window = Find(hwnd)) {
+      window->StorePixels(copy->data(), copy->stride(), copy->width(), copy->height(), dirty);
+    }
+  });
+}
+
+void GtkBackend::SetCursorShape(LPCWSTR cursorId) {
+  const char* name = CursorNameFor(cursorId);
+  events_.Run([this, name] {
+    GtkTopLevel* window = Find(input_.pointerWindow());
+    if (!window || !window->gdkWindow()) return;
+    GdkCursor* cursor = gdk_cursor_new_from_name(display_, name);
+    gdk_window_set_cursor(window->gdkWindow(), cursor);
+    if (cursor) g_object_unref(cursor);
+  });
+}
+
+bool GtkBackend::BeginDrag(HWND hwnd, int hitTest) {
+  GtkInputTranslator::Press press;
+  if (!input_.HeldPress(hwnd, &press)) return false;
+  events_.Run([this, hwnd, hitTest, press] {
+    if (GtkTopLevel* window = Find(hwnd)) {
+      window->BeginDrag(hitTest, press.button, press.rootX, press.rootY, press.time);
+    }
+  });
+  return true;
+}
+
+void GtkBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
+  if (events_.IsCurrent()) {
+    WaitServingMainContext(wakeFd, timeoutMs);
+  } else {
+    WaitForReadable(wakeFd, timeoutMs);
+  }
+}
+
+std::vector<MonitorDesc> GtkBackend::Monitors() const {
+  std::lock_guard lock(monitorsMutex_);
+  return monitors_;
+}
+
+int GtkBackend::ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                               UINT type) {
+  return desktop_.ShowMessageBox(owner, text, caption, type);
+}
+
+bool GtkBackend::ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path) {
+  return desktop_.ChooseFolder(owner, title, path);
+}
+
+bool GtkBackend::SetClipboardText(const std::wstring& text) {
+  return desktop_.SetClipboardText(text);
+}
+
+bool GtkBackend::ClipboardText(std::wstring* text) { return desktop_.ClipboardText(text); }
+
+bool GtkBackend::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
+  return desktop_.UpdateTrayIcon(message, icon);
+}
+
+}  // namespace platform

@@ -1,0 +1,224 @@
+#include "platform/backend/gtk/gtk_desktop.h"
+
+#include "platform/backend/gtk/gtk_event_thread.h"
+#include "platform/kernel/utf_convert.h"
+#include "platform/win_desktop.h"
+#include "platform/win_message.h"
+
+namespace platform {
+
+namespace {
+
+struct BoxButtons {
+  UINT type;
+  int first;
+  int second;
+  int third;
+  int onClose;  // what closing the box answers
+};
+
+const BoxButtons kBoxButtons[] = {
+    {MB_OK, IDOK, 0, 0, IDOK},
+    {MB_OKCANCEL, IDOK, IDCANCEL, 0, IDCANCEL},
+    {MB_YESNOCANCEL, IDYES, IDNO, IDCANCEL, IDCANCEL},
+    {MB_YESNO, IDYES, IDNO, 0, IDNO},
+};
+
+const char* ButtonLabel(int id) {
+  switch (id) {
+    case IDCANCEL:
+      return "_Cancel";
+    case IDYES:
+      return "_Yes";
+    case IDNO:
+      return "_No";
+    default:
+      return "_OK";
+  }
+}
+
+GtkMessageType MessageTypeFor(UINT type) {
+  switch (type & 0xF0) {
+    case MB_ICONERROR:
+      return GTK_MESSAGE_ERROR;
+    case MB_ICONQUESTION:
+      return GTK_MESSAGE_QUESTION;
+    case MB_ICONWARNING:
+      return GTK_MESSAGE_WARNING;
+    case MB_ICONINFORMATION:
+      return GTK_MESSAGE_INFO;
+    default:
+      return GTK_MESSAGE_OTHER;
+  }
+}
+
+// Runs a dialog built on the event thread to its response; `read` sees the response before
+// the dialog is destroyed. Returns once `read` has run.
+void RunDialog(GtkEventThread& events, const std::function<GtkWidget*()>& make,
+               const std::function<void(GtkWidget*, int)>& read) {
+  struct Pending {
+    std::function<void(GtkWidget*, int)> read;
+    std::function<void()> done;
+  };
+  events.Await([&](std::function<void()> done) {
+    GtkWidget* dialog = make();
+    auto* pending = new Pending{read, std::move(done)};
+    g_signal_connect_data(
+        dialog, "response", G_CALLBACK(+[](GtkDialog* widget, gint response, gpointer data) {
+          auto* p = static_cast<Pending*>(data);
+          p->read(GTK_WIDGET(widget), response);
+          auto finish = std::move(p->done);
+          gtk_widget_destroy(GTK_WIDGET(widget));  // frees `p` through the closure notify
+          finish();
+        }),
+        pending, +[](gpointer data, GClosure*) { delete static_cast<Pending*>(data); },
+        static_cast<GConnectFlags>(0));
+    gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
+    gtk_widget_show_all(dialog);
+    gtk_window_present(GTK_WINDOW(dialog));  // a new dialog takes the keyboard
+  });
+}
+
+}  // namespace
+
+GtkDesktop::GtkDesktop(GtkEventThread* events, NativeWindowOf nativeWindowOf)
+    : events_(events), nativeWindowOf_(std::move(nativeWindowOf)) {}
+
+GtkDesktop::~GtkDesktop() {
+  for (auto& [key, entry] : trayIcons_) {
+    g_object_unref(entry->statusIcon);
+    delete entry;
+  }
+}
+
+int GtkDesktop::ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
+                               UINT type) {
+  const BoxButtons* buttons = &kBoxButtons[0];
+  for (const auto& row : kBoxButtons) {
+    if (row.type == (type & 0x0F)) buttons = &row;
+  }
+  int answer = buttons->onClose;
+  RunDialog(
+      *events_,
+      [&] {
+        GtkWidget* dialog = gtk_message_dialog_new(
+            owner ? nativeWindowOf_(owner) : nullptr, GTK_DIALOG_MODAL, MessageTypeFor(type),
+            GTK_BUTTONS_NONE, "%s", WideToUtf8(text).c_str());
+        gtk_window_set_title(GTK_WINDOW(dialog), WideToUtf8(caption).c_str());
+        for (int id : {buttons->first, buttons->second, buttons->third}) {
+          if (id) gtk_dialog_add_button(GTK_DIALOG(dialog), ButtonLabel(id), id);
+        }
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), buttons->first);
+        return dialog;
+      },
+      [&](GtkWidget*, int response) {
+        if (response > 0) answer = response;  // closing gives a negative response
+      });
+  return answer;
+}
+
+bool GtkDesktop::ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path) {
+  bool chosen = false;
+  RunDialog(
+      *events_,
+      [&] {
+        GtkWidget* dialog = gtk_file_chooser_dialog_new(
+            WideToUtf8(title).c_str(), owner ? nativeWindowOf_(owner) : nullptr,
+            GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel", GTK_RESPONSE_CANCEL, "_Select",
+            GTK_RESPONSE_ACCEPT, nullptr);
+        gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
+        gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+        return dialog;
+      },
+      [&](GtkWidget* dialog, int response) {
+        if (response != GTK_RESPONSE_ACCEPT) return;
+        gchar* file = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+        if (!file) return;
+        *path = Utf8ToWide(file);
+        chosen = true;
+        g_free(file);
+      });
+  return chosen;
+}
+
+bool GtkDesktop::SetClipboardText(const std::wstring& text) {
+  const std::string utf8 = WideToUtf8(text);
+  events_->Await([&](std::function<void()> done) {
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(),
+                           static_cast<gint>(utf8.size()));
+    done();
+  });
+  return true;
+}
+
+bool GtkDesktop::ClipboardText(std::wstring* text) {
+  struct Request {
+    std::wstring* text;
+    bool found;
+    std::function<void()> done;
+  };
+  Request request{text, false, nullptr};
+  events_->Await([&](std::function<void()> done) {
+    request.done = std::move(done);
+    // Asked asynchronously: the owner may be another program that answers through the loop.
+    gtk_clipboard_request_text(
+        gtk_clipboard_get(GDK_SELECTION_CLIPBOARD),
+        +[](GtkClipboard*, const gchar* utf8, gpointer data) {
+          auto* r = static_cast<Request*>(data);
+          if (utf8) {
+            *r->text = Utf8ToWide(utf8);
+            r->found = true;
+          }
+          r->done();
+        },
+        &request);
+  });
+  return request.found;
+}
+
+bool GtkDesktop::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
+  bool result = false;
+  events_->Await([&](std::function<void()> done) {
+    const auto key = std::make_pair(icon.owner, icon.id);
+    const auto it = trayIcons_.find(key);
+    const bool known = it != trayIcons_.end();
+    // The status icon is GTK 3's notification-area icon; newer desktops may not show it.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    if (message == NIM_ADD && !known) {
+      auto* entry =
+          new TrayEntry{icon, G_OBJECT(gtk_status_icon_new_from_icon_name("applications-games"))};
+      gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(entry->statusIcon),
+                                       WideToUtf8(icon.tip).c_str());
+      g_signal_connect(entry->statusIcon, "button-press-event", G_CALLBACK(OnTrayButton), entry);
+      trayIcons_[key] = entry;
+      result = true;
+    } else if (message == NIM_MODIFY && known) {
+      it->second->desc = icon;
+      gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(it->second->statusIcon),
+                                       WideToUtf8(icon.tip).c_str());
+      result = true;
+    } else if (message == NIM_DELETE && known) {
+      gtk_status_icon_set_visible(GTK_STATUS_ICON(it->second->statusIcon), FALSE);
+      g_object_unref(it->second->statusIcon);
+      delete it->second;
+      trayIcons_.erase(it);
+      result = true;
+    }
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    done();
+  });
+  return result;
+}
+
+gboolean GtkDesktop::OnTrayButton(GObject*, GdkEventButton* event, gpointer data) {
+  const auto& desc = static_cast<TrayEntry*>(data)->desc;
+  if (!desc.callbackMessage) return FALSE;
+  UINT mouse = 0;
+  if (event->type == GDK_2BUTTON_PRESS && event->button == 1) mouse = WM_LBUTTONDBLCLK;
+  if (event->type == GDK_BUTTON_PRESS && event->button == 1) mouse = WM_LBUTTONDOWN;
+  if (event->type == GDK_BUTTON_PRESS && event->button == 3) mouse = WM_RBUTTONDOWN;
+  if (mouse) PostMessageW(desc.owner, desc.callbackMessage, desc.id, mouse);
+  return mouse != 0;
+}
+
+}  // namespace platform

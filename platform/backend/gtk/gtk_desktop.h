@@ -1,0 +1,47 @@
+// Message boxes, the folder chooser, the clipboard and tray icons from GTK. Any thread: the
+// work runs on the event thread and the caller waits for its answer there or, on another
+// thread, without the event thread running a nested loop for it.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/backend/display_backend.h"
+
+namespace platform {
+
+class GtkEventThread;
+
+class GtkDesktop {
+ public:
+  // The native window of a window, or null (called on the event thread).
+  using NativeWindowOf = std::function<GtkWindow*(HWND)>;
+  // `events` is borrowed and outlives this.
+  GtkDesktop(GtkEventThread* events, NativeWindowOf nativeWindowOf);
+  ~GtkDesktop();
+  GtkDesktop(const GtkDesktop&) = delete;
+  GtkDesktop& operator=(const GtkDesktop&) = delete;
+
+  int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type);
+  bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path);
+  bool SetClipboardText(const std::wstring& text);
+  bool ClipboardText(std::wstring* text);
+  bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon);
+
+ private:
+  struct TrayEntry {
+    TrayIconDesc desc;
+    GObject* statusIcon = nullptr;  // owned reference
+  };
+  static gboolean OnTrayButton(GObject* statusIcon, GdkEventButton* event, gpointer entry);
+
+  GtkEventThread* const events_;
+  const NativeWindowOf nativeWindowOf_;
+  std::map<std::pair<HWND, UINT>, TrayEntry*> trayIcons_;  // event thread only; owned
+};
+
+}  // namespace platform

@@ -1,0 +1,607 @@
+// The GTK display back end on a private virtual X server: real X input reaches the window
+// procedure as window messages, the presented pixels are on the screen, and the native window
+// follows title, geometry, drags and close requests.
+#include <glib.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/backend/display_backend.h"
+#include "platform/com/global_memory.h"
+#include "platform/gdi/gdi.h"
+#include "platform/window_surface.h"
+#include "platform/windows.h"
+#include "tests/platform_gtk/virtual_x_server.h"
+
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+// clang-format off
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+// clang-format on
+
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 150;
+constexpr int kCaption = 20;  // client rows that answer HTCAPTION
+
+struct Seen {
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+std::vector<Seen> seen;  // UI thread only: the test thread owns every window here
+
+// Opaque and distinct per pixel, so an offset or a swapped channel shows.
+uint32_t PatternAt(int x, int y) {
+  return 0xFF000000u | (static_cast<uint32_t>(x & 0xFF) << 16) |
+         (static_cast<uint32_t>(y & 0xFF) << 8) | static_cast<uint32_t>((x * 3 + y) & 0xFF);
+}
+
+void PaintPattern(HWND hwnd) {
+  PAINTSTRUCT paint;
+  const HDC hdc = BeginPaint(hwnd, &paint);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(hdc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  auto* pixels = static_cast<uint32_t*>(bits);
+  for (int y = 0; pixels && y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) pixels[y * client.right + x] = PatternAt(x, y);
+  }
+  const HDC source = CreateCompatibleDC(hdc);
+  const HGDIOBJ old = SelectObject(source, bitmap);
+  BitBlt(hdc, 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
+  SelectObject(source, old);
+  DeleteDC(source);
+  DeleteObject(bitmap);
+  EndPaint(hwnd, &paint);
+}
+
+LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_CHAR:
+    case WM_CLOSE:
+    case WM_NCLBUTTONDOWN:
+    case WM_MOUSEWHEEL:
+      seen.push_back(Seen{msg, wParam, lParam});
+      break;
+    case WM_NCHITTEST: {
+      POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ScreenToClient(hwnd, &point);
+      return point.y < kCaption ? HTCAPTION : HTCLIENT;
+    }
+    case WM_PAINT:
+      PaintPattern(hwnd);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+LPCWSTR TestClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = TestProc;
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = L"GtkDisplayTestWindow";
+    return RegisterClassExW(&wc) != 0;
+  }();
+  return registered ? L"GtkDisplayTestWindow" : nullptr;
+}
+
+// Serves the queue (and with it GTK) until `done` holds; false after a generous limit.
+bool PumpUntil(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, 0);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+  }
+  return true;
+}
+
+bool Saw(UINT msg) {
+  for (const auto& entry : seen) {
+    if (entry.msg == msg) return true;
+  }
+  return false;
+}
+
+std::vector<Seen> Only(std::initializer_list<UINT> wanted) {
+  std::vector<Seen> result;
+  for (const auto& entry : seen) {
+    for (UINT msg : wanted) {
+      if (entry.msg == msg) result.push_back(entry);
+    }
+  }
+  return result;
+}
+
+class GtkDisplay : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static platform_test::VirtualXServer server;
+    if (x_ || !startError_.empty()) return;
+    if (!server.Start(&startError_)) return;
+    setenv("DISPLAY", server.display().c_str(), 1);
+    setenv("LAUNCHER_DISPLAY_BACKEND", "gtk", 1);
+    // A private session: no settings daemon or accessibility bus to reach.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+    x_ = XOpenDisplay(server.display().c_str());
+    if (!x_) startError_ = "the virtual X server refused a connection";
+  }
+
+  void SetUp() override {
+    if (!x_) GTEST_SKIP() << "no virtual X server: " << startError_;
+    ASSERT_STREQ(platform::ActiveDisplayBackendName(), "gtk");
+    seen.clear();
+  }
+
+  void TearDown() override {
+    if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    PumpUntil([] { return true; });
+  }
+
+  // A shown window whose pattern is on the screen.
+  void OpenWindow(int left, int top, LPCWSTR title = L"gtk test window") {
+    hwnd_ = CreateWindowExW(0, TestClass(), title, WS_POPUP, left, top, kWidth, kHeight, nullptr,
+                            nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd_, nullptr);
+    ShowWindow(hwnd_, SW_SHOW);
+    UpdateWindow(hwnd_);
+    ASSERT_TRUE(PumpUntil([&] { return ScreenShowsSurface(); }))
+        << "the window's pixels never reached the screen";
+  }
+
+  // Every pixel of the window's rectangle on the root window equals the surface's colour.
+  bool ScreenShowsSurface() {
+    platform::Surface surface;
+    RECT rect{};
+    if (!platform::CopyWindowSurface(hwnd_, &surface) || !GetWindowRect(hwnd_, &rect)) {
+      return false;
+    }
+    if (surface.width() != rect.right - rect.left || surface.width() == 0) return false;
+    XImage* image = XGetImage(x_, DefaultRootWindow(x_), rect.left, rect.top, surface.width(),
+                              surface.height(), AllPlanes, ZPixmap);
+    if (!image) return false;
+    bool same = true;
+    for (int y = 0; same && y < surface.height(); ++y) {
+      for (int x = 0; same && x < surface.width(); ++x) {
+        same = (XGetPixel(image, x, y) & 0xFFFFFF) == (surface.PixelAt(x, y) & 0xFFFFFF);
+      }
+    }
+    XDestroyImage(image);
+    return same;
+  }
+
+  void MovePointer(int x, int y) {
+    XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
+    XFlush(x_);
+  }
+  void Button(unsigned button, bool down) {
+    XTestFakeButtonEvent(x_, button, down ? True : False, CurrentTime);
+    XFlush(x_);
+  }
+  void Key(KeySym symbol, bool down) {
+    XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, symbol), down ? True : False, CurrentTime);
+    XFlush(x_);
+  }
+
+  // The X window whose name is `title`, or 0.
+  Window FindNative(const char* title) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && !found; ++i) {
+      char* name = nullptr;
+      if (XFetchName(x_, children[i], &name) && name) {
+        if (std::string(name) == title) found = children[i];
+        XFree(name);
+      }
+    }
+    if (children) XFree(children);
+    return found;
+  }
+
+  // What a window manager sends when the user closes a window.
+  void RequestClose(Window native) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = native;
+    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, native, False, NoEventMask, &event);
+    XFlush(x_);
+  }
+
+  // Moves the pointer onto the middle of a native window, which then gets the keys.
+  void PointAt(Window native) {
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XGetWindowAttributes(x_, native, &attributes);
+    XTranslateCoordinates(x_, native, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+    MovePointer(x + attributes.width / 2, y + attributes.height / 2);
+  }
+
+  // Waits for a mapped native window of that name and points at it.
+  Window AwaitNative(const char* title) {
+    Window native = 0;
+    PumpUntil([&] {
+      native = FindNative(title);
+      XWindowAttributes attributes{};
+      return native && XGetWindowAttributes(x_, native, &attributes) &&
+             attributes.map_state == IsViewable;
+    });
+    if (native) PointAt(native);
+    PumpUntil([] { return true; });
+    return native;
+  }
+
+  static inline Display* x_ = nullptr;
+  static inline std::string startError_;
+  HWND hwnd_ = nullptr;
+};
+
+TEST_F(GtkDisplay, PresentedPixelsAreOnTheScreen) {
+  OpenWindow(40, 30);
+  platform::Surface surface;
+  ASSERT_TRUE(platform::CopyWindowSurface(hwnd_, &surface));
+  EXPECT_EQ(surface.PixelAt(17, 99), PatternAt(17, 99));  // the comparison saw the pattern
+}
+
+TEST_F(GtkDisplay, ClickReachesTheProcedureInClientCoordinates) {
+  OpenWindow(100, 80);
+  MovePointer(100 + 30, 80 + 40);
+  Button(1, true);
+  Button(1, false);
+  ASSERT_TRUE(PumpUntil([] { return Saw(WM_LBUTTONUP); }));
+  const auto clicks = Only({WM_LBUTTONDOWN, WM_LBUTTONUP});
+  ASSERT_EQ(clicks.size(), 2u);
+  EXPECT_EQ(clicks[0].msg, static_cast<UINT>(WM_LBUTTONDOWN));
+  for (const auto& click : clicks) {
+    EXPECT_EQ(GET_X_LPARAM(click.lParam), 30);
+    EXPECT_EQ(GET_Y_LPARAM(click.lParam), 40);
+  }
+  EXPECT_TRUE(clicks[0].wParam & MK_LBUTTON);
+  EXPECT_FALSE(clicks[1].wParam & MK_LBUTTON);
+}
+
+TEST_F(GtkDisplay, WheelReportsDirectionAndScreenPoint) {
+  OpenWindow(100, 80);
+  MovePointer(150, 150);
+  Button(4, true);  // X reports wheel steps as buttons 4 (up) and 5 (down)
+  Button(4, false);
+  Button(5, true);
+  Button(5, false);
+  ASSERT_TRUE(PumpUntil([] { return Only({WM_MOUSEWHEEL}).size() == 2; }));
+  const auto wheel = Only({WM_MOUSEWHEEL});
+  EXPECT_EQ(static_cast<short>(HIWORD(wheel[0].wParam)), WHEEL_DELTA);
+  EXPECT_EQ(static_cast<short>(HIWORD(wheel[1].wParam)), -WHEEL_DELTA);
+  EXPECT_EQ(GET_X_LPARAM(wheel[0].lParam), 150);
+  EXPECT_EQ(GET_Y_LPARAM(wheel[0].lParam), 150);
+}
+
+TEST_F(GtkDisplay, KeysGiveVirtualKeysAndCharacters) {
+  struct Case {
+    KeySym key;
+    bool shift;
+    WPARAM vk;
+    WPARAM character;  // 0: none expected
+  };
+  const Case cases[] = {
+      {XK_a, false, 'A', 'a'},      {XK_a, true, 'A', 'A'},
+      {XK_1, true, '1', '!'},       {XK_Return, false, VK_RETURN, '\r'},
+      {XK_Left, false, VK_LEFT, 0}, {XK_F5, false, VK_F1 + 4, 0},
+  };
+  OpenWindow(100, 80);
+  MovePointer(150, 150);  // the pointer's window gets the keys without a window manager
+  for (const auto& c : cases) {
+    seen.clear();
+    if (c.shift) Key(XK_Shift_L, true);
+    Key(c.key, true);
+    Key(c.key, false);
+    if (c.shift) Key(XK_Shift_L, false);
+    ASSERT_TRUE(PumpUntil([&] {
+      for (const auto& entry : Only({WM_KEYUP})) {
+        if (entry.wParam == c.vk) return true;
+      }
+      return false;
+    })) << "key "
+        << c.key;
+    std::vector<WPARAM> downs;
+    for (const auto& entry : Only({WM_KEYDOWN})) downs.push_back(entry.wParam);
+    std::vector<WPARAM> wantedDowns;
+    if (c.shift) wantedDowns.push_back(VK_SHIFT);
+    wantedDowns.push_back(c.vk);
+    EXPECT_EQ(downs, wantedDowns) << "key " << c.key;
+    std::vector<WPARAM> chars;
+    for (const auto& entry : Only({WM_CHAR})) chars.push_back(entry.wParam);
+    EXPECT_EQ(chars, c.character ? std::vector<WPARAM>{c.character} : std::vector<WPARAM>{})
+        << "key " << c.key;
+  }
+}
+
+TEST_F(GtkDisplay, CaptionHitTestStartsAMoveDrag) {
+  OpenWindow(100, 80);
+  MovePointer(100 + 50, 80 + 5);  // in the caption rows
+  Button(1, true);
+  ASSERT_TRUE(PumpUntil([] { return Saw(WM_NCLBUTTONDOWN); }));
+  EXPECT_EQ(Only({WM_NCLBUTTONDOWN})[0].wParam, static_cast<WPARAM>(HTCAPTION));
+  EXPECT_FALSE(Saw(WM_LBUTTONDOWN));
+  PumpUntil([] { return true; });
+  for (int step = 1; step <= 5; ++step) MovePointer(150 + step * 10, 85 + step * 6);
+  const bool moved = PumpUntil([&] {
+    RECT rect{};
+    GetWindowRect(hwnd_, &rect);
+    return rect.left == 150 && rect.top == 110;
+  });
+  Button(1, false);
+  ASSERT_TRUE(moved) << "the drag did not move the window";
+  RECT rect{};
+  GetWindowRect(hwnd_, &rect);
+  EXPECT_EQ(rect.right - rect.left, kWidth);
+  EXPECT_EQ(rect.bottom - rect.top, kHeight);
+}
+
+TEST_F(GtkDisplay, NativeWindowFollowsTitleAndGeometry) {
+  OpenWindow(60, 50, L"first title");
+  SetWindowTextW(hwnd_, L"second title");
+  Window native = 0;
+  ASSERT_TRUE(PumpUntil([&] { return (native = FindNative("second title")) != 0; }));
+  MoveWindow(hwnd_, 300, 200, 220, 160, TRUE);
+  ASSERT_TRUE(PumpUntil([&] {
+    XWindowAttributes attributes{};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XGetWindowAttributes(x_, native, &attributes);
+    XTranslateCoordinates(x_, native, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+    return x == 300 && y == 200 && attributes.width == 220 && attributes.height == 160;
+  }));
+  EXPECT_TRUE(PumpUntil([&] { return ScreenShowsSurface(); }));  // repainted at the new size
+  ShowWindow(hwnd_, SW_HIDE);
+  EXPECT_TRUE(PumpUntil([&] {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_, native, &attributes);
+    return attributes.map_state == IsUnmapped;
+  }));
+}
+
+TEST_F(GtkDisplay, CloseRequestBecomesWmClose) {
+  OpenWindow(60, 50, L"closing window");
+  const Window native = FindNative("closing window");
+  ASSERT_NE(native, 0u);
+  RequestClose(native);
+  ASSERT_TRUE(PumpUntil([] { return Saw(WM_CLOSE); }));
+  EXPECT_FALSE(IsWindow(hwnd_));  // the default procedure destroyed it
+  EXPECT_TRUE(PumpUntil([&] { return FindNative("closing window") == 0; }));
+}
+
+TEST_F(GtkDisplay, MonitorsComeFromTheDisplay) {
+  const HMONITOR monitor = MonitorFromPoint(POINT{10, 10}, MONITOR_DEFAULTTOPRIMARY);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetMonitorInfoW(monitor, &info));
+  EXPECT_EQ(info.rcMonitor.right - info.rcMonitor.left, 1024);
+  EXPECT_EQ(info.rcMonitor.bottom - info.rcMonitor.top, 768);
+}
+
+TEST_F(GtkDisplay, MessageBoxAnswersTheButtonTheKeyChooses) {
+  struct Case {
+    KeySym key;
+    UINT type;
+    int answer;
+  };
+  const Case cases[] = {
+      {XK_Return, MB_OKCANCEL | MB_ICONQUESTION, IDOK},  // the first button is the default
+      {XK_Escape, MB_OKCANCEL, IDCANCEL},                // closing
+      {XK_Escape, MB_YESNO, IDNO},
+  };
+  OpenWindow(60, 50);
+  for (const auto& c : cases) {
+    std::atomic<int> answer{-1};
+    std::thread asker([&] { answer = MessageBoxW(hwnd_, L"Go on?", L"box caption", c.type); });
+    const Window box = AwaitNative("box caption");
+    EXPECT_NE(box, 0u);
+    Key(c.key, true);
+    Key(c.key, false);
+    const bool answered = PumpUntil([&] { return answer != -1; });
+    if (!answered) {
+      RequestClose(box);  // unblock the asker rather than hang the test
+      PumpUntil([&] { return answer != -1; });
+    }
+    asker.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(answer, c.answer) << "key " << c.key << " type " << c.type;
+    EXPECT_TRUE(PumpUntil([&] { return FindNative("box caption") == 0; }));
+  }
+}
+
+TEST_F(GtkDisplay, FolderChooserAnswersTheWaitingThreadWhileTheUiThreadRuns) {
+  OpenWindow(60, 50);
+  // Shared with the runner, which may outlive a failed test rather than hang it.
+  struct Run {
+    std::atomic<bool> finished{false};
+    PIDLIST_ABSOLUTE list = nullptr;
+  };
+  auto run = std::make_shared<Run>();
+  const HWND owner = hwnd_;
+  std::thread([run, owner] {
+    BROWSEINFOW info{};
+    info.hwndOwner = owner;
+    info.lpszTitle = L"pick a folder";
+    info.ulFlags = BIF_NEWDIALOGSTYLE | BIF_DONTGOBELOWDOMAIN | BIF_RETURNONLYFSDIRS;
+    run->list = SHBrowseForFolderW(&info);
+    run->finished = true;
+  }).detach();
+  const Window chooser = AwaitNative("pick a folder");
+  ASSERT_NE(chooser, 0u);
+  // No nested loop holds the UI thread: its own windows still paint while the chooser is open.
+  InvalidateRect(hwnd_, nullptr, FALSE);
+  EXPECT_TRUE(PumpUntil([&] { return !GetUpdateRect(hwnd_, nullptr, FALSE); }));
+  EXPECT_FALSE(run->finished);
+  RequestClose(chooser);  // the user closes the chooser: cancelled
+  ASSERT_TRUE(PumpUntil([&] { return run->finished.load(); }));
+  EXPECT_EQ(run->list, nullptr);
+  EXPECT_TRUE(PumpUntil([&] { return FindNative("pick a folder") == 0; }));
+}
+
+TEST_F(GtkDisplay, ClipboardTextIsTheDisplaysClipboard) {
+  OpenWindow(60, 50);
+  const Atom clipboard = XInternAtom(x_, "CLIPBOARD", False);
+  const Atom utf8 = XInternAtom(x_, "UTF8_STRING", False);
+  const Atom property = XInternAtom(x_, "GTK_TEST_PASTE", False);
+  const Window other = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 1, 1, 0, 0, 0);
+
+  // Ours to another program: it converts the selection and reads the UTF-8 text.
+  ASSERT_TRUE(OpenClipboard(hwnd_));
+  EmptyClipboard();
+  const std::wstring copied = L"copied \u00e9\u4e2d";
+  const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (copied.size() + 1) * sizeof(wchar_t));
+  std::memcpy(GlobalLock(block), copied.c_str(), (copied.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(block);
+  ASSERT_NE(SetClipboardData(CF_UNICODETEXT, block), nullptr);
+  CloseClipboard();
+  XConvertSelection(x_, clipboard, utf8, property, other, CurrentTime);
+  XFlush(x_);
+  XEvent event{};
+  ASSERT_TRUE(
+      PumpUntil([&] { return XCheckTypedWindowEvent(x_, other, SelectionNotify, &event); }));
+  ASSERT_EQ(event.xselection.property, property);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long rest = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(x_, other, property, 0, 1024, True, AnyPropertyType, &type, &format, &count,
+                     &rest, &data);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(data), count), "copied \xc3\xa9\xe4\xb8\xad");
+  XFree(data);
+
+  // Another program's to ours: a thread of ours reads while this one answers the request.
+  const std::string offered = "pasted \xe4\xb8\xad";
+  XSetSelectionOwner(x_, clipboard, other, CurrentTime);
+  XFlush(x_);
+  std::atomic<bool> finished{false};
+  std::wstring pasted;
+  std::thread reader([&] {
+    if (OpenClipboard(nullptr)) {
+      if (const HANDLE text = GetClipboardData(CF_UNICODETEXT)) {
+        pasted = static_cast<const wchar_t*>(GlobalLock(text));
+        GlobalUnlock(text);
+      }
+      CloseClipboard();
+    }
+    finished = true;
+  });
+  PumpUntil([&] {
+    XEvent request{};
+    while (XCheckTypedWindowEvent(x_, other, SelectionRequest, &request)) {
+      const XSelectionRequestEvent& r = request.xselectionrequest;
+      XEvent reply{};
+      reply.xselection.type = SelectionNotify;
+      reply.xselection.requestor = r.requestor;
+      reply.xselection.selection = r.selection;
+      reply.xselection.target = r.target;
+      reply.xselection.time = r.time;
+      reply.xselection.property = None;
+      if (r.target == utf8) {
+        XChangeProperty(x_, r.requestor, r.property, utf8, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(offered.data()),
+                        static_cast<int>(offered.size()));
+        reply.xselection.property = r.property;
+      }
+      XSendEvent(x_, r.requestor, False, NoEventMask, &reply);
+      XFlush(x_);
+    }
+    return finished.load();
+  });
+  reader.join();
+  EXPECT_EQ(pasted, L"pasted \u4e2d");
+  XDestroyWindow(x_, other);
+}
+
+TEST_F(GtkDisplay, TrayIconIsAddedOnceAndRemoved) {
+  OpenWindow(60, 50);
+  NOTIFYICONDATAW data{};
+  data.cbSize = 976;
+  data.hWnd = hwnd_;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  data.uCallbackMessage = 2025;
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+  EXPECT_FALSE(Shell_NotifyIconW(NIM_ADD, &data));
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+  EXPECT_FALSE(Shell_NotifyIconW(NIM_DELETE, &data));
+}
+
+TEST_F(GtkDisplay, OneWaitServesTheQueueAndGtk) {
+  OpenWindow(60, 50);
+  constexpr UINT kFromThread = WM_USER + 7;
+  constexpr UINT kFromGtk = WM_USER + 8;
+  // A post from another thread ends the wait that also serves GTK.
+  std::thread([hwnd = hwnd_] { PostMessageW(hwnd, kFromThread, 0, 0); }).detach();
+  EXPECT_EQ(MsgWaitForMultipleObjectsEx(0, nullptr, 30000, QS_ALLINPUT, 0), WAIT_OBJECT_0);
+  MSG msg{};
+  ASSERT_TRUE(GetMessageW(&msg, hwnd_, 0, 0));
+  EXPECT_EQ(msg.message, kFromThread);
+  // A GLib source attached from another thread runs inside GetMessageW's wait, on this thread.
+  static DWORD sourceThread = 0;
+  static HWND target = nullptr;
+  target = hwnd_;
+  std::thread([] {
+    g_idle_add(
+        +[](gpointer) -> gboolean {
+          sourceThread = GetCurrentThreadId();
+          PostMessageW(target, kFromGtk, 0, 0);
+          return G_SOURCE_REMOVE;
+        },
+        nullptr);
+    g_main_context_wakeup(nullptr);
+  }).join();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  bool arrived = false;
+  while (!arrived && std::chrono::steady_clock::now() < deadline) {
+    MsgWaitForMultipleObjectsEx(0, nullptr, 100, QS_ALLINPUT, 0);
+    arrived = PeekMessageW(&msg, hwnd_, kFromGtk, kFromGtk, PM_REMOVE) != FALSE;
+  }
+  ASSERT_TRUE(arrived);
+  EXPECT_EQ(sourceThread, GetCurrentThreadId());
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+// A private virtual X server for one test process, on a display number the server picks.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace platform_test {
+
+class VirtualXServer {
+ public:
+  // Starts the server (1024x768, 24-bit); false with a reason when it cannot start.
+  bool Start(std::string* error);
+  // ":N", valid after Start.
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+}  // namespace platform_test
