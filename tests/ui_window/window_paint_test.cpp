@@ -169,7 +169,11 @@ TEST_F(WindowPaint, ALayeredWindowMakesTheRootsContentOpaqueByShadowOrAlphaFixBo
     root->SetAttribute(L"padding", L"10,10,10,10");
     root->SetAttribute(L"bkcolor", L"paint_glass");
     ASSERT_TRUE(window.AttachRootControl(root));
-    const platform::Surface surface = Painted(window);
+    Painted(window);
+    window.timers().PollAt(250);  // the show fade ends
+    PumpMessages();
+    platform::Surface surface;
+    ASSERT_TRUE(platform::CopyWindowSurface(window.GetHWND(), &surface));
     EXPECT_NEAR(static_cast<int>(surface.PixelAt(c.point.x, c.point.y) >> 24), c.alpha, 1);
   }
 }
