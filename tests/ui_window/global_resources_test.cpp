@@ -257,20 +257,20 @@ TEST_F(GlobalResourcesTest, EntryClaimingAHugeSizeFailsToReadAndTheDiskIsUsed) {
     std::wstring entry(name.begin(), name.end());
     std::replace(entry.begin(), entry.end(), L'/', L'\\');
 
-    // Each failed check has its own exit code.
+    // Each failed check has its own exit code, apart from the ones of a crash or a sanitizer.
     const int failedCheck = RunWithBoundedMemory([&] {
       LangStringTable::GetInstance().LoadFromMemory("", 0);
       Start(L"en");
       // The unreadable language entry leaves the table as it was.
-      if (!LangStringTable::GetInstance().GetText(L"STRING_HELLO").empty()) return 1;
+      if (!LangStringTable::GetInstance().GetText(L"STRING_HELLO").empty()) return 11;
       std::string bytes;
       if (!GlobalResources::ReadResourceFile(L"channel.json", bytes) || bytes != "disk channel") {
-        return 2;
+        return 12;
       }
-      if (GlobalResources::ReadZipEntryToMemory(entry) != nullptr) return 3;
+      if (GlobalResources::ReadZipEntryToMemory(entry) != nullptr) return 13;
       // The rest of the archive stays readable.
       if (!GlobalResources::ReadResourceFile(L"..\\..\\fine.txt", bytes) || bytes != "fine") {
-        return 4;
+        return 14;
       }
       return 0;
     });
