@@ -1,5 +1,6 @@
 // The self-update with real processes: a stand-in launcher (the replacement run is the real
 // one) ends with a self-update, and replacement runs started by hand.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,8 +42,9 @@ class NamedObjectHolder {
   explicit NamedObjectHolder(const std::string& which) {
     int input[2];
     int output[2];
-    EXPECT_EQ(pipe(input), 0);
-    EXPECT_EQ(pipe(output), 0);
+    // Only the holder gets the pipes: a program the test starts meanwhile must not keep it.
+    EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+    EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
