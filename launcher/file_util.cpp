@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <new>
+#include <system_error>
 
 #include "base/fs_path.h"
+#include "launcher/replacing_copy.h"
 
 bool ReadStreamToString(std::ifstream& stream, std::string& out) {
   out.clear();
@@ -30,11 +32,8 @@ bool ReadTextFileW(const std::wstring& path, std::string& out) {
 }
 
 bool WriteTextFileA(const std::string& path, const std::string& content) {
-  std::ofstream stream(FsPath(path), std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!stream.is_open()) return false;
-  stream.write(content.data(), static_cast<std::streamsize>(content.size()));
-  stream.close();
-  return !stream.fail();
+  std::error_code ignored;
+  return WriteFileReplacing(content, path, ignored);
 }
 
 bool WriteTextFileW(const std::wstring& path, const std::string& content) {

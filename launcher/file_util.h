@@ -16,8 +16,9 @@ bool ReadStreamToString(std::ifstream& stream, std::string& out);
 bool ReadTextFileA(const std::string& path, std::string& out);
 bool ReadTextFileW(const std::wstring& path, std::string& out);
 
-// Creates or truncates the file and writes `content`. False when it cannot be opened or the
-// bytes could not all be written.
+// Makes `content` the whole content of the file, through a temporary file beside it that then
+// takes its name: a write that fails or is cut off leaves the old file as it was. False when
+// the bytes could not all be written or put in place.
 bool WriteTextFileA(const std::string& path, const std::string& content);
 bool WriteTextFileW(const std::wstring& path, const std::string& content);
 

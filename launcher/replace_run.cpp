@@ -51,18 +51,22 @@ ReplaceRun::ReplaceRun(std::wstring source, std::wstring target, std::wstring ru
     : source_(std::move(source)), target_(std::move(target)), run_(std::move(run)) {}
 
 void ReplaceRun::Apply(std::chrono::milliseconds waitLimit) const {
-  (void)WaitUntil(Clock::now() + waitLimit,
-                  [] { return !IsNamedMutexHeld(kLauncherInstanceName); });
+  const bool launcherEnded =
+      WaitUntil(Clock::now() + waitLimit, [] { return !IsNamedMutexHeld(kLauncherInstanceName); });
   HANDLE lock = TakeNamedLock(kReplaceRunLockName, Clock::now() + waitLimit);
 
   if (!source_.empty() && !target_.empty()) {
     std::error_code ignored;
     (void)CopyFileReplacing(NarrowPath(source_), NarrowPath(target_), ignored);
   }
-  (void)ApplyCefUpdateList();
-  (void)ApplyFontUpdateList();
-  if (lock != nullptr) CloseHandle(lock);
-  if (!run_.empty()) (void)StartProcess(run_, L"", L"");
+  // While another run holds the lock the lists stay in the update folder for the next run.
+  if (lock != nullptr) {
+    (void)ApplyCefUpdateList();
+    (void)ApplyFontUpdateList();
+    CloseHandle(lock);
+  }
+  // Beside the old launcher the new one would find itself a second instance and end at once.
+  if (!run_.empty() && launcherEnded) (void)StartProcess(run_, L"", L"");
 }
 
 void SelfDeleteAndExit() {

@@ -17,7 +17,7 @@ inline constexpr const wchar_t* kReplaceRunLockName = L"_TAV_LAUNCHER_REPLACE_";
 class ReplaceRun {
  public:
   // How long the run waits for the launcher to end, and then for another replacement run to
-  // finish, before it goes on regardless.
+  // finish, before it goes on without what it waited for.
   static constexpr std::chrono::seconds kWaitLimit{30};
 
   // Paths relative to the launcher folder (the current folder), as the command line gives
@@ -27,7 +27,9 @@ class ReplaceRun {
   // Waits until no launcher runs, then, as the only replacement run at work: copies the source
   // over the target when both are given, applies update\cef_update.txt and
   // update\font_update.txt and starts the run value when it is given. Failures are ignored:
-  // what could not be copied stays in the update folder.
+  // what could not be copied stays in the update folder. When the waits run out, the lists
+  // are left for the next run if another replacement run still holds them, and nothing is
+  // started if the old launcher still runs.
   void Apply(std::chrono::milliseconds waitLimit = kWaitLimit) const;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -16,8 +17,10 @@ namespace fs = std::filesystem;
 template <typename Fill>
 bool ReplaceThroughTemporary(const std::string& target, std::error_code& error, Fill fill) {
   const fs::path to = FsPath(target);
+  // Unique within the process too, as two threads may write the same file at once.
+  static std::atomic<unsigned> writes{0};
   fs::path temporary = to;
-  temporary += ".copy-" + std::to_string(getpid());
+  temporary += ".copy-" + std::to_string(getpid()) + "-" + std::to_string(++writes);
   error.clear();
   fill(temporary, error);
   if (!error) fs::rename(temporary, to, error);

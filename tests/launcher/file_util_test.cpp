@@ -2,11 +2,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <json/json.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <string>
 
+#include "launcher/json_helpers.h"
 #include "tests/launcher/temp_dir.h"
 
 namespace {
@@ -42,10 +48,59 @@ TEST(FileUtilTest, FailuresLeaveTheOutputAlone) {
   EXPECT_FALSE(ReadTextFileA(dir.path().string(), out));
 }
 
-TEST(FileUtilTest, WriteFailureIsReported) {
-  // /dev/full accepts the open and refuses every byte.
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
-  EXPECT_FALSE(WriteTextFileA("/dev/full", std::string(100000, 'x')));
+// Lets this process write files of at most `bytes` bytes while it lives: a longer write fails
+// part-way, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &previous_);
+    // Past the limit the write fails instead of the process being ended.
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = previous_;
+    limited.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &previous_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  sighandler_t previousHandler_ = SIG_DFL;
+};
+
+TEST(FileUtilTest, FailedWriteIsReportedAndKeepsTheOldFileWhole) {
+  const std::string big(100000, 'x');
+  const struct {
+    const char* name;
+    std::function<bool(const std::string& path)> write;
+  } kWriters[] = {
+      {"text", [&](const std::string& path) { return WriteTextFileA(path, big); }},
+      {"json", [&](const std::string& path) { return WriteJsonFile(path, Json::Value(big)); }},
+  };
+  for (const auto& writer : kWriters) {
+    SCOPED_TRACE(writer.name);
+    TempDir dir;
+    dir.WriteFile("save/EnvConfig.json", "{\"old\": true}");
+    bool written = true;
+    {
+      FileSizeLimit limit(4096);
+      written = writer.write(dir.Sub("save/EnvConfig.json"));
+    }
+    EXPECT_FALSE(written);
+    std::string kept;
+    ASSERT_TRUE(ReadTextFileA(dir.Sub("save/EnvConfig.json"), kept));
+    EXPECT_EQ(kept, "{\"old\": true}");
+    // Nothing of the failed write is left beside the file.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Sub("save")), {}), 1);
+    // Without the limit the same write replaces the file.
+    ASSERT_TRUE(writer.write(dir.Sub("save/EnvConfig.json")));
+    ASSERT_TRUE(ReadTextFileA(dir.Sub("save/EnvConfig.json"), kept));
+    EXPECT_NE(kept.find(big), std::string::npos);
+  }
 }
 
 TEST(FileUtilTest, ReadFileToBuffer) {

@@ -9,11 +9,16 @@
 //                                            lists, as the exit does when runtime or font
 //                                            files are pending too), and ends hold-ms
 //                                            milliseconds later
+//   <exe> hold instance|replace              holds the launcher instance or the replacement
+//                                            runs' lock, says "held" on its output and lets go
+//                                            when its input ends
 //   <exe>                                    appends "first" or "second" (was another launcher
 //                                            running?) to runs.txt in its folder and ends
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -27,6 +32,15 @@ int main(int argc, char** argv) {
   const CommandLine line = CommandLine::FromProcess();
   if (line.mode() == CommandLine::Mode::kReplace) RunReplaceMode(line);
 
+  if (argc == 3 && std::string(argv[1]) == "hold") {
+    HANDLE held = std::string(argv[2]) == "instance"
+                      ? CreateSemaphoreW(nullptr, 1, 1, kLauncherInstanceName)
+                      : CreateMutexW(nullptr, FALSE, kReplaceRunLockName);
+    std::cout << "held" << std::endl;
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max());
+    CloseHandle(held);
+    return 0;
+  }
   HANDLE instance = CreateSemaphoreW(nullptr, 1, 1, kLauncherInstanceName);
   const bool first = GetLastError() != ERROR_ALREADY_EXISTS;
   if ((argc == 3 || argc == 4) && std::string(argv[1]) == "old") {

@@ -1,6 +1,6 @@
 // A launcher folder for self-update tests: a temporary folder whose user folders (fonts,
-// configuration, named objects) belong to this test alone, with helpers to fill its update
-// folder and read files back.
+// configuration) belong to this test alone and whose named objects belong to this test
+// process, with helpers to fill its update folder and read files back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,14 +14,16 @@
 #include <thread>
 
 #include "tests/launcher/temp_dir.h"
+#include "tests/ui_window/private_station.h"
 
 class SelfUpdateFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* folder : {"runtime", "data", "config"}) {
+    for (const char* folder : {"data", "config"}) {
       std::filesystem::create_directories(user_.path() / folder);
     }
-    setenv("XDG_RUNTIME_DIR", user_.Sub("runtime").c_str(), 1);
+    // Named objects of this test process and its helpers only, whatever else runs beside it.
+    UsePrivateWindowStation();
     setenv("XDG_DATA_HOME", user_.Sub("data").c_str(), 1);
     setenv("XDG_CONFIG_HOME", user_.Sub("config").c_str(), 1);
   }

@@ -1,12 +1,17 @@
 // The self-update with real processes: a stand-in launcher (the replacement run is the real
 // one) ends with a self-update, and replacement runs started by hand.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "launcher/replace_run.h"
 #include "launcher/self_update_restart.h"
 #include "tests/launcher/selfupdate_fixture.h"
 
@@ -28,6 +33,60 @@ int RunToEnd(const fs::path& program, std::vector<std::string> args) {
   int status = 0;
   if (waitpid(child, &status, 0) != child) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The stand-in launcher holding the launcher instance or the replacement runs' lock while it
+// lives; it lets go when it is destroyed.
+class NamedObjectHolder {
+ public:
+  explicit NamedObjectHolder(const std::string& which) {
+    int input[2];
+    int output[2];
+    // Only the holder gets the pipes: a program the test starts meanwhile must not keep it.
+    EXPECT_EQ(pipe2(input, O_CLOEXEC), 0);
+    EXPECT_EQ(pipe2(output, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, input[1]);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    std::string program = FAKE_LAUNCHER_PATH;
+    std::string mode = "hold";
+    std::string held = which;
+    char* argv[] = {program.data(), mode.data(), held.data(), nullptr};
+    EXPECT_EQ(posix_spawn(&child_, argv[0], &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(input[0]);
+    close(output[1]);
+    release_ = input[1];
+    // Its first words come once the object is held.
+    char said[5] = {};
+    EXPECT_EQ(read(output[0], said, 4), 4);
+    EXPECT_STREQ(said, "held");
+    close(output[0]);
+  }
+  ~NamedObjectHolder() {
+    close(release_);
+    int status = 0;
+    waitpid(child_, &status, 0);
+  }
+  NamedObjectHolder(const NamedObjectHolder&) = delete;
+  NamedObjectHolder& operator=(const NamedObjectHolder&) = delete;
+
+ private:
+  pid_t child_ = 0;
+  int release_ = -1;
+};
+
+// Whether a live process runs a program file of `folder`.
+bool AnyProgramRunsFrom(const fs::path& folder) {
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc")) {
+    std::error_code error;
+    const fs::path program = fs::read_symlink(entry.path() / "exe", error);
+    if (!error && program.parent_path() == folder) return true;
+  }
+  return false;
 }
 
 class SelfUpdateProcessTest : public SelfUpdateFixture {
@@ -124,6 +183,51 @@ TEST_F(SelfUpdateProcessTest, FailedReplacementStillAppliesTheListsAndStartsTheR
   }));
   EXPECT_EQ(Read(launcher_ / "launcher.exe"), oldLauncher);
   ExpectDeferredFilesInPlace();
+}
+
+TEST_F(SelfUpdateProcessTest, ReplacementRunWhoseWaitsRunOutLeavesWhatItWaitedFor) {
+  const struct {
+    const char* held;
+    bool listsApplied;
+    bool launcherStarted;
+  } kCases[] = {{"instance", true, false}, {"replace", false, true}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.held);
+    for (const fs::path& placed :
+         {launcher_ / "runs.txt", launcher_ / "LomaN.ttf", launcher_ / "cef", Fonts()}) {
+      fs::remove_all(placed);
+    }
+    LeaveDeferredFiles();
+    const std::string newLauncher = Read(FAKE_LAUNCHER_PATH) + "\nthe new launcher build\n";
+    Write(launcher_ / "update" / "launcher.exe", newLauncher);
+    fs::permissions(launcher_ / "update" / "launcher.exe", fs::perms::owner_all);
+    {
+      NamedObjectHolder holder(c.held);
+      const fs::path before = fs::current_path();
+      fs::current_path(launcher_);
+      ReplaceRun(L".\\update\\launcher.exe", L".\\launcher.exe", L".\\launcher.exe")
+          .Apply(std::chrono::milliseconds(200));
+      fs::current_path(before);
+      if (!c.launcherStarted) {
+        // A launcher started by the run is still running, or it has ended and said so.
+        EXPECT_FALSE(AnyProgramRunsFrom(launcher_));
+        EXPECT_FALSE(fs::exists(launcher_ / "runs.txt"));
+      }
+    }
+    EXPECT_EQ(Read(launcher_ / "launcher.exe"), newLauncher);
+    if (c.listsApplied) {
+      ExpectDeferredFilesInPlace();
+    } else {
+      for (const char* kept : {"cef_update.txt", "font_update.txt", "LomaN.ttf"}) {
+        EXPECT_TRUE(fs::exists(launcher_ / "update" / kept)) << kept;
+      }
+      EXPECT_FALSE(fs::exists(Fonts() / "LomaN.ttf"));
+    }
+    if (c.launcherStarted) {
+      ASSERT_TRUE(WaitUntil([&] { return !Read(launcher_ / "runs.txt").empty(); }));
+      EXPECT_EQ(Read(launcher_ / "runs.txt"), "first\n");
+    }
+  }
 }
 
 TEST_F(SelfUpdateProcessTest, ReplacementRunDeletesItsOwnFileOnlyAsTheTemporaryCopy) {

@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <functional>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -191,6 +197,70 @@ TEST_F(GlobalResourcesTest, ReadsZipEntriesIntoMovableBlocks) {
   GlobalResources::CloseResourceZip();
   EXPECT_FALSE(GlobalResources::IsResourceZipOpen());
   EXPECT_EQ(GlobalResources::ReadZipEntryToMemory(L"resources\\a.txt"), nullptr);
+}
+
+// Runs `check` in a child process whose address space may grow by at most 256 MiB beyond its
+// present size; the child's exit code (the value of `check`, 101 when it throws), or -1 when
+// it did not end normally.
+int RunWithBoundedMemory(const std::function<int()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) +
+                     (rlim_t{256} << 20);
+    if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(100);
+    // The child's exceptions must not reach the test framework it shares with the parent.
+    try {
+      _exit(check());
+    } catch (...) {
+      _exit(101);
+    }
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(GlobalResourcesTest, EntryClaimingAHugeSizeFailsToReadAndTheDiskIsUsed) {
+  dir_.WriteFile("resources/lang/en.ini", "STRING_HELLO = disk\n");
+  dir_.WriteFile("resources/themes/default/channel.json", "disk channel");
+  for (const std::string name :
+       {"resources/lang/en.ini", "resources/themes/default/channel.json"}) {
+    SCOPED_TRACE(name);
+    GlobalResources::Shutdown();
+    WriteArchive("damaged.zip",
+                 {{name, "STRING_HELLO = archive\n"}, {"resources/fine.txt", "fine"}});
+    // Nearly 4 GiB in both headers, which agree, as a damaged archive may claim.
+    std::string zip = ZipFixture::ReadFile(dir_.Sub("damaged.zip"));
+    ZipFixture::SetLe32(zip, ZipFixture::LocalHeader(zip) + 22, 0xFFFFFF00);
+    ZipFixture::SetLe32(zip, ZipFixture::DirectoryRecord(zip) + 24, 0xFFFFFF00);
+    ZipFixture::WriteFile(dir_.Sub("damaged.zip"), zip);
+    OpenArchiveFile(L"damaged.zip");
+    std::wstring entry(name.begin(), name.end());
+    std::replace(entry.begin(), entry.end(), L'/', L'\\');
+
+    // Each failed check has its own exit code, apart from the ones of a crash or a sanitizer.
+    const int failedCheck = RunWithBoundedMemory([&] {
+      LangStringTable::GetInstance().LoadFromMemory("", 0);
+      Start(L"en");
+      // The unreadable language entry leaves the table as it was.
+      if (!LangStringTable::GetInstance().GetText(L"STRING_HELLO").empty()) return 11;
+      std::string bytes;
+      if (!GlobalResources::ReadResourceFile(L"channel.json", bytes) || bytes != "disk channel") {
+        return 12;
+      }
+      if (GlobalResources::ReadZipEntryToMemory(entry) != nullptr) return 13;
+      // The rest of the archive stays readable.
+      if (!GlobalResources::ReadResourceFile(L"..\\..\\fine.txt", bytes) || bytes != "fine") {
+        return 14;
+      }
+      return 0;
+    });
+    EXPECT_EQ(failedCheck, 0);
+  }
 }
 
 TEST_F(GlobalResourcesTest, LoadsGlobalXmlAndTheLanguageAndReloadsThem) {

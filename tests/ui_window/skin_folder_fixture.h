@@ -52,8 +52,11 @@ class SkinFolderFixture : public ::testing::Test {
   void OpenArchive(const Files& files) {
     ui::GlobalResources::CloseResourceZip();  // it may be reading the file rewritten here
     WriteArchive("skin.zip", files);
-    const std::wstring path = L"skin.zip";
-    auto archive = ui::OpenZipReader(path.c_str(), 0, ui::ZipSourceKind::kFileName, "");
+    OpenArchiveFile(L"skin.zip");
+  }
+  // Opens the archive at `relative` in the folder as the resource archive.
+  void OpenArchiveFile(const std::wstring& relative) {
+    auto archive = ui::OpenZipReader(relative.c_str(), 0, ui::ZipSourceKind::kFileName, "");
     ASSERT_NE(archive, nullptr);
     ui::GlobalResources::SetResourceZip(std::move(archive));
   }

@@ -28,6 +28,9 @@ namespace ui {
 
 namespace {
 
+// The largest archive entry read into memory; every resource of a skin is far smaller.
+constexpr uint64_t kMaxZipEntrySize = uint64_t{64} << 20;
+
 // The screen DPI as the memory DC reports it.
 class DeviceCapsDpiSource : public ScreenDpiSource {
  public:
@@ -243,6 +246,8 @@ bool GlobalResources::ReadZipEntry(const std::wstring& entryName, std::string& b
   int index = -1;
   ZipEntryInfo info;
   if (archive->FindEntry(entryName, index, &info) != ZipResult::kOk || index < 0) return false;
+  // The size comes from the archive unchecked; a damaged one must not make us allocate it.
+  if (info.uncompressedSize > kMaxZipEntrySize) return false;
   std::string data(info.uncompressedSize, '\0');
   if (!data.empty() && archive->UnzipEntry(index, data.data(), data.size()) != ZipResult::kOk) {
     return false;

@@ -109,7 +109,8 @@ class GlobalResources {
   static void LoadGlobalXml();
   // Loads root + "lang\" + language + ".ini" from the archive when one is open, else from disk.
   static void LoadLanguageFile(const std::wstring& root);
-  // The whole entry of an archive name; false without an archive or entry, or when it fails.
+  // The whole entry of an archive name; false without an archive or entry, when the entry
+  // claims more than 64 MiB, or when it fails.
   static bool ReadZipEntry(const std::wstring& entryName, std::string& bytes);
 };
 
