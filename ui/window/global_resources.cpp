@@ -20,8 +20,8 @@
 #include "ui/window/image_cache.h"
 #include "ui/window/lang_string_table.h"
 #include "ui/window/screen_dpi_source.h"
-#include "ui/window/zip_entry_path.h"
 #include "ui/window/window.h"
+#include "ui/window/zip_entry_path.h"
 #include "ui/window/zip_reader.h"
 
 namespace ui {
@@ -61,6 +61,7 @@ struct Store {
   std::wstring language = L"zh_CN";
   std::wstring imageLanguage;
   std::wstring channelCode = L"AppStore";
+  CreateControlCallback createControl;
   std::wstring defaultWindowFontFace;
   std::wstring defaultTextColorName = L"textdefaultcolor";
   std::wstring defaultDisabledTextColorName = L"textdefaultdisablecolor";
@@ -322,6 +323,12 @@ void GlobalResources::SetImageLanguage(const std::wstring& language) {
 const std::wstring& GlobalResources::GetChannelCode() { return TheStore().channelCode; }
 void GlobalResources::SetChannelCode(const std::wstring& channel) {
   TheStore().channelCode = channel;
+}
+const CreateControlCallback& GlobalResources::GetCreateControlCallback() {
+  return TheStore().createControl;
+}
+void GlobalResources::SetCreateControlCallback(CreateControlCallback callback) {
+  TheStore().createControl = std::move(callback);
 }
 const std::wstring& GlobalResources::GetDefaultWindowFontFace() {
   return TheStore().defaultWindowFontFace;

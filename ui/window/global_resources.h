@@ -13,6 +13,7 @@
 #include "platform/com/global_memory.h"
 #include "platform/gdi/gdi_types.h"
 #include "ui/render/image_info.h"
+#include "ui/window/create_control_callback.h"
 #include "ui/window/font_entry.h"
 #include "ui/window/font_store.h"
 #include "ui/window/zip_reader.h"
@@ -104,6 +105,9 @@ class GlobalResources {
   static void SetDefaultTextColorName(const std::wstring& name);
   static const std::wstring& GetDefaultDisabledTextColorName();
   static void SetDefaultDisabledTextColorName(const std::wstring& name);
+  // Asked by the skin builder before a window's own factory; empty until set.
+  static const CreateControlCallback& GetCreateControlCallback();
+  static void SetCreateControlCallback(CreateControlCallback callback);
 
  private:
   static void LoadGlobalXml();

@@ -21,7 +21,11 @@ bool GlobalSkinLoader::Load(const std::wstring& xml) {
   MarkupParser parser;
   if (!SkinFileLoader::Load(xml, parser)) return false;
   MarkupNode root(&parser, 1);
-  if (!Is(root.GetName(), L"Global")) return true;
+  if (Is(root.GetName(), L"Global")) EnterGlobalResources(root);
+  return true;
+}
+
+void GlobalSkinLoader::EnterGlobalResources(MarkupNode& root) {
   ApplyGlobalAttributes(root);
   for (MarkupNode child = root.GetChild(); child.IsValid(); child = child.GetSibling()) {
     const wchar_t* name = child.GetName();
@@ -33,7 +37,6 @@ bool GlobalSkinLoader::Load(const std::wstring& xml) {
       AddClass(child);
     }
   }
-  return true;
 }
 
 void GlobalSkinLoader::ApplyGlobalAttributes(MarkupNode& node) {
@@ -115,11 +118,16 @@ std::wstring GlobalSkinLoader::ClassText(MarkupNode& node) {
   return text.substr(begin);
 }
 
-void GlobalSkinLoader::AddClass(MarkupNode& node) {
+std::wstring GlobalSkinLoader::ClassName(MarkupNode& node) {
   std::wstring name;
   for (int i = 0; i < node.GetAttributeCount(); ++i) {
     if (Is(node.GetAttributeName(i), L"name")) name = node.GetAttributeValue(i);
   }
+  return name;
+}
+
+void GlobalSkinLoader::AddClass(MarkupNode& node) {
+  const std::wstring name = ClassName(node);
   if (!name.empty()) GlobalResources::SetClass(name, ClassText(node));
 }
 

@@ -379,10 +379,15 @@ void Window::SetInitSize(int cx, int cy, bool scaleByDpi) {
     cx += inset.left + inset.right;
     cy += inset.top + inset.bottom;
   }
+  StoreInitSize(SIZE{cx, cy});
+}
+
+void Window::StoreInitSize(SIZE size) {
   if (initSize_.cx != 0 && initSize_.cy != 0) previousInitSize_ = initSize_;
-  initSize_ = SIZE{cx, cy};
+  initSize_ = size;
   if (root_ == nullptr && hwnd_ != nullptr) {
-    SetWindowPos(hwnd_, nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+    SetWindowPos(hwnd_, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
   }
 }
 

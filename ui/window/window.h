@@ -62,7 +62,11 @@ class Window : public virtual base::SupportWeakCallback {
   void SetResourcePath(const std::wstring& path);
   const std::wstring& GetResourcePath() const { return resourcePath_; }
   void SetInitSize(int cx, int cy, bool scaleByDpi);
+  // Takes a size that already holds the shadow inset: the old initial size becomes the previous
+  // one when both its values are set, and a window without a root is resized to it.
+  void StoreInitSize(SIZE size);
   SIZE GetInitSize() const { return initSize_; }
+  SIZE GetPreviousInitSize() const { return previousInitSize_; }
   // Centres over the owner, or the work area without one, keeping inside the work area.
   void CenterWindow();
 

@@ -1,0 +1,39 @@
+// The built-in tags of skin files and the control class each one makes.
+#include <cwchar>
+
+#include "ui/controls/box.h"
+#include "ui/controls/control.h"
+#include "ui/controls/hbox.h"
+#include "ui/controls/tile_box.h"
+#include "ui/controls/vbox.h"
+#include "ui/window/skin_builder.h"
+
+namespace ui {
+
+namespace {
+
+template <typename T>
+Control* Make() {
+  return new T();
+}
+
+struct TagEntry {
+  const wchar_t* tag;
+  Control* (*make)();
+};
+
+constexpr TagEntry kTagTable[] = {
+    {L"Control", &Make<Control>}, {L"Box", &Make<Box>},         {L"HBox", &Make<HBox>},
+    {L"VBox", &Make<VBox>},       {L"TileBox", &Make<TileBox>},
+};
+
+}  // namespace
+
+Control* SkinBuilder::CreateControlByTag(const std::wstring& tag) {
+  for (const TagEntry& entry : kTagTable) {
+    if (tag == entry.tag) return entry.make();
+  }
+  return nullptr;
+}
+
+}  // namespace ui
