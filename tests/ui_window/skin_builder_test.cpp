@@ -533,5 +533,36 @@ TEST_F(SkinBuilderWindowTest, ExpandTakesTheOwnersSizeLessItsShadow) {
   EXPECT_EQ(alone.GetInitSize().cx, Scaled(504, 320).cx);
 }
 
+TEST_F(SkinBuilderWindowTest, HeightPercentTakesAShareOfTheWorkAreaWithinTheLimits) {
+  PlainWindow probe;
+  ASSERT_TRUE(probe.CreateAt(RECT{0, 0, 100, 100}));
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ASSERT_TRUE(
+      GetMonitorInfoW(MonitorFromWindow(probe.GetHWND(), MONITOR_DEFAULTTOPRIMARY), &monitor));
+  const LONG work = monitor.rcWork.bottom - monitor.rcWork.top;
+  ASSERT_GT(work, 100);
+  struct Case {
+    const wchar_t* attributes;
+    LONG width;
+    LONG height;
+  };
+  const Case cases[] = {
+      {L"shadowattached=\"false\" size=\"300,10\" heightpercent=\"0.5\"", Scaled(300, 0).cx,
+       static_cast<LONG>(work * 0.5)},
+      {L"shadowattached=\"false\" heightpercent=\"0.01\" mininfo=\"0,0\"", 0,
+       static_cast<LONG>(work * 0.01)},
+      // The limits are read when the fraction is applied, so they come first.
+      {L"shadowattached=\"false\" mininfo=\"0,90\" heightpercent=\"0.01\"", 0, Scaled(0, 90).cy},
+      {L"shadowattached=\"false\" maxinfo=\"0,50\" heightpercent=\"0.9\"", 0, Scaled(0, 50).cy},
+  };
+  for (const Case& c : cases) {
+    PlainWindow window;
+    Apply(window, c.attributes);
+    EXPECT_EQ(window.GetInitSize().cx, c.width) << c.attributes;
+    EXPECT_EQ(window.GetInitSize().cy, c.height) << c.attributes;
+  }
+}
+
 }  // namespace
 }  // namespace ui
