@@ -498,7 +498,7 @@ void DownloadManager::FinishTask(DownloadTask* task, int code, const std::string
     task->easyHandle = nullptr;
   }
   if (notify && task->onFinished) task->onFinished(task->user, code, task->url, message);
-  if (code == 0 && message.empty()) RemoveQuietly(ResumeFilePath(task->localPath));
+  if (code == 0 && message.empty()) RemoveResumeFile(task->localPath);
   if (free) delete task;
 }
 
@@ -671,7 +671,7 @@ void DownloadManager::RetryWholeFile(DownloadTask* task) {
     return;
   }
   RemoveQuietly(task->localPath);
-  RemoveQuietly(ResumeFilePath(task->localPath));
+  RemoveResumeFile(task->localPath);
   QueueFile(task->servers, task->url, task->localPath, task->md5, task->fileSize, task->onFinished,
             task->onProgress, task->user, task->tries, task->serverIndex);
   stats.CountBytes(-task->fileSize);
