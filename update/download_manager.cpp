@@ -547,6 +547,10 @@ size_t DownloadManager::OnChunkData(char* data, size_t size, size_t count, void*
                         ":end:" + std::to_string(task->end) + "\n");
     return 0;
   }
+  // A transfer paused before it had connected is not held by the engine's own pause: its data
+  // would be written during the pause. Handing the data back pauses it here, and the resume
+  // delivers it again.
+  if (manager.paused) return CURL_WRITEFUNC_PAUSE;
   if (!task->answerChecked) {
     if (!manager.AcceptAnswer(*task)) return 0;
     task->answerChecked = true;
