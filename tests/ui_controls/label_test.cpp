@@ -277,6 +277,42 @@ TEST_F(LabelTest, GradientTextPaintsThroughTheEffectFromTheFirstToTheSecondColou
   EXPECT_GT(rightBlue, 2 * rightRed);
 }
 
+// A wide outline around a tall glyph: with the gradient flag its rings blend from the first
+// colour into the second; without it they are the first colour, then the second.
+TEST_F(LabelTest, TheOutlineBlendsItsColoursOnlyWithTheGradientFlag) {
+  GlobalResources::AddFont(L"big", L"Arial", 60, false, false, false, false);
+  canvas_->Resize(120, 120, true);
+  const auto mixedInk = [this](const wchar_t* outline) {
+    canvas_->Clear();
+    Label label;
+    label.SetPos(RECT{0, 0, 120, 120});
+    label.SetText(L"I");
+    label.SetAttribute(L"font", L"big");
+    label.SetAttribute(L"align", L"center vcenter");
+    label.SetAttribute(L"normaltextcolor", L"red");
+    label.SetAttribute(L"gradient_outline", outline);
+    label.Paint(canvas_.get(), RECT{0, 0, 120, 120});
+    int mixed = 0;
+    for (int y = 0; y < 120; ++y) {
+      for (int x = 0; x < 120; ++x) {
+        const uint32_t p = Pixel(x, y);
+        if ((p >> 24) > 200 && ((p >> 16) & 0xFF) > 60 && (p & 0xFF) > 60) ++mixed;
+      }
+    }
+    return mixed;
+  };
+  const int twoColours = mixedInk(L"red,blue,20,0");
+  const std::pair<const wchar_t*, bool> cases[] = {{L"red,blue,20", true},
+                                                   {L"red,blue,20,false", false},
+                                                   {L"red,blue,20,no", true},
+                                                   {L"red,blue,20,1", true}};
+  for (const auto& [outline, gradient] : cases) {
+    const int mixed = mixedInk(outline);
+    EXPECT_EQ(mixed > 2 * twoColours + 20, gradient)
+        << outline << " " << mixed << " " << twoColours;
+  }
+}
+
 TEST_F(LabelTest, TextIsPaintedInTheColourOfTheStateWithItsFallbacks) {
   struct Case {
     const char* what;
