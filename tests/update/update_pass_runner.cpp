@@ -109,6 +109,13 @@ void Finish(int state) {
   doneSignal.notify_all();
 }
 
+// True once the run has come to rest: the machine then gets no further tick, so that what the
+// run prints does not depend on how soon the main thread stops the worker.
+bool AtRest() {
+  std::lock_guard<std::mutex> hold(doneLock);
+  return doneState >= 0;
+}
+
 std::string Narrow(const std::wstring& text) {
   std::string out = ui::StringUtil::WideToMbcs(text, ui::StringUtil::kCodePageUtf8);
   std::string escaped;
@@ -304,6 +311,7 @@ class WorkerThread : public base::FrameworkThread {
     LauncherContext::GetInstance().StartWorker();
     if (options.chunk > 0) DownloadManager::GetInstance().SetChunkSize(options.chunk);
     base::ThreadRegistry::Instance().PostRepeatedTask(base::kThreadWorker, MakeWeakCallback([] {
+                                                        if (AtRest()) return;
                                                         RunUpdateMachineTick();
                                                         WatchMachine();
                                                       }),
