@@ -1,8 +1,11 @@
 #include "launcher/json_helpers.h"
 
+#include <filesystem>
 #include <memory>
 
+#include "base/fs_path.h"
 #include "launcher/file_util.h"
+#include "launcher/replacing_copy.h"
 
 namespace {
 
@@ -11,6 +14,18 @@ std::string WriteTabbedJson(const Json::Value& value) {
   builder["indentation"] = "\t";
   return Json::writeString(builder, value);
 }
+
+// The value's file text into `text`; false when jsoncpp cannot write it.
+bool TabbedJsonText(const Json::Value& value, std::string& text) {
+  try {
+    text = WriteTabbedJson(value);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+std::string RecordTemporary(const std::string& path) { return path + ".new"; }
 
 // Appends the array's elements that are scalars, as text.
 void AppendElementsAsText(const Json::Value& array, std::vector<std::string>& out) {
@@ -92,12 +107,20 @@ bool ReadJsonStringList(const Json::Value& value, const std::string& name,
 
 bool WriteJsonFile(const std::string& path, const Json::Value& value) {
   std::string text;
-  try {
-    text = WriteTabbedJson(value);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return WriteTextFileA(path, text);
+  return TabbedJsonText(value, text) && WriteTextFileA(path, text);
+}
+
+bool WriteJsonRecord(const std::string& path, const Json::Value& value) {
+  std::string text;
+  std::error_code error;
+  return TabbedJsonText(value, text) &&
+         WriteFileReplacingThrough(text, path, RecordTemporary(path), error);
+}
+
+bool RemoveJsonRecord(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove(FsPath(RecordTemporary(path)), ignored);
+  return std::filesystem::remove(FsPath(path), ignored);
 }
 
 void WriteJsonStringList(const std::string& path, const std::vector<std::string>& list) {

@@ -35,6 +35,14 @@ bool ReadJsonStringList(const Json::Value& value, const std::string& name,
 // Writes `value` with tab indentation to the file. False when the file cannot be written.
 bool WriteJsonFile(const std::string& path, const Json::Value& value);
 
+// A record that a restarted launcher relies on: written the same way, but through PATH.new
+// renamed over the file, so that a process killed meanwhile leaves the old record or the
+// complete new one, never one cut short. A PATH.new that a killed write left is taken over by
+// the next write, or removed with the record.
+bool WriteJsonRecord(const std::string& path, const Json::Value& value);
+// Removes the record and any temporary of it; true when the record was there.
+bool RemoveJsonRecord(const std::string& path);
+
 // Writes the strings, in order, as a JSON array in the same style.
 void WriteJsonStringList(const std::string& path, const std::vector<std::string>& list);
 

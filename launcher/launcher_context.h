@@ -85,6 +85,9 @@ class LauncherContext {
   // clears launchAfterUpdate) or of the game pass (which stores `launch` there) current.
   void StartUpdate();
   void StartGameUpdate(bool launch);
+  // Removes the game's committed map and its default resources file, then starts a game pass
+  // without launching: the pass hashes every file and fetches what differs.
+  void RepairGame();
   // The pre-download machine, defined with it. Start posts to the worker a task that creates
   // and enters one when none exists (any thread). Stop exits and deletes it and clears the
   // holder: at once when `now` (the caller is on the worker), else in a posted worker task;

@@ -17,3 +17,8 @@ bool CopyFileReplacing(const std::string& source, const std::string& target,
 // old file or the complete new one, never a file cut short.
 bool WriteFileReplacing(const std::string& bytes, const std::string& target,
                         std::error_code& error);
+
+// Writes them the same way through the given temporary file, for a file that one process
+// writes at a time: a temporary that a killed writer left is taken over by the next write.
+bool WriteFileReplacingThrough(const std::string& bytes, const std::string& target,
+                               const std::string& temporary, std::error_code& error);

@@ -34,5 +34,7 @@ bool WriteApplyList(const std::string& path, const ApplyList& list) {
   root["version"] = list.version;
   Json::Value& files = root["fileList"] = Json::Value(Json::arrayValue);
   for (const std::string& file : list.fileList) files.append(file);
-  return WriteJsonFile(path, root);
+  return WriteJsonRecord(path, root);
 }
+
+bool RemoveApplyList(const std::string& path) { return RemoveJsonRecord(path); }

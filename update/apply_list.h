@@ -16,7 +16,11 @@ struct ApplyList {
 // that is not a safe relative path refuses the list (fileList left empty).
 [[nodiscard]] bool ReadApplyList(const std::string& path, ApplyList& out);
 
-// Writes {"version", "fileList"} with tab indentation, replacing the file. Writes nothing, and
+// Writes {"version", "fileList"} with tab indentation, replacing the file in one rename (a
+// launcher killed meanwhile leaves the old list or the new one). Writes nothing, and
 // leaves any existing file alone, when the version or the list is empty. True when the file was
 // written.
 bool WriteApplyList(const std::string& path, const ApplyList& list);
+
+// Removes the list (and what a write cut short by a kill left of it); true when it was there.
+bool RemoveApplyList(const std::string& path);

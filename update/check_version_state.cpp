@@ -74,7 +74,7 @@ void CheckVersionState::SkipAppliedFiles(VersionMap& update) {
   ApplyList applied;
   if (!ReadApplyList(listPath, applied)) return;
   if (applied.version != LauncherContext::GetInstance().targetGameVersion) {
-    RemoveFile(listPath);
+    RemoveApplyList(listPath);
     return;
   }
   for (const std::string& path : applied.fileList) update.erase(path);
@@ -96,7 +96,7 @@ void CheckVersionState::CommitRemoteMap() {
   LauncherContext& context = LauncherContext::GetInstance();
   if (IsGamePass()) {
     context.LoadGameVersion();
-    RemoveFile(PassFiles::ApplyListPath());
+    RemoveApplyList(PassFiles::ApplyListPath());
   } else {
     context.launcherVersion = LoadLauncherVersion();
   }

@@ -498,7 +498,7 @@ void DownloadManager::FinishTask(DownloadTask* task, int code, const std::string
     task->easyHandle = nullptr;
   }
   if (notify && task->onFinished) task->onFinished(task->user, code, task->url, message);
-  if (code == 0 && message.empty()) RemoveQuietly(ResumeFilePath(task->localPath));
+  if (code == 0 && message.empty()) RemoveResumeFile(task->localPath);
   if (free) delete task;
 }
 
@@ -547,6 +547,10 @@ size_t DownloadManager::OnChunkData(char* data, size_t size, size_t count, void*
                         ":end:" + std::to_string(task->end) + "\n");
     return 0;
   }
+  // A transfer paused before it had connected is not held by the engine's own pause: its data
+  // would be written during the pause. Handing the data back pauses it here, and the resume
+  // delivers it again.
+  if (manager.paused) return CURL_WRITEFUNC_PAUSE;
   if (!task->answerChecked) {
     if (!manager.AcceptAnswer(*task)) return 0;
     task->answerChecked = true;
@@ -671,7 +675,7 @@ void DownloadManager::RetryWholeFile(DownloadTask* task) {
     return;
   }
   RemoveQuietly(task->localPath);
-  RemoveQuietly(ResumeFilePath(task->localPath));
+  RemoveResumeFile(task->localPath);
   QueueFile(task->servers, task->url, task->localPath, task->md5, task->fileSize, task->onFinished,
             task->onProgress, task->user, task->tries, task->serverIndex);
   stats.CountBytes(-task->fileSize);

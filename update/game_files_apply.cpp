@@ -51,8 +51,8 @@ bool AlreadyApplied(const std::string& installedFile, const std::string& md5) {
 
 // Puts one pending file in place; false with `failure` set when it could not be.
 bool ApplyOne(const std::string& path, const std::string& updateFolder,
-              const std::string& gameFolder, const VersionMapEntry& entry,
-              UpdateFilePatch& patcher, std::string& failure) {
+              const std::string& gameFolder, const VersionMapEntry& entry, UpdateFilePatch& patcher,
+              std::string& failure) {
   failure = path;
   std::string newFile;
   std::string installedFile;
@@ -87,8 +87,7 @@ void Finish(ApplyUpdateState& state) {
     return;
   }
   if (PassFiles::Of(kPhaseGame).CommitTmpMap()) {
-    std::error_code ignored;
-    fs::remove(FsPath(PassFiles::ApplyListPath()), ignored);
+    RemoveApplyList(PassFiles::ApplyListPath());
     LauncherContext::GetInstance().LoadGameVersion();
   }
   state.result = 1;

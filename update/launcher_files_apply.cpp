@@ -135,11 +135,12 @@ void ApplyLauncherFiles(ApplyUpdateState& state) {
     state.result = -1;
     return;
   }
-  if (CommitLauncherMap(files, apply)) context.launcherVersion = LoadLauncherVersion();
   if (!apply.browserRuntime.empty()) {
     WriteJsonStringList(updateFolder + "cef_update.txt", apply.browserRuntime);
   }
   if (!apply.fonts.empty()) WriteJsonStringList(updateFolder + "font_update.txt", apply.fonts);
+  // The map last: once it is committed, the lists of the files it defers are in place.
+  if (CommitLauncherMap(files, apply)) context.launcherVersion = LoadLauncherVersion();
   for (const std::string& patchFile : apply.patchFiles) RemoveFile(patchFile);
   if (apply.exeUpdated) {
     context.launcherExeUpdated.store(true);

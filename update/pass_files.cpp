@@ -15,21 +15,30 @@ PassFiles PassFiles::Of(int phase) {
   PassFiles files;
   if (phase == kPhaseLauncher) {
     const std::string folder = NormalizeDirPathA(GetLauncherDirA(), true);
-    files = {kLocalLauncherVersion,  kRemoteLauncherVersion,
-             kUpdateLauncherVersion, kLauncherPatchVersion,
-             folder,                 folder + "launcher_version_map.txt",
+    files = {kLocalLauncherVersion,
+             kRemoteLauncherVersion,
+             kUpdateLauncherVersion,
+             kLauncherPatchVersion,
+             folder,
+             folder + "launcher_version_map.txt",
              folder + "tmp_launcher_version_map.txt"};
   } else {
     const std::string game = NarrowPath(LauncherContext::GetInstance().GetEnvConfig().gamePath);
     const std::string folder = NormalizeDirPathA(game, true);
-    files = {kLocalGameVersion, kRemoteGameVersion,        kUpdateGameVersion,
-             kGamePatchVersion, folder,                    folder + "version_map.txt",
+    files = {kLocalGameVersion,
+             kRemoteGameVersion,
+             kUpdateGameVersion,
+             kGamePatchVersion,
+             folder,
+             folder + "version_map.txt",
              folder + "tmp_version_map.txt"};
   }
   return files;
 }
 
-std::string PassFiles::UpdateFolder() { return NormalizeDirPathA(NarrowPath(GetUpdateDirW()), true); }
+std::string PassFiles::UpdateFolder() {
+  return NormalizeDirPathA(NarrowPath(GetUpdateDirW()), true);
+}
 
 bool PassFiles::WriteTmpMap(const std::string& text) const {
   if (!IsDirectoryA(folder)) CreateDirectoryChainA(folder);
@@ -37,11 +46,9 @@ bool PassFiles::WriteTmpMap(const std::string& text) const {
 }
 
 bool PassFiles::CommitTmpMap() const {
+  // One rename: a launcher killed meanwhile keeps a whole map, the old or the new one, and
+  // never takes a map cut short for its installed version.
   std::error_code error;
-  if (!std::filesystem::copy_file(FsPath(tmpMapPath), FsPath(mapPath),
-                                  std::filesystem::copy_options::overwrite_existing, error)) {
-    return false;
-  }
-  std::filesystem::remove(FsPath(tmpMapPath), error);
-  return true;
+  std::filesystem::rename(FsPath(tmpMapPath), FsPath(mapPath), error);
+  return !error;
 }

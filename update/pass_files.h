@@ -15,8 +15,8 @@ struct PassFiles {
   // Writes the remote map's text as the temporary map, creating the pass's folder first (a
   // fresh install has no game folder yet). False when it could not be written.
   bool WriteTmpMap(const std::string& text) const;
-  // Copies the temporary map over the committed one and, when that worked, deletes it. False
-  // when there is no temporary map or the copy failed.
+  // Renames the temporary map over the committed one in one step. False when there is no
+  // temporary map or the rename failed.
   bool CommitTmpMap() const;
 
   std::string localKey;

@@ -35,6 +35,8 @@ void RemoveQuietly(const std::string& path) {
 
 std::string ResumeFilePath(const std::string& localPath) { return localPath + ".cfg"; }
 
+void RemoveResumeFile(const std::string& localPath) { RemoveJsonRecord(ResumeFilePath(localPath)); }
+
 void WriteResumeFile(const std::string& localPath, const std::string& md5,
                      const std::vector<ChunkRange>& records) {
   Json::Value root(Json::objectValue);
@@ -51,7 +53,7 @@ void WriteResumeFile(const std::string& localPath, const std::string& md5,
   const std::filesystem::path folder = FsPath(localPath).parent_path();
   std::error_code ignored;
   if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-  WriteJsonFile(ResumeFilePath(localPath), root);
+  WriteJsonRecord(ResumeFilePath(localPath), root);
 }
 
 bool ReadResumeFile(const std::string& localPath, const std::string& md5, int64_t fileSize,
@@ -82,7 +84,7 @@ bool ReadResumeFile(const std::string& localPath, const std::string& md5, int64_
   if (!usable || out.empty()) {
     out.clear();
     if (!usable) RemoveQuietly(localPath);
-    RemoveQuietly(ResumeFilePath(localPath));
+    RemoveResumeFile(localPath);
     return false;
   }
   return true;

@@ -14,8 +14,8 @@ struct ChunkRange {
 // The resume file of a download: localPath + ".cfg", a JSON object with the expected "md5" of
 // the whole file and an "infoList" of the chunks still missing.
 
-// Writes the records (creating the file's folder); nothing is written when it cannot be
-// created.
+// Writes the records (creating the file's folder), replacing the old ones in one rename; nothing
+// is written when the folder cannot be created.
 void WriteResumeFile(const std::string& localPath, const std::string& md5,
                      const std::vector<ChunkRange>& records);
 
@@ -32,3 +32,6 @@ void WriteResumeFile(const std::string& localPath, const std::string& md5,
 [[nodiscard]] bool HasResumeInfo(const std::string& localPath, const std::string& md5);
 
 std::string ResumeFilePath(const std::string& localPath);
+
+// Removes the resume file (and what a write cut short by a kill left of it).
+void RemoveResumeFile(const std::string& localPath);

@@ -8,6 +8,8 @@
 #include "launcher/launcher_context.h"
 #include "update/download_manager.h"
 #include "update/enter_game_state.h"
+#include "update/game_folder.h"
+#include "update/pass_files.h"
 #include "update/predownload_control.h"
 #include "update/prepare_state.h"
 #include "update/state.h"
@@ -93,6 +95,11 @@ void LauncherContext::StartUpdate() {
 void LauncherContext::StartGameUpdate(bool launch) {
   launchAfterUpdate.store(launch);
   PostPassStart(kPhaseGame);
+}
+
+void LauncherContext::RepairGame() {
+  GameFolder(PassFiles::Of(kPhaseGame).folder).RemoveRepairTargets();
+  StartGameUpdate(false);
 }
 
 void MakeReadyState() { LauncherContext::GetInstance().SetState(new EnterGameState()); }

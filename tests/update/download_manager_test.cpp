@@ -102,6 +102,31 @@ TEST_F(DownloadManagerTest, PauseHoldsTransfersUntilResumed) {
               ElementsAre("detail:16:::", "activity:click_launch_continue_download_game:::"));
 }
 
+// Transfers already handed to the transfer engine, but not yet answered, when the pause comes
+// are held as well: their answers are written only after the resume.
+TEST_F(DownloadManagerTest, PauseHoldsStartedTransfersUntilResumed) {
+  auto server = StartServer();
+  InitManager(100);
+  manager->activeUrls = {server->BaseUrl()};
+  const std::string bytes = Serve("s.bin", 300);
+  manager->DownloadFile("s.bin", Local("s.bin"), Md5OfBytes(bytes), 300, &RecordFinished, nullptr,
+                        0);
+  manager->Pump();  // starts the three chunk transfers, which have not connected yet
+  ASSERT_EQ(manager->RunningCount(), 3u);
+  manager->PauseAll();
+  for (int i = 0; i < 4000 && server->LogLines().empty(); ++i) manager->Pump();
+  ASSERT_FALSE(server->LogLines().empty()) << "no request was sent";
+  // The server has answered it; a transfer that ignored the pause writes its bytes now.
+  for (int i = 0; i < 100; ++i) manager->Pump();
+  EXPECT_TRUE(ReadBytes(Local("s.bin")).empty()) << "written while paused";
+  EXPECT_TRUE(FinishedReports().empty());
+  manager->ResumeAll();
+  PumpUntilIdle();
+  ASSERT_EQ(FinishedReports().size(), 1u);
+  EXPECT_EQ(FinishedReports()[0].code, 0);
+  EXPECT_TRUE(ReadBytes(Local("s.bin")) == bytes);
+}
+
 // Cancelling drops every task without a report, keeps the resume files for a later download
 // and clears pause and counters.
 TEST_F(DownloadManagerTest, CancelAllKeepsResumeFiles) {

@@ -1,7 +1,8 @@
 // A launcher without a window: runs the worker thread with the update machine against the
 // servers named in the launcher folder's save\setting.json, and prints what reaches the main
 // window, one line each, so that tests can follow a pass and kill the process at chosen points.
-//   update_pass_runner LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]
+//   update_pass_runner LAUNCHER_DIR [--game | --repair] [--launch] [--chunk BYTES] [--retry-file
+//   PATH]
 //                      [--kill-at "ID WPARAM LPARAM"] [--kill-at-progress PERCENT]
 //                      [--ready-ticks N] [--update-answer N] [--predownload] [--lang FILE]
 //                      [--pause-at-progress PERCENT] [--resume-file PATH]
@@ -9,9 +10,10 @@
 //                      [--game-pass-at-progress PERCENT] [--unwanted]
 //   update_pass_runner LAUNCHER_DIR --replace
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
-// started at its end); --retry-file makes the error box wait until PATH exists and then answer
-// retry (without it the box is cancelled). The kill options make the process SIGKILL itself
-// when that message arrives, or when the download progress reaches the percentage.
+// started at its end), --repair starts it as the repair of the game; --retry-file makes the error
+// box wait until PATH exists and then answer retry (without it the box is cancelled). The kill
+// options make the process SIGKILL itself when that message arrives, or when the download progress
+// reaches the percentage.
 // --ready-ticks lets the state at rest run N more ticks before the process ends.
 // --update-answer answers the launcher-update box with N (without it the box is cancelled) and
 // keeps the run going until the box was answered.
@@ -63,6 +65,7 @@ namespace {
 
 struct Options {
   bool game = false;
+  bool repair = false;  // the game pass is started as a repair
   bool launch = false;
   int64_t chunk = 0;
   std::string retryFile;
@@ -107,6 +110,13 @@ void Finish(int state) {
   std::lock_guard<std::mutex> hold(doneLock);
   if (doneState < 0) doneState = state;
   doneSignal.notify_all();
+}
+
+// True once the run has come to rest: the machine then gets no further tick, so that what the
+// run prints does not depend on how soon the main thread stops the worker.
+bool AtRest() {
+  std::lock_guard<std::mutex> hold(doneLock);
+  return doneState >= 0;
 }
 
 std::string Narrow(const std::wstring& text) {
@@ -252,7 +262,11 @@ void WatchMachine() {
   if (!gamePassStarted) {
     if (id == kStateEnterGame) {
       gamePassStarted = true;
-      LauncherContext::GetInstance().StartGameUpdate(options.launch);
+      if (options.repair) {
+        LauncherContext::GetInstance().RepairGame();
+      } else {
+        LauncherContext::GetInstance().StartGameUpdate(options.launch);
+      }
       MarkGamePassBegun();
     }
     return;
@@ -304,6 +318,7 @@ class WorkerThread : public base::FrameworkThread {
     LauncherContext::GetInstance().StartWorker();
     if (options.chunk > 0) DownloadManager::GetInstance().SetChunkSize(options.chunk);
     base::ThreadRegistry::Instance().PostRepeatedTask(base::kThreadWorker, MakeWeakCallback([] {
+                                                        if (AtRest()) return;
                                                         RunUpdateMachineTick();
                                                         WatchMachine();
                                                       }),
@@ -322,6 +337,9 @@ bool ParseOptions(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--game") {
       options.game = true;
+    } else if (arg == "--repair") {
+      options.game = true;
+      options.repair = true;
     } else if (arg == "--launch") {
       options.launch = true;
     } else if (arg == "--chunk" && i + 1 < argc) {
@@ -365,14 +383,15 @@ bool ParseOptions(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc < 2 || !ParseOptions(argc, argv)) {
-    std::fprintf(stderr,
-                 "usage: %s LAUNCHER_DIR [--game] [--launch] [--chunk BYTES] [--retry-file PATH]"
-                 " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
-                 " [--update-answer N] [--predownload] [--lang FILE]"
-                 " [--pause-at-progress PERCENT] [--resume-file PATH]"
-                 " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]"
-                 " [--game-pass-at-progress PERCENT] [--unwanted] | --replace\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s LAUNCHER_DIR [--game | --repair] [--launch] [--chunk BYTES] [--retry-file PATH]"
+        " [--kill-at \"ID W L\"] [--kill-at-progress PERCENT] [--ready-ticks N]"
+        " [--update-answer N] [--predownload] [--lang FILE]"
+        " [--pause-at-progress PERCENT] [--resume-file PATH]"
+        " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]"
+        " [--game-pass-at-progress PERCENT] [--unwanted] | --replace\n",
+        argv[0]);
     return 2;
   }
   alarm(120);  // a run that never comes to rest must not hang its test

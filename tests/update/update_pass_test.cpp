@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "tests/update/download_fixture.h"
 #include "tests/update/update_pass_fixture.h"
 #include "update/state.h"
 
@@ -276,3 +277,34 @@ TEST_F(UpdatePassTest, LauncherMapWithoutTheArchiveRemovesIt) {
   EXPECT_EQ(ReadBytes(launcherDir + "/launcher_version_map.txt"), MapText("1_0_0", {}));
   EXPECT_TRUE(run.Messages(2129).empty());
 }
+
+namespace {
+
+// A repair forgets the committed map, so the pass hashes the files in place and fetches only
+// the one damaged locally; the default resources file is taken again from its original.
+TEST_F(UpdatePassTest, RepairHashesTheGameAndFetchesOnlyTheDamagedFile) {
+  UpdatePassTest::Files version1 = kVersion1;
+  version1["ORYX_Data/Resources/unity_default_resources"] = PatternBytes(4000, 11);
+  InstallGame("1_0_1", version1);
+  WriteBytes(gameDir + "/ORYX_Data/Resources/unity default resources", "stale copy");
+  WriteBytes(gameDir + "/ORYX_Data/level0", PatternBytes(300000, 12));  // damaged in place
+  StartServer();
+  WriteDirectoryAnswer(0);
+  ServeGame("1_0_1", version1);
+
+  const RunnerResult run = Run({"--repair"});
+
+  ASSERT_EQ(run.EndState(), kStateEnterGame);
+  EXPECT_EQ(ServerGets("/game/ORYX_Data/level0").size(), 1u);
+  EXPECT_TRUE(ServerGets("/game/ORYX.exe").empty());
+  EXPECT_TRUE(ServerGets("/game/ORYX_Data/Managed").empty());
+  EXPECT_TRUE(ServerGets("/game/ORYX_Data/Resources").empty());
+  Files installed = ReadTree(gameDir, {"save"});
+  EXPECT_EQ(installed["version_map.txt"], MapText("1_0_1", version1));
+  EXPECT_EQ(installed["ORYX_Data/Resources/unity default resources"],
+            version1["ORYX_Data/Resources/unity_default_resources"]);
+  for (const auto& [path, bytes] : version1) EXPECT_TRUE(installed[path] == bytes) << path;
+  EXPECT_TRUE(run.Boxes().empty());
+}
+
+}  // namespace
