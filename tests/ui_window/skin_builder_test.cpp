@@ -9,9 +9,11 @@
 #include "tests/ui_window/plain_window.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
+#include "ui/controls/button.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
+#include "ui/controls/label.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
 #include "ui/controls/vbox.h"
@@ -92,6 +94,17 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
          auto* box = dynamic_cast<TileBox*>(c);
          return box && dynamic_cast<TileLayout*>(box->GetLayout());
        }},
+      {L"Label",
+       [](Control* c) {
+         return dynamic_cast<Label*>(c) != nullptr && dynamic_cast<Box*>(c) == nullptr &&
+                dynamic_cast<Button*>(c) == nullptr;
+       }},
+      {L"LabelBox",
+       [](Control* c) {
+         return dynamic_cast<LabelBox*>(c) != nullptr && dynamic_cast<ButtonBox*>(c) == nullptr;
+       }},
+      {L"Button", [](Control* c) { return dynamic_cast<Button*>(c) != nullptr; }},
+      {L"ButtonBox", [](Control* c) { return dynamic_cast<ButtonBox*>(c) != nullptr; }},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Control> control(SkinBuilder::CreateControlByTag(c.tag));

@@ -2,8 +2,10 @@
 #include <cwchar>
 
 #include "ui/controls/box.h"
+#include "ui/controls/button.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
+#include "ui/controls/label.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/vbox.h"
 #include "ui/window/skin_builder.h"
@@ -23,8 +25,9 @@ struct TagEntry {
 };
 
 constexpr TagEntry kTagTable[] = {
-    {L"Control", &Make<Control>}, {L"Box", &Make<Box>},         {L"HBox", &Make<HBox>},
-    {L"VBox", &Make<VBox>},       {L"TileBox", &Make<TileBox>},
+    {L"Control", &Make<Control>},   {L"Box", &Make<Box>},         {L"HBox", &Make<HBox>},
+    {L"VBox", &Make<VBox>},         {L"TileBox", &Make<TileBox>}, {L"Label", &Make<Label>},
+    {L"LabelBox", &Make<LabelBox>}, {L"Button", &Make<Button>},   {L"ButtonBox", &Make<ButtonBox>},
 };
 
 }  // namespace
