@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui_controls/traced_handlers.h"
 #include "tests/ui_window/plain_window.h"
 #include "ui/controls/apply_attributes_to_receiver.h"
 #include "ui/controls/hbox.h"
@@ -276,17 +277,6 @@ TEST(BoxHitTest, ASearchWithoutHitTestVisitsChildrenBeforeTheBoxOrAfterWithMeFir
   order.clear();
   box.FindControl(record, &order, kFindMeFirst | kFindTopFirst, POINT{0, 0});
   EXPECT_EQ(order, L"boxinnerba");
-}
-
-enum Answer { kNone, kTrue, kFalse };
-
-void AddHandler(EventHandlerMap& map, int type, Answer answer, std::string& trace,
-                const char* name) {
-  if (answer == kNone) return;
-  map[type].push_back([answer, &trace, name](EventArgs*) {
-    trace += name;
-    return answer == kTrue;
-  });
 }
 
 TEST(BoxBubbling, BubbledListsSeeDescendantsEventsAndTheLastListInvokedDecides) {

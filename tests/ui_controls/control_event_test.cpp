@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui_controls/traced_handlers.h"
 #include "tests/ui_window/plain_window.h"
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
@@ -28,17 +29,6 @@ class ProbeBox : public Box {
   void HandleMessage(EventArgs& event) override { received.push_back({event.type, event.sender}); }
   std::vector<std::pair<int, Control*>> received;
 };
-
-enum Answer { kNone, kTrue, kFalse };
-
-void AddHandler(EventHandlerMap& map, int type, Answer answer, std::string& trace,
-                const char* name) {
-  if (answer == kNone) return;
-  map[type].push_back([answer, &trace, name](EventArgs*) {
-    trace += name;
-    return answer == kTrue;
-  });
-}
 
 TEST(ControlDispatch, HandlerListsRunInOrderAndTheLastOneInvokedDecides) {
   struct Case {

@@ -2,53 +2,28 @@
 // a download's resume file) leaves a whole record, and removing the record leaves nothing of it.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/launcher/temp_dir.h"
+#include "tests/platform/child_process.h"
 #include "update/apply_list.h"
 #include "update/resume_file.h"
-
-extern char** environ;
 
 namespace {
 
 // Starts the helper rewriting the record at `path`, waits until its first record is in place
 // and kills it in the middle of whatever rewrite it is at. False when it could not be run.
 bool KillWhileRewriting(const std::string& kind, const std::string& path) {
-  std::vector<std::string> args = {RECORD_WRITER_HELPER_PATH, kind, path};
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  int out[2];
-  if (pipe(out) != 0) return false;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  if (spawned != 0) {
-    close(out[0]);
-    return false;
-  }
-  char line[64] = {};
-  const ssize_t got = read(out[0], line, sizeof(line) - 1);
-  kill(pid, SIGKILL);
-  close(out[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return got > 0 && std::string(line) == "written\n" && WIFSIGNALED(status) &&
-         WTERMSIG(status) == SIGKILL;
+  platform_test::ChildProcess helper({RECORD_WRITER_HELPER_PATH, kind, path});
+  if (!helper.started()) return false;
+  std::string line;
+  const bool written = helper.ReadLine(&line) && line == "written";
+  helper.Kill(SIGKILL);
+  return written && helper.Wait() == -1;  // -1: ended by the signal
 }
 
 struct Record {

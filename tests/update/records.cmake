@@ -6,3 +6,4 @@ launcher_warnings(record_writer_helper)
 add_dependencies(update_tests record_writer_helper)
 target_compile_definitions(update_tests PRIVATE
   RECORD_WRITER_HELPER_PATH="$<TARGET_FILE:record_writer_helper>")
+target_sources(update_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/platform/child_process.cpp)
