@@ -152,6 +152,9 @@ TEST_F(SelfUpdateProcessTest, EndingLauncherIsReplacedAndRestartedOnceItHasEnded
     EXPECT_EQ(Read(launcher_ / "launcher.exe"), newLauncher);
     EXPECT_EQ(Read(launcher_ / "runs.txt"), "first\n");
     ExpectDeferredFilesInPlace();
+    // The next round overwrites launcher.exe and takes the instance: the restarted launcher and
+    // the copies must have ended.
+    ASSERT_TRUE(WaitUntil([&] { return !AnyProgramRunsFrom(launcher_); }));
   }
 }
 
