@@ -139,14 +139,16 @@ void ApplyLauncherFiles(ApplyUpdateState& state) {
     WriteJsonStringList(updateFolder + "cef_update.txt", apply.browserRuntime);
   }
   if (!apply.fonts.empty()) WriteJsonStringList(updateFolder + "font_update.txt", apply.fonts);
-  // The map last: once it is committed, the lists of the files it defers are in place.
-  if (CommitLauncherMap(files, apply)) context.launcherVersion = LoadLauncherVersion();
-  for (const std::string& patchFile : apply.patchFiles) RemoveFile(patchFile);
+  // Raised before the map is committed: a launcher closed right after the commit still
+  // starts the copy that puts the deferred files in place.
   if (apply.exeUpdated) {
     context.launcherExeUpdated.store(true);
     context.updateOfferPending.store(true);
   }
   context.cefUpdated.store(!apply.browserRuntime.empty());
   context.fontsUpdated.store(!apply.fonts.empty());
+  // The map last: once it is committed, the lists of the files it defers are in place.
+  if (CommitLauncherMap(files, apply)) context.launcherVersion = LoadLauncherVersion();
+  for (const std::string& patchFile : apply.patchFiles) RemoveFile(patchFile);
   state.result = 1;
 }

@@ -144,13 +144,17 @@ TEST_F(SelfUpdateProcessTest, EndingLauncherIsReplacedAndRestartedOnceItHasEnded
     std::vector<std::string> args = {"old", "1000"};
     if (twice) args.push_back("twice");
     ASSERT_EQ(RunToEnd(launcher_ / "launcher.exe", args), 0);
+    // The restarted launcher creates runs.txt before it writes its line.
     ASSERT_TRUE(WaitUntil([&] {
-      return fs::exists(launcher_ / "runs.txt") && !fs::exists(launcher_ / "launcher_temp.exe");
+      return !Read(launcher_ / "runs.txt").empty() && !fs::exists(launcher_ / "launcher_temp.exe");
     }));
 
     EXPECT_EQ(Read(launcher_ / "launcher.exe"), newLauncher);
     EXPECT_EQ(Read(launcher_ / "runs.txt"), "first\n");
     ExpectDeferredFilesInPlace();
+    // The next round overwrites launcher.exe and takes the instance: the restarted launcher and
+    // the copies must have ended.
+    ASSERT_TRUE(WaitUntil([&] { return !AnyProgramRunsFrom(launcher_); }));
   }
 }
 
@@ -179,7 +183,7 @@ TEST_F(SelfUpdateProcessTest, FailedReplacementStillAppliesTheListsAndStartsTheR
                      {"replace", ".\\update\\missing.exe", ".\\launcher.exe", ".\\launcher.exe"}),
             0);
   ASSERT_TRUE(WaitUntil([&] {
-    return fs::exists(launcher_ / "runs.txt") && !fs::exists(launcher_ / "launcher_temp.exe");
+    return !Read(launcher_ / "runs.txt").empty() && !fs::exists(launcher_ / "launcher_temp.exe");
   }));
   EXPECT_EQ(Read(launcher_ / "launcher.exe"), oldLauncher);
   ExpectDeferredFilesInPlace();
