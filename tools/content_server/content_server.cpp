@@ -31,11 +31,11 @@ bool ParseRange(const std::string& header, int64_t size, ByteRange& out, bool& u
   unsatisfiable = false;
   const std::string prefix = "bytes=";
   if (header.compare(0, prefix.size(), prefix) != 0) return false;
-  const std::string spec = header.substr(prefix.size());
-  if (spec.find(',') != std::string::npos) return false;
-  const size_t dash = spec.find('-');
+  const std::string rangeText = header.substr(prefix.size());
+  if (rangeText.find(',') != std::string::npos) return false;
+  const size_t dash = rangeText.find('-');
   if (dash == std::string::npos) return false;
-  const std::string a = spec.substr(0, dash), b = spec.substr(dash + 1);
+  const std::string a = rangeText.substr(0, dash), b = rangeText.substr(dash + 1);
   try {
     if (a.empty()) {
       if (b.empty()) return false;
