@@ -10,14 +10,18 @@ list(TRANSFORM _skin_files PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE _skin_
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_skin_paths})
 set(LAUNCHER_SKIN_ARCHIVE ${CMAKE_CURRENT_BINARY_DIR}/resources.zip CACHE INTERNAL
     "The skin archive zipped from resources/")
+# Zipped beside the archive and put in place only when the bytes differ, so that a configure
+# without skin changes does not make the programs that embed it build again.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${LAUNCHER_SKIN_ARCHIVE} --format=zip --mtime=2024-01-01
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${LAUNCHER_SKIN_ARCHIVE}.new --format=zip --mtime=2024-01-01
           ${_skin_files}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   RESULT_VARIABLE _skin_result)
 if(NOT _skin_result EQUAL 0)
   message(FATAL_ERROR "skin.cmake: zipping the skin archive failed (${_skin_result})")
 endif()
+file(COPY_FILE ${LAUNCHER_SKIN_ARCHIVE}.new ${LAUNCHER_SKIN_ARCHIVE} ONLY_IF_DIFFERENT)
+file(REMOVE ${LAUNCHER_SKIN_ARCHIVE}.new)
 
 # name in the launcher, Debian package, file in that package
 set(_launcher_fonts
