@@ -3,9 +3,11 @@
 
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
+#include "ui/controls/check_box.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/label.h"
+#include "ui/controls/option.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/vbox.h"
 #include "ui/window/skin_builder.h"
@@ -25,9 +27,19 @@ struct TagEntry {
 };
 
 constexpr TagEntry kTagTable[] = {
-    {L"Control", &Make<Control>},   {L"Box", &Make<Box>},         {L"HBox", &Make<HBox>},
-    {L"VBox", &Make<VBox>},         {L"TileBox", &Make<TileBox>}, {L"Label", &Make<Label>},
-    {L"LabelBox", &Make<LabelBox>}, {L"Button", &Make<Button>},   {L"ButtonBox", &Make<ButtonBox>},
+    {L"Control", &Make<Control>},
+    {L"Box", &Make<Box>},
+    {L"HBox", &Make<HBox>},
+    {L"VBox", &Make<VBox>},
+    {L"TileBox", &Make<TileBox>},
+    {L"Label", &Make<Label>},
+    {L"LabelBox", &Make<LabelBox>},
+    {L"Button", &Make<Button>},
+    {L"ButtonBox", &Make<ButtonBox>},
+    {L"Option", &Make<Option>},
+    {L"OptionBox", &Make<OptionBox>},
+    {L"CheckBox", &Make<CheckBox>},
+    {L"CheckBoxBox", &Make<CheckBoxBox>},
 };
 
 }  // namespace
