@@ -47,10 +47,10 @@ class ControlWindowFixture : public SkinFolderFixture {
     raw->SetAttribute(L"width", L"100");
     raw->SetAttribute(L"height", L"50");
     EXPECT_TRUE(root_->Add(control.release()));
-    Layout();
+    ArrangeRoot();
     return raw;
   }
-  void Layout() {
+  void ArrangeRoot() {
     root_->SetPos(RECT{0, 0, 400, 100});
     window_->SetArrangePending(false);
     PumpMessages();

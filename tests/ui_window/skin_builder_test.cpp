@@ -16,6 +16,7 @@
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
 #include "ui/controls/option.h"
+#include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
 #include "ui/controls/vbox.h"
@@ -95,6 +96,22 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        [](Control* c) {
          auto* box = dynamic_cast<TileBox*>(c);
          return box && dynamic_cast<TileLayout*>(box->GetLayout());
+       }},
+      {L"TabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && !dynamic_cast<HLayout*>(box->GetLayout()) &&
+                !dynamic_cast<VLayout*>(box->GetLayout());
+       }},
+      {L"HTabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && dynamic_cast<HLayout*>(box->GetLayout());
+       }},
+      {L"VTabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && dynamic_cast<VLayout*>(box->GetLayout());
        }},
       {L"Label",
        [](Control* c) {

@@ -1,15 +1,19 @@
 // The built-in tags of skin files and the control class each one makes.
 #include <cwchar>
+#include <memory>
 
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
+#include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
 #include "ui/controls/option.h"
+#include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/vbox.h"
+#include "ui/controls/vlayout.h"
 #include "ui/window/skin_builder.h"
 
 namespace ui {
@@ -19,6 +23,11 @@ namespace {
 template <typename T>
 Control* Make() {
   return new T();
+}
+
+template <typename L>
+Control* MakeTabBox() {
+  return new TabBox(std::make_unique<L>());
 }
 
 struct TagEntry {
@@ -32,6 +41,9 @@ constexpr TagEntry kTagTable[] = {
     {L"HBox", &Make<HBox>},
     {L"VBox", &Make<VBox>},
     {L"TileBox", &Make<TileBox>},
+    {L"TabBox", &MakeTabBox<Layout>},
+    {L"HTabBox", &MakeTabBox<HLayout>},
+    {L"VTabBox", &MakeTabBox<VLayout>},
     {L"Label", &Make<Label>},
     {L"LabelBox", &Make<LabelBox>},
     {L"Button", &Make<Button>},
