@@ -1,5 +1,6 @@
 // Tab boxes: which page is shown after building, adding and removing pages, selection with its
-// event, and the sliding switch on driven timers.
+// event, and the sliding switch on driven timers. Child boxes: their skin file built on
+// attachment to a window.
 #include "ui/controls/tab_box.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "tests/ui_controls/control_window_fixture.h"
+#include "ui/controls/child_box.h"
 #include "ui/controls/control_animations.h"
 #include "ui/window/skin_builder.h"
 
@@ -174,6 +176,88 @@ TEST_F(TabBoxTest, TheFadeSwitchSlidesThePagesAndHidesTheOldOneWhenItsSlideEnds)
     EXPECT_EQ(tabs->GetItemAt(c.to)->GetRenderOffset().x, 0);
     EXPECT_EQ(tabs->GetItemAt(c.from)->GetRenderOffset().x, c.width);
   }
+}
+
+using ChildBoxTest = ControlWindowFixture<Box>;
+
+constexpr char kSkin[] = "resources/themes/default/";
+
+std::vector<std::wstring> ChildNames(const Box& box) {
+  std::vector<std::wstring> names;
+  for (size_t i = 0; i < box.GetCount(); ++i) names.push_back(box.GetItemAt(i)->GetName());
+  return names;
+}
+
+TEST_F(ChildBoxTest, TheFileIsBuiltIntoTheBoxWhenItIsAttachedToAWindow) {
+  dir_.WriteFile(std::string(kSkin) + "child_content.xml",
+                 R"(<Window><VBox name="content"><Control name="leaf"/></VBox></Window>)");
+  struct Case {
+    const wchar_t* file;  // null: no xmlfile
+    std::vector<std::wstring> children;
+  };
+  const Case cases[] = {
+      {nullptr, {L"own"}},
+      {L"child_content.xml", {L"own", L"content"}},
+      {L"child_missing.xml", {}},
+  };
+  for (const Case& c : cases) {
+    auto child = std::make_unique<ChildBox>();
+    if (c.file != nullptr) child->SetAttribute(L"xmlfile", c.file);
+    auto* own = new Control();
+    own->SetName(L"own");
+    child->Add(own);
+    ASSERT_EQ(child->GetCount(), 1u);  // nothing is built before the box has a window
+    ChildBox* raw = child.get();
+    ASSERT_TRUE(root_->Add(child.release()));
+    EXPECT_EQ(ChildNames(*raw), c.children);
+    EXPECT_EQ(window_->FindControlByName(L"leaf") != nullptr, c.children.size() == 2);
+    root_->Remove(raw);
+    PumpMessages();
+  }
+}
+
+TEST_F(ChildBoxTest, AFileThatHoldsItselfEndsSixteenLevelsDown) {
+  dir_.WriteFile(
+      std::string(kSkin) + "child_self.xml",
+      R"(<Window><Box name="level"><ChildBox xmlfile="child_self.xml"/></Box></Window>)");
+  auto* child = new ChildBox();
+  child->SetAttribute(L"xmlfile", L"child_self.xml");
+  ASSERT_TRUE(root_->Add(child));
+  const auto levels = [child] {
+    int count = 0;
+    for (Box* box = child; box->GetCount() > 0;) {
+      auto* level = static_cast<Box*>(box->GetItemAt(0));
+      EXPECT_EQ(level->GetName(), L"level");
+      EXPECT_EQ(level->GetCount(), 1u);
+      if (level->GetCount() != 1) break;
+      ++count;
+      box = static_cast<Box*>(level->GetItemAt(0));
+    }
+    return count;
+  };
+  EXPECT_EQ(levels(), ChildBox::kMaxNestingDepth);
+  // Attached again (as a tree built with its window is), nothing is built a second time.
+  child->SetWindow(window_.get(), root_, true);
+  EXPECT_EQ(levels(), ChildBox::kMaxNestingDepth);
+}
+
+TEST_F(ChildBoxTest, ATabBoxOfTheSkinTakesItsPagesFromChildFiles) {
+  dir_.WriteFile(std::string(kSkin) + "child_page_a.xml",
+                 R"(<Window><Box name="page_a"/></Window>)");
+  dir_.WriteFile(std::string(kSkin) + "child_page_b.xml",
+                 R"(<Window><Box name="page_b"/></Window>)");
+  SkinBuilder builder;
+  auto* tabs = dynamic_cast<TabBox*>(
+      builder.Create(LR"(<Window><TabBox selectedid="1"><ChildBox xmlfile="child_page_a.xml"/>)"
+                     LR"(<ChildBox xmlfile="child_page_b.xml"/></TabBox></Window>)",
+                     nullptr, window_.get(), root_, nullptr));
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->GetCount(), 2u);
+  EXPECT_EQ(ChildNames(*static_cast<Box*>(tabs->GetItemAt(1))),
+            std::vector<std::wstring>{L"page_b"});
+  EXPECT_FALSE(tabs->GetItemAt(0)->IsVisible());
+  EXPECT_TRUE(tabs->GetItemAt(1)->IsVisible());
+  EXPECT_NE(window_->FindControlByName(L"page_a"), nullptr);
 }
 
 }  // namespace

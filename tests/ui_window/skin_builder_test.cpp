@@ -11,6 +11,7 @@
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
+#include "ui/controls/child_box.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
@@ -96,6 +97,12 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        [](Control* c) {
          auto* box = dynamic_cast<TileBox*>(c);
          return box && dynamic_cast<TileLayout*>(box->GetLayout());
+       }},
+      {L"ChildBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<ChildBox*>(c);
+         return box && !dynamic_cast<HLayout*>(box->GetLayout()) &&
+                !dynamic_cast<VLayout*>(box->GetLayout());
        }},
       {L"TabBox",
        [](Control* c) {

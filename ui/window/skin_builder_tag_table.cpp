@@ -5,6 +5,7 @@
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
+#include "ui/controls/child_box.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
@@ -41,6 +42,7 @@ constexpr TagEntry kTagTable[] = {
     {L"HBox", &Make<HBox>},
     {L"VBox", &Make<VBox>},
     {L"TileBox", &Make<TileBox>},
+    {L"ChildBox", &Make<ChildBox>},
     {L"TabBox", &MakeTabBox<Layout>},
     {L"HTabBox", &MakeTabBox<HLayout>},
     {L"VTabBox", &MakeTabBox<VLayout>},
