@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "tests/ui_window/plain_window.h"
@@ -16,12 +17,18 @@
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
+#include "ui/controls/tree_node.h"
+#include "ui/controls/tree_view.h"
 #include "ui/controls/vbox.h"
+#include "ui/controls/virtual_layout.h"
+#include "ui/controls/virtual_list_box.h"
 #include "ui/controls/vlayout.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/event_args.h"
@@ -63,6 +70,13 @@ class SkinBuilderTest : public SkinFolderFixture {
     return host;
   }
 };
+
+// A list of exactly the class T over exactly the layout class L.
+template <typename T, typename L>
+bool IsListOver(Control* c) {
+  auto* list = dynamic_cast<ListBox*>(c);
+  return list != nullptr && typeid(*list) == typeid(T) && typeid(*list->GetLayout()) == typeid(L);
+}
 
 std::vector<std::wstring> ChildNames(const Box& box) {
   std::vector<std::wstring> names;
@@ -120,6 +134,22 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        [](Control* c) {
          auto* box = dynamic_cast<TabBox*>(c);
          return box && dynamic_cast<VLayout*>(box->GetLayout());
+       }},
+      {L"ListBox", &IsListOver<ListBox, Layout>},
+      {L"VListBox", &IsListOver<ListBox, VLayout>},
+      {L"HListBox", &IsListOver<ListBox, HLayout>},
+      {L"TileListBox", &IsListOver<ListBox, TileLayout>},
+      {L"VirtualListBox", &IsListOver<VirtualListBox, VirtualLayout>},
+      {L"TreeView",
+       [](Control* c) {
+         auto* view = dynamic_cast<TreeView*>(c);
+         return IsListOver<TreeView, VLayout>(c) && view->GetRootNode() != nullptr;
+       }},
+      {L"TreeNode", [](Control* c) { return dynamic_cast<TreeNode*>(c) != nullptr; }},
+      {L"ListContainerElement",
+       [](Control* c) {
+         return dynamic_cast<ListContainerElement*>(c) != nullptr &&
+                dynamic_cast<TreeNode*>(c) == nullptr;
        }},
       {L"ScrollBar", [](Control* c) { return dynamic_cast<ScrollBar*>(c) != nullptr; }},
       {L"Label",

@@ -10,11 +10,17 @@
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
+#include "ui/controls/tile_layout.h"
+#include "ui/controls/tree_node.h"
+#include "ui/controls/tree_view.h"
 #include "ui/controls/vbox.h"
+#include "ui/controls/virtual_list_box.h"
 #include "ui/controls/vlayout.h"
 #include "ui/window/skin_builder.h"
 
@@ -27,9 +33,10 @@ Control* Make() {
   return new T();
 }
 
-template <typename L>
-Control* MakeTabBox() {
-  return new TabBox(std::make_unique<L>());
+// A container class over the layout class it is given.
+template <typename T, typename L>
+Control* MakeOver() {
+  return new T(std::make_unique<L>());
 }
 
 struct TagEntry {
@@ -44,9 +51,17 @@ constexpr TagEntry kTagTable[] = {
     {L"VBox", &Make<VBox>},
     {L"TileBox", &Make<TileBox>},
     {L"ChildBox", &Make<ChildBox>},
-    {L"TabBox", &MakeTabBox<Layout>},
-    {L"HTabBox", &MakeTabBox<HLayout>},
-    {L"VTabBox", &MakeTabBox<VLayout>},
+    {L"TabBox", &MakeOver<TabBox, Layout>},
+    {L"HTabBox", &MakeOver<TabBox, HLayout>},
+    {L"VTabBox", &MakeOver<TabBox, VLayout>},
+    {L"ListBox", &MakeOver<ListBox, Layout>},
+    {L"VListBox", &MakeOver<ListBox, VLayout>},
+    {L"HListBox", &MakeOver<ListBox, HLayout>},
+    {L"TileListBox", &MakeOver<ListBox, TileLayout>},
+    {L"VirtualListBox", &Make<VirtualListBox>},
+    {L"TreeView", &Make<TreeView>},
+    {L"TreeNode", &Make<TreeNode>},
+    {L"ListContainerElement", &Make<ListContainerElement>},
     {L"ScrollBar", &Make<ScrollBar>},
     {L"Label", &Make<Label>},
     {L"LabelBox", &Make<LabelBox>},
