@@ -9,8 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui_window/plain_window.h"
-#include "tests/ui_window/skin_folder_fixture.h"
+#include "tests/ui_controls/control_window_fixture.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/vlayout.h"
 #include "ui/window/event_args.h"
@@ -21,20 +20,21 @@ namespace {
 constexpr int kItems = 10;
 constexpr int kItemHeight = 50;  // ten items in a 300-pixel view: a vertical range of 200
 
+// A list over a column layout, made by the window fixture.
+class ColumnList : public ListBox {
+ public:
+  ColumnList() : ListBox(std::make_unique<VLayout>()) {}
+};
+
 // Items are named by their number at creation; the trace shows "+n" for an item's select,
-// "-n" for its unselect and "[new,previous]" for the list's select.
-class ListWindow : public SkinFolderFixture {
+// "-n" for its unselect and "[new,previous]" for the list's select. The list lies over the
+// window's left half and reaches below it.
+class ListWindow : public ControlWindowFixture<ColumnList> {
  protected:
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 300, 400}));
-    window_->GetShadow().SetAttached(false);
-    auto list = std::make_unique<ListBox>(std::make_unique<VLayout>());
-    list_ = list.get();
+    ControlWindowFixture::SetUp();
+    list_ = root_;
     list_->SetAttribute(L"vscrollbar", L"true");
-    ASSERT_TRUE(window_->AttachRootControl(list.release()));
     list_->GetCodeEventHandlers()[kEventSelect].push_back([this](EventArgs* event) {
       if (event->sender == list_) {
         trace_ += "[" + std::to_string(event->wParam) + "," +
@@ -44,10 +44,6 @@ class ListWindow : public SkinFolderFixture {
     });
     for (int i = 0; i < kItems; ++i) ASSERT_TRUE(list_->Add(MakeItem(i)));
     Arrange();
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
   }
 
   ListContainerElement* MakeItem(int number) {
@@ -96,8 +92,7 @@ class ListWindow : public SkinFolderFixture {
     }
   }
 
-  std::unique_ptr<PlainWindow> window_;
-  ListBox* list_ = nullptr;  // owned by the window
+  ListBox* list_ = nullptr;  // the fixture's root
   std::string trace_;
 };
 
@@ -221,10 +216,10 @@ TEST_F(ListWindow, WheelMovesTheSelectionOnlyWithScrollSelect) {
 }
 
 TEST_F(ListWindow, ClickingAnItemSelectsIt) {
-  Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 120));  // item 2
-  Post(WM_LBUTTONUP, 0, MAKELPARAM(20, 120));
-  EXPECT_EQ(list_->GetSelectedIndex(), 2);
-  EXPECT_EQ(trace_, "+2[2,-1]");
+  Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 70));  // item 1
+  Post(WM_LBUTTONUP, 0, MAKELPARAM(20, 70));
+  EXPECT_EQ(list_->GetSelectedIndex(), 1);
+  EXPECT_EQ(trace_, "+1[1,-1]");
 }
 
 TEST_F(ListWindow, SelectionStaysOnItsItemThroughInsertionsAndMoves) {
@@ -323,25 +318,25 @@ TEST_F(ListWindow, ScrollItemToTopAndTopItem) {
 TEST_F(ListWindow, ItemEventsFromDoubleClickEnterAndContextMenu) {
   std::vector<int> sent;
   for (const int type : {kEventMouseDoubleClick, kEventReturn, kEventMouseMenu}) {
-    Item(2)->GetCodeEventHandlers()[type].push_back([&sent, type](EventArgs*) {
+    Item(1)->GetCodeEventHandlers()[type].push_back([&sent, type](EventArgs*) {
       sent.push_back(type);
       return true;
     });
   }
-  Item(2)->SetContextMenuUsed(true);
-  Post(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 120));
+  Item(1)->SetContextMenuUsed(true);
+  Post(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(20, 70));
   EXPECT_EQ(sent, std::vector<int>{kEventMouseDoubleClick});
   sent.clear();
-  window_->SetFocusControl(Item(2));
+  window_->SetFocusControl(Item(1));
   PressKey(VK_RETURN);
   EXPECT_EQ(sent, std::vector<int>{kEventReturn});
   sent.clear();
   list_->SelectItem(-1, false, false);
   trace_.clear();
-  Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 120));
-  Post(WM_CONTEXTMENU, 0, MAKELPARAM(120, 220));
+  Post(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(20, 70));
+  Post(WM_CONTEXTMENU, 0, MAKELPARAM(120, 170));
   EXPECT_EQ(sent, std::vector<int>{kEventMouseMenu});
-  EXPECT_EQ(trace_, "+2[2,-1]") << "the menu request selects the item first";
+  EXPECT_EQ(trace_, "+1[1,-1]") << "the menu request selects the item first";
 }
 
 }  // namespace

@@ -8,9 +8,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "tests/ui_controls/control_window_fixture.h"
 #include "tests/ui_controls/scoped_dpi.h"
-#include "tests/ui_window/plain_window.h"
-#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/tree_node.h"
 #include "ui/window/event_args.h"
 
@@ -117,33 +116,16 @@ TEST(TreeViews, AttributesIndentScrollSelectAndScrolling) {
   EXPECT_NE(view.GetVerticalScrollBar(), nullptr);
 }
 
-class TreeWindow : public SkinFolderFixture {
- protected:
-  void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 300, 400}));
-    box_ = new Box;
-    ASSERT_TRUE(window_->AttachRootControl(box_));
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
-  }
-
-  std::unique_ptr<PlainWindow> window_;
-  Box* box_ = nullptr;  // owned by the window
-};
+using TreeWindow = ControlWindowFixture<Box>;
 
 TEST_F(TreeWindow, AttachingTheViewAttachesItsNodesAndTheirGroups) {
   auto* view = new TreeView;
   auto node = std::make_unique<TreeNode>();
   node->SetAttribute(L"group", L"nodes");
   view->GetRootNode()->AddChildNode(node.get());
-  ASSERT_TRUE(box_->Add(view));
+  ASSERT_TRUE(root_->Add(view));
   EXPECT_EQ(view->GetRootNode()->GetWindow(), window_.get());
-  EXPECT_EQ(view->GetRootNode()->GetParent(), box_);
+  EXPECT_EQ(view->GetRootNode()->GetParent(), root_);
   EXPECT_EQ(node->GetWindow(), window_.get());
   EXPECT_EQ(node->GetParent(), view->GetRootNode());
   const auto* group = window_->GetOptionGroup(L"nodes");

@@ -9,8 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "tests/ui_window/plain_window.h"
-#include "tests/ui_window/skin_folder_fixture.h"
+#include "tests/ui_controls/control_window_fixture.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/virtual_list_provider.h"
 
@@ -41,27 +40,18 @@ class FakeProvider : public VirtualListProvider {
   std::map<Control*, int> shown;
 };
 
-// A 200 x 300 window whose root is a virtual list of 1000 rows of 30 pixels and 25 elements.
-class VirtualListWindow : public SkinFolderFixture {
+// A virtual list of 1000 rows of 30 pixels and 25 elements, 200 x 300 pixels, as the root of
+// a window.
+class VirtualListWindow : public ControlWindowFixture<VirtualListBox> {
  protected:
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 300, 400}));
-    window_->GetShadow().SetAttached(false);
-    auto list = std::make_unique<VirtualListBox>();
-    list_ = list.get();
+    ControlWindowFixture::SetUp();
+    list_ = root_;
     list_->SetAttribute(L"vscrollbar", L"true");
-    ASSERT_TRUE(window_->AttachRootControl(list.release()));
     list_->SetDataProvider(&provider_);
     list_->SetElementHeight(kRowHeight);
     list_->InitElement(kBudget);
     Arrange();
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
   }
 
   void Arrange() {
@@ -92,8 +82,7 @@ class VirtualListWindow : public SkinFolderFixture {
   }
 
   FakeProvider provider_;
-  std::unique_ptr<PlainWindow> window_;
-  VirtualListBox* list_ = nullptr;  // owned by the window
+  VirtualListBox* list_ = nullptr;  // the fixture's root
 };
 
 TEST_F(VirtualListWindow, TheRangeCoversAllRowsWithTheBudgetOfElements) {
