@@ -29,7 +29,6 @@ void VirtualListBox::RemoveAll() {
   Box::RemoveAll();
   if (ScrollBar* bar = GetVerticalScrollBar(); bar != nullptr && bar->GetScrollPos() != 0) {
     bar->SetScrollPos(0);
-    bar->SetPos(bar->GetPos(true));
   }
   previousScrollPos_ = 0;
   arrangedOnce_ = false;
