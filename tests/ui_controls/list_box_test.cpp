@@ -196,6 +196,19 @@ TEST_F(ListWindow, SelectionScrollsIntoView) {
   EXPECT_EQ(list_->GetScrollPos().cy, 50);
 }
 
+TEST_F(ListWindow, AnItemOfANestedListScrollsTheOuterListToo) {
+  // Item 8 (400..450) holds a list of one item that fills it.
+  auto* inner = new ColumnList;
+  ASSERT_TRUE(Item(8)->Add(inner));
+  auto* innerItem = new ListContainerElement;
+  ASSERT_TRUE(inner->Add(innerItem));
+  Arrange();
+  ASSERT_TRUE(inner->SelectItem(0, false, false));
+  EXPECT_EQ(inner->GetScrollPos().cy, 0);
+  EXPECT_EQ(list_->GetScrollPos().cy, 150);
+  EXPECT_EQ(list_->GetSelectedIndex(), -1) << "the outer selection is not touched";
+}
+
 TEST_F(ListWindow, WheelMovesTheSelectionOnlyWithScrollSelect) {
   ASSERT_TRUE(list_->SelectItem(5, false, false));
   const LPARAM at = MAKELPARAM(150, 150);  // screen point over the list
