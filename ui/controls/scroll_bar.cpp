@@ -448,11 +448,12 @@ bool ScrollBar::MouseEnter(EventArgs& event) {
 }
 
 bool ScrollBar::MouseLeave(EventArgs& event) {
-  const bool changed = Control::MouseLeave(event);
+  // While pressed the bar is not hot and keeps its parts: a drag goes on outside the bar.
+  if (!Control::MouseLeave(event)) return false;
   button1State_ = kControlStateNormal;
   button2State_ = kControlStateNormal;
   thumbState_ = kControlStateNormal;
-  return changed;
+  return true;
 }
 
 std::wstring ScrollBar::DestModifier(const RECT& part) const {
