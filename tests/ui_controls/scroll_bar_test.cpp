@@ -329,6 +329,12 @@ TEST_F(OwnedScrollBar, AnAutoHidingBarHidesWhenReleasedOutsideItsOwner) {
   }
 }
 
+TEST_F(OwnedScrollBar, HidingTheBarRepaintsWhereItWas) {
+  window_->Validate();
+  bar_->SetVisible(false);
+  EXPECT_TRUE(SameRect(window_->UpdateRect(), RECT{84, 0, 100, 100}));
+}
+
 // Painting a 16 x 100 bar with solid images on a canvas.
 class ScrollBarPaint : public SkinFolderFixture {
  protected:

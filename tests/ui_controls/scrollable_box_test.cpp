@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/ui_window/plain_window.h"
+#include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/hlayout.h"
@@ -406,6 +407,46 @@ TEST_F(ScrollWindow, OnlyTheNearestScrolledAncestorShiftsANode) {
   inner->SetScrollPos(SIZE{0, 20});
   EXPECT_EQ(deep->GetScrollOffset().cy, 20) << "offsets of nested boxes are not added";
   EXPECT_EQ(inner->GetScrollOffset().cy, 70);
+}
+
+TEST_F(ScrollWindow, AFloatChildStaysPutWhicheverAxisScrolls) {
+  for (const bool vertical : {true, false}) {
+    root_->RemoveAll();
+    ScrollableBox* box = Place({100, 100}, vertical);
+    auto* pinned = new Control();
+    pinned->SetAttribute(L"float", L"true");
+    pinned->SetAttribute(L"width", L"20");
+    pinned->SetAttribute(L"height", L"20");
+    box->Add(pinned);
+    Arrange();
+    box->SetScrollPos(SIZE{60, 60});
+    EXPECT_EQ(window_->FindControlAt(POINT{10, 10}), pinned) << vertical;
+    EXPECT_TRUE(pinned->IsPointIn(POINT{10, 10})) << vertical;
+    EXPECT_EQ(box->GetItemAt(0)->GetScrollOffset().cx, vertical ? 0 : 60);
+  }
+}
+
+TEST_F(ScrollWindow, ChildrenFarFromTheViewLetGoOfTheirImages) {
+  dir_.WriteFile("resources/themes/default/dot.png", SolidPng(2, 2, 0xFF0000FF));
+  ScrollableBox* box = Place({});
+  for (int i = 0; i < 20; ++i) {
+    Control* child = AddChild(box, 100);
+    child->SetAttribute(L"bkimage", L"dot.png");
+    child->GetImage(child->GetBkImageData());
+  }
+  Arrange();
+  const auto loaded = [box](size_t index) {
+    return box->GetItemAt(index)->GetBkImageData().cache != nullptr;
+  };
+  // Viewing 1000 .. 1100 keeps 270 .. 1830, children 2 to 18.
+  box->SetScrollPos(SIZE{0, 1000});
+  EXPECT_FALSE(loaded(1));
+  EXPECT_TRUE(loaded(2));
+  EXPECT_TRUE(loaded(18));
+  EXPECT_FALSE(loaded(19));
+  box->SetScrollPos(SIZE{0, 0});
+  EXPECT_TRUE(loaded(0)) << "taken back from the image cache";
+  EXPECT_FALSE(loaded(9));
 }
 
 TEST_F(ScrollWindow, AutoHiddenBarsShowWhileTheMouseIsOverTheBox) {
