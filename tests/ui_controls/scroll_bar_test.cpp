@@ -5,17 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
-#include "tests/ui_window/plain_window.h"
+#include "tests/ui_controls/canvas_fixture.h"
+#include "tests/ui_controls/root_box_window.h"
 #include "tests/ui_window/png_fixture.h"
-#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/scrollable_box.h"
 #include "ui/controls/vlayout.h"
-#include "ui/render/i_render_context.h"
-#include "ui/render/i_render_factory.h"
 #include "ui/window/event_args.h"
 #include "ui/window/global_resources.h"
 
@@ -132,40 +129,13 @@ TEST(ScrollBarParts, RangeAndPositionStayConsistent) {
   EXPECT_TRUE(SameRect(bar.GetThumbRect(), RECT{0, 16, 16, 162})) << "parts follow the range";
 }
 
-// A 200 x 200 window with a plain root box.
-class ScrollBarWindow : public SkinFolderFixture {
+// Presses, moves and releases of the left button at client points.
+class ScrollBarWindow : public RootBoxWindow {
  protected:
-  void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 300, 300}));
-    window_->GetShadow().SetAttached(false);
-    root_ = new Box();
-    ASSERT_TRUE(window_->AttachRootControl(root_));
-    ShowWindow(window_->GetHWND(), SW_SHOWNORMAL);
-    PumpMessages();
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
-  }
-  void Arrange() {
-    root_->SetPos(RECT{0, 0, 200, 200});
-    window_->SetArrangePending(false);
-    PumpMessages();
-  }
-  void Post(UINT msg, WPARAM wParam, LPARAM lParam) {
-    PostMessageW(window_->GetHWND(), msg, wParam, lParam);
-    PumpMessages();
-  }
   void Press(int x, int y) { Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
   void Move(int x, int y) { Post(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y)); }
   void Release(int x, int y) { Post(WM_LBUTTONUP, 0, MAKELPARAM(x, y)); }
   void At(int64_t ms) { window_->timers().PollAt(ms); }
-
-  std::unique_ptr<PlainWindow> window_;
-  Box* root_ = nullptr;  // owned by the window
 };
 
 // A free-standing vertical bar at the window's left edge, 200 pixels high.
@@ -273,9 +243,6 @@ class OwnedScrollBar : public ScrollBarWindow {
     ASSERT_TRUE(SameRect(bar_->GetPos(true), RECT{84, 0, 100, 100}));
   }
   int ScrollY() const { return box_->GetScrollPos().cy; }
-  void Settle(int64_t ms) {
-    for (int64_t now = window_->timers().NowMs() + 16; now <= ms; now += 16) At(now);
-  }
 
   CountingBox* box_ = nullptr;  // owned by the root
   ScrollBar* bar_ = nullptr;    // owned by the box
@@ -295,7 +262,7 @@ TEST_F(OwnedScrollBar, HoldingButtonTwoStepsTheOwnerOnceThenRepeats) {
   At(400);
   At(450);
   EXPECT_EQ(box_->lineDowns, 3);
-  Settle(2000);
+  RunTimersUntil(2000);
   EXPECT_EQ(ScrollY(), 90) << "three animated line steps";
 }
 
@@ -313,10 +280,8 @@ TEST_F(OwnedScrollBar, ATrackPressPagesAndADragScrollsTheOwner) {
 }
 
 TEST_F(OwnedScrollBar, TheWheelOverTheBarScrollsTheOwner) {
-  POINT screen{92, 50};
-  ClientToScreen(window_->GetHWND(), &screen);
-  Post(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), MAKELPARAM(screen.x, screen.y));
-  Settle(1000);
+  Wheel(92, 50, -120);
+  RunTimersUntil(1000);
   EXPECT_EQ(ScrollY(), 120);
 }
 
@@ -336,11 +301,11 @@ TEST_F(OwnedScrollBar, HidingTheBarRepaintsWhereItWas) {
 }
 
 // Painting a 16 x 100 bar with solid images on a canvas.
-class ScrollBarPaint : public SkinFolderFixture {
+class ScrollBarPaint : public CanvasFixture {
  protected:
+  ScrollBarPaint() : CanvasFixture(16, 100) {}
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
+    CanvasFixture::SetUp();
     const std::pair<const char*, uint32_t> images[] = {{"red.png", 0xFF0000FF},
                                                        {"green.png", 0xFF00FF00},
                                                        {"blue.png", 0xFFFF0000},
@@ -348,21 +313,7 @@ class ScrollBarPaint : public SkinFolderFixture {
     for (const auto& [name, rgba] : images) {
       dir_.WriteFile(std::string("resources/themes/default/") + name, SolidPng(2, 2, rgba));
     }
-    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
-    canvas_->Resize(16, 100, true);
-    canvas_->Clear();
   }
-  void TearDown() override {
-    canvas_.reset();
-    SkinFolderFixture::TearDown();
-  }
-  uint32_t Pixel(int x, int y) {
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, canvas_->GetBits() + (y * canvas_->GetWidth() + x) * 4, 4);
-    return pixel;
-  }
-
-  std::unique_ptr<IRenderContext> canvas_;
 };
 
 TEST_F(ScrollBarPaint, EachPartIsDrawnInItsPlaceForItsState) {
