@@ -6,18 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/ui_window/plain_window.h"
-#include "tests/ui_window/skin_folder_fixture.h"
+#include "tests/ui_controls/canvas_fixture.h"
+#include "tests/ui_controls/root_box_window.h"
+#include "tests/ui_window/png_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/vlayout.h"
-#include "ui/render/i_render_context.h"
-#include "ui/render/i_render_factory.h"
 #include "ui/window/event_args.h"
 #include "ui/window/global_resources.h"
 
@@ -28,26 +26,18 @@ constexpr uint32_t kRed = 0xFFFF0000;  // pixels as 0xAARRGGBB
 constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr uint32_t kBlue = 0xFF0000FF;
 
+void SetColors() {
+  GlobalResources::SetTextColor(L"red", kRed);
+  GlobalResources::SetTextColor(L"green", kGreen);
+  GlobalResources::SetTextColor(L"blue", kBlue);
+}
+
 // A 200 x 200 window whose root box holds one 100 x 100 scrollable box at the top-left.
-class ScrollWindow : public SkinFolderFixture {
+class ScrollWindow : public RootBoxWindow {
  protected:
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    GlobalResources::SetTextColor(L"red", kRed);
-    GlobalResources::SetTextColor(L"green", kGreen);
-    GlobalResources::SetTextColor(L"blue", kBlue);
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 300, 300}));
-    window_->GetShadow().SetAttached(false);
-    root_ = new Box();
-    ASSERT_TRUE(window_->AttachRootControl(root_));
-    ShowWindow(window_->GetHWND(), SW_SHOWNORMAL);
-    PumpMessages();
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
+    RootBoxWindow::SetUp();
+    SetColors();
   }
 
   // A box over a column (or a row) with a vertical (or horizontal) bar and children of the
@@ -74,32 +64,17 @@ class ScrollWindow : public SkinFolderFixture {
     EXPECT_TRUE(box->Add(child));
     return child;
   }
-  // Lays the tree out now rather than at the next paint.
-  void Arrange() {
-    root_->SetPos(RECT{0, 0, 200, 200});
-    window_->SetArrangePending(false);
-    PumpMessages();
-  }
-  void Post(UINT msg, WPARAM wParam, LPARAM lParam) {
-    PostMessageW(window_->GetHWND(), msg, wParam, lParam);
-    PumpMessages();
-  }
-  void Wheel(int x, int y, int delta) {
-    POINT screen{x, y};
-    ClientToScreen(window_->GetHWND(), &screen);
-    Post(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(screen.x, screen.y));
-  }
-  // Moves the driven clock on in frame steps until `ms`.
-  void RunTimersUntil(int64_t ms) {
-    for (int64_t now = window_->timers().NowMs(); now < ms;) {
-      now = std::min<int64_t>(now + 16, ms);
-      window_->timers().PollAt(now);
-    }
+  // A float child 20 x 20 at the box's top-left.
+  Control* AddPinned(ScrollableBox* box) {
+    auto* pinned = new Control();
+    pinned->SetAttribute(L"float", L"true");
+    pinned->SetAttribute(L"width", L"20");
+    pinned->SetAttribute(L"height", L"20");
+    EXPECT_TRUE(box->Add(pinned));
+    return pinned;
   }
   int ScrollY(const ScrollableBox* box) const { return box->GetScrollPos().cy; }
 
-  std::unique_ptr<PlainWindow> window_;
-  Box* root_ = nullptr;  // owned by the window
   int changes_ = 0;
 };
 
@@ -335,11 +310,7 @@ TEST_F(ScrollWindow, HitTestsAndClicksReachTheScrolledContent) {
   });
   box->Add(button);
   Control* last = AddChild(box, 100);
-  auto* pinned = new Control();
-  pinned->SetAttribute(L"float", L"true");
-  pinned->SetAttribute(L"width", L"20");
-  pinned->SetAttribute(L"height", L"20");
-  box->Add(pinned);
+  Control* pinned = AddPinned(box);
   Arrange();
   box->SetScrollPos(SIZE{0, 150});
   EXPECT_EQ(window_->FindControlAt(POINT{50, 40}), button);  // content y 190
@@ -361,11 +332,7 @@ TEST_F(ScrollWindow, HitTestsAndClicksReachTheScrolledContent) {
 
 TEST_F(ScrollWindow, InvalidationIsShiftedByTheScrollPosition) {
   ScrollableBox* box = Place({100, 100, 100});
-  auto* pinned = new Control();
-  pinned->SetAttribute(L"float", L"true");
-  pinned->SetAttribute(L"width", L"20");
-  pinned->SetAttribute(L"height", L"20");
-  box->Add(pinned);
+  Control* pinned = AddPinned(box);
   Arrange();
   box->SetScrollPos(SIZE{0, 150});
   Control* last = box->GetItemAt(2);
@@ -406,6 +373,42 @@ TEST_F(ScrollWindow, OnlyTheNearestScrolledAncestorShiftsANode) {
   inner->SetScrollPos(SIZE{0, 20});
   EXPECT_EQ(deep->GetScrollOffset().cy, 20) << "offsets of nested boxes are not added";
   EXPECT_EQ(inner->GetScrollOffset().cy, 70);
+}
+
+TEST_F(ScrollWindow, AFloatChildStaysPutWhicheverAxisScrolls) {
+  for (const bool vertical : {true, false}) {
+    root_->RemoveAll();
+    ScrollableBox* box = Place({100, 100}, vertical);
+    Control* pinned = AddPinned(box);
+    Arrange();
+    box->SetScrollPos(SIZE{60, 60});
+    EXPECT_EQ(window_->FindControlAt(POINT{10, 10}), pinned) << vertical;
+    EXPECT_TRUE(pinned->IsPointIn(POINT{10, 10})) << vertical;
+    EXPECT_EQ(box->GetItemAt(0)->GetScrollOffset().cx, vertical ? 0 : 60);
+  }
+}
+
+TEST_F(ScrollWindow, ChildrenFarFromTheViewLetGoOfTheirImages) {
+  dir_.WriteFile("resources/themes/default/dot.png", SolidPng(2, 2, 0xFF0000FF));
+  ScrollableBox* box = Place({});
+  for (int i = 0; i < 20; ++i) {
+    Control* child = AddChild(box, 100);
+    child->SetAttribute(L"bkimage", L"dot.png");
+    child->GetImage(child->GetBkImageData());
+  }
+  Arrange();
+  const auto loaded = [box](size_t index) {
+    return box->GetItemAt(index)->GetBkImageData().cache != nullptr;
+  };
+  // Viewing 1000 .. 1100 keeps 270 .. 1830, children 2 to 18.
+  box->SetScrollPos(SIZE{0, 1000});
+  EXPECT_FALSE(loaded(1));
+  EXPECT_TRUE(loaded(2));
+  EXPECT_TRUE(loaded(18));
+  EXPECT_FALSE(loaded(19));
+  box->SetScrollPos(SIZE{0, 0});
+  EXPECT_TRUE(loaded(0)) << "taken back from the image cache";
+  EXPECT_FALSE(loaded(9));
 }
 
 TEST_F(ScrollWindow, AutoHiddenBarsShowWhileTheMouseIsOverTheBox) {
@@ -459,29 +462,13 @@ TEST_F(ScrollWindow, StyleAttributesMakeAndShapeTheBars) {
 }
 
 // Painting on a canvas: 30-pixel rows of red, green and blue in a 40 x 30 box.
-class ScrollPaint : public SkinFolderFixture {
+class ScrollPaint : public CanvasFixture {
  protected:
+  ScrollPaint() : CanvasFixture(60, 40) {}
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    GlobalResources::SetTextColor(L"red", kRed);
-    GlobalResources::SetTextColor(L"green", kGreen);
-    GlobalResources::SetTextColor(L"blue", kBlue);
-    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
-    canvas_->Resize(60, 40, true);
-    canvas_->Clear();
+    CanvasFixture::SetUp();
+    SetColors();
   }
-  void TearDown() override {
-    canvas_.reset();
-    SkinFolderFixture::TearDown();
-  }
-  uint32_t Pixel(int x, int y) {
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, canvas_->GetBits() + (y * canvas_->GetWidth() + x) * 4, 4);
-    return pixel;
-  }
-
-  std::unique_ptr<IRenderContext> canvas_;
 };
 
 TEST_F(ScrollPaint, ChildrenArePaintedAtTheScrollPositionInsideTheBox) {
