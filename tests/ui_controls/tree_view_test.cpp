@@ -12,6 +12,7 @@
 #include "tests/ui_controls/scoped_dpi.h"
 #include "ui/controls/tree_node.h"
 #include "ui/window/event_args.h"
+#include "ui/window/skin_builder.h"
 
 namespace ui {
 namespace {
@@ -133,6 +134,17 @@ TEST_F(TreeWindow, AttachingTheViewAttachesItsNodesAndTheirGroups) {
   EXPECT_NE(std::find(group->begin(), group->end(), node.get()), group->end());
   node.reset();
   EXPECT_EQ(window_->GetOptionGroup(L"nodes"), nullptr);
+}
+
+TEST_F(TreeWindow, ANodeWrittenInsideAViewInASkinIsNotARow) {
+  SkinBuilder builder;
+  std::unique_ptr<Control> built(
+      builder.Create(LR"(<Window><TreeView indent="8"><TreeNode name="node"/></TreeView></Window>)",
+                     nullptr, nullptr, nullptr, nullptr));
+  auto* view = dynamic_cast<TreeView*>(built.get());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetIndent(), 8);
+  EXPECT_EQ(view->GetCount(), 0u);
 }
 
 }  // namespace
