@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/windows.h"
+#include "tests/platform/test_window.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ TEST(SystemModule, TouchHandlesGiveTheirFirstContactsUntilClosed) {
   const auto close = reinterpret_cast<Close>(GetProcAddress(user32, "CloseTouchInputHandle"));
   ASSERT_TRUE(getInfo && close);
 
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.lpszClassName = L"TouchTarget";
-  RegisterClassExW(&wc);
-  const HWND target = CreateWindowExW(0, L"TouchTarget", L"", WS_POPUP, 0, 0, 10, 10, nullptr,
-                                      nullptr, nullptr, nullptr);
+  const HWND target = platform_test::CreateRecordingWindow(WS_POPUP);
   ASSERT_NE(target, nullptr);
   std::vector<TOUCHINPUT> contacts(3);
   for (size_t i = 0; i < contacts.size(); ++i) contacts[i].dwID = static_cast<DWORD>(i + 1);
@@ -61,13 +56,8 @@ TEST(SystemModule, TouchHandlesGiveTheirFirstContactsUntilClosed) {
 TEST(TooltipClass, KeepsDelaysAndWidthAndShowsOnlyAKnownToolWithText) {
   InitCommonControls();
   InitCommonControls();  // a second call changes nothing
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.lpszClassName = L"TooltipOwner";
-  RegisterClassExW(&wc);
-  const HWND owner = CreateWindowExW(0, L"TooltipOwner", L"", WS_POPUP, 100, 100, 200, 100, nullptr,
-                                     nullptr, nullptr, nullptr);
+  const HWND owner =
+      platform_test::CreateRecordingWindow(WS_POPUP, nullptr, RECT{100, 100, 300, 200});
   const HWND tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                    owner, nullptr, nullptr, nullptr);
