@@ -112,5 +112,18 @@ TEST_F(TooltipTest, AHoverOverNoControlShowsNothingAndIsNotHandled) {
   EXPECT_TRUE(TipShown());
 }
 
+TEST_F(TooltipTest, AControlRemovedByItsHoverHandlerShowsNoTip) {
+  a_->SetToolTipText(L"gone");
+  a_->GetCodeEventHandlers()[kEventMouseHover].push_back([this](EventArgs*) {
+    root_->Discard(a_);
+    return true;
+  });
+  Post(WM_MOUSEMOVE, 0, MAKELPARAM(10, 10));
+  bool handled = false;
+  window_.RouteMessage(WM_MOUSEHOVER, 0, MAKELPARAM(10, 10), handled);
+  EXPECT_TRUE(handled);
+  EXPECT_FALSE(TipShown());
+}
+
 }  // namespace
 }  // namespace ui
