@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,18 +90,6 @@ inline std::string Joined(const std::vector<std::string>& trace) {
   std::string text;
   for (const std::string& entry : trace) text += (text.empty() ? "" : " ") + entry;
   return text;
-}
-
-// Pumps the calling thread's messages until the condition holds or a generous limit passes.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, 0);
-    PumpMessages();
-  }
-  return true;
 }
 
 // A window of 200 x 100 with two side-by-side probes A (0..100) and B (100..200).
