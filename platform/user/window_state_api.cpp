@@ -1,6 +1,5 @@
 // Visibility, minimised/maximised state, activation, focus, capture and enabling.
 #include "platform/backend/display_backend.h"
-#include "platform/monitor_layout.h"
 #include "platform/station/station_client.h"
 #include "platform/user/thread_input_state.h"
 #include "platform/user/window_dispatch.h"
@@ -63,6 +62,27 @@ void Place(HWND hwnd, const RECT& rect) {
   platform::SetWindowPosHere(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left,
                              rect.bottom - rect.top,
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+// Where a window maximises: the work area of its monitor unless WM_GETMINMAXINFO changes the
+// size or the position (relative to that monitor).
+RECT MaximisedRect(HWND hwnd) {
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const RECT& bounds = monitor.rcMonitor;
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{work.right - work.left, work.bottom - work.top};
+  info.ptMaxPosition = POINT{work.left - bounds.left, work.top - bounds.top};
+  info.ptMaxTrackSize =
+      POINT{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  platform::CallWindowProcedure(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  const LONG left = bounds.left + info.ptMaxPosition.x;
+  const LONG top = bounds.top + info.ptMaxPosition.y;
+  return RECT{left, top, left + info.ptMaxSize.x, top + info.ptMaxSize.y};
 }
 
 template <typename Result>
@@ -133,14 +153,13 @@ BOOL ShowWindowHere(HWND hwnd, int cmdShow) {
       break;
     case SW_MAXIMIZE:
       if (!before.zoomed || before.iconic) {
-        RECT work = before.rect;
+        const RECT maximised = MaximisedRect(hwnd);
         WithWindow(hwnd, [&](WindowObject& w) {
           if (!w.zoomed) w.restoreRect = w.rect;
           w.zoomed = true;
           w.iconic = false;
-          work = MonitorLayout::WorkAreaFor(ScreenRect(w));
         });
-        Place(hwnd, work);
+        Place(hwnd, maximised);
       }
       break;
     case SW_RESTORE:
