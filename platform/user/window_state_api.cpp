@@ -64,24 +64,41 @@ void Place(HWND hwnd, const RECT& rect) {
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
-// Where a window maximises: the work area of its monitor unless WM_GETMINMAXINFO changes the
-// size or the position (relative to that monitor).
+MONITORINFO MonitorInfoOf(HMONITOR handle) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(handle, &monitor);
+  return monitor;
+}
+
+LONG Width(const RECT& rect) { return rect.right - rect.left; }
+LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+// Where a window maximises. WM_GETMINMAXINFO describes the maximised place on the primary
+// monitor (its work area by default), the position relative to the monitor. On another
+// monitor the position counts from that monitor's corner, and a size that covers at least the
+// primary work area is taken for "as large as the monitor": the window covers that whole
+// monitor, panels included, as Windows adjusts it.
 RECT MaximisedRect(HWND hwnd) {
   RECT rect{};
   GetWindowRect(hwnd, &rect);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& work = monitor.rcWork;
-  const RECT& bounds = monitor.rcMonitor;
+  const MONITORINFO primary =
+      MonitorInfoOf(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+  const MONITORINFO target = MonitorInfoOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
   MINMAXINFO info{};
-  info.ptMaxSize = POINT{work.right - work.left, work.bottom - work.top};
-  info.ptMaxPosition = POINT{work.left - bounds.left, work.top - bounds.top};
+  info.ptMaxSize = POINT{Width(primary.rcWork), Height(primary.rcWork)};
+  info.ptMaxPosition = POINT{primary.rcWork.left - primary.rcMonitor.left,
+                             primary.rcWork.top - primary.rcMonitor.top};
   info.ptMaxTrackSize =
       POINT{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
   platform::CallWindowProcedure(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  const LONG left = bounds.left + info.ptMaxPosition.x;
-  const LONG top = bounds.top + info.ptMaxPosition.y;
+  const bool onPrimary = (target.dwFlags & MONITORINFOF_PRIMARY) != 0;
+  if (!onPrimary && info.ptMaxSize.x >= Width(primary.rcWork) &&
+      info.ptMaxSize.y >= Height(primary.rcWork)) {
+    return target.rcMonitor;
+  }
+  const LONG left = target.rcMonitor.left + info.ptMaxPosition.x;
+  const LONG top = target.rcMonitor.top + info.ptMaxPosition.y;
   return RECT{left, top, left + info.ptMaxSize.x, top + info.ptMaxSize.y};
 }
 

@@ -419,20 +419,32 @@ TEST_F(FormTest, MaximisingFillsTheWorkAreaOfTheFormsMonitor) {
   primary.bounds = RECT{0, 0, 1920, 1080};
   primary.work = RECT{0, 40, 1920, 1080};  // a panel at the top
   primary.primary = true;
-  platform::MonitorDesc secondary;
-  secondary.bounds = RECT{1920, 0, 3200, 1024};
-  secondary.work = RECT{1920, 0, 3200, 984};
-  platform::HeadlessBackend::Active()->SetMonitors({primary, secondary});
+  // A larger monitor at the right and a smaller one at the left, each with a panel.
+  platform::MonitorDesc larger;
+  larger.bounds = RECT{1920, 0, 4480, 1440};
+  larger.work = RECT{1920, 0, 4480, 1400};
+  platform::MonitorDesc smaller;
+  smaller.bounds = RECT{-1280, 0, 0, 1024};
+  smaller.work = RECT{-1280, 0, 0, 984};
+  platform::HeadlessBackend::Active()->SetMonitors({primary, larger, smaller});
   struct Case {
     const char* name;
     POINT origin;
     RECT work;
   };
   for (const Case& c : {Case{"primary", {100, 100}, primary.work},
-                        Case{"secondary", {2000, 100}, secondary.work}}) {
+                        Case{"larger secondary", {2000, 100}, larger.work},
+                        Case{"smaller secondary", {-1000, 100}, smaller.work}}) {
     SCOPED_TRACE(c.name);
     log_ = FormLog{};
     ASSERT_NE(Open(FormSkin(""), c.origin), nullptr);
+    MINMAXINFO info{};
+    SendMessageW(hwnd(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    // Relative to the monitor, whose left edge is the work area's and whose top is 0.
+    EXPECT_EQ(info.ptMaxPosition.x, 0);
+    EXPECT_EQ(info.ptMaxPosition.y, c.work.top);
+    EXPECT_EQ(info.ptMaxSize.x, c.work.right - c.work.left);
+    EXPECT_EQ(info.ptMaxSize.y, c.work.bottom - c.work.top);
     SendMessageW(hwnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
     EXPECT_TRUE(SameRect(WindowRect(), c.work));
     SendMessageW(hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
