@@ -235,6 +235,34 @@ TEST_F(FormTest, TheSkinRootIsWrappedInTheShadowUnlessTheSkinDropsIt) {
   }
 }
 
+TEST_F(FormTest, TheShadowGrowsAFixedRootAndAnAutoSizedRootSizesTheWindow) {
+  struct Case {
+    const char* rootAttributes;
+    SIZE boxFixed;
+    RECT window;  // empty: left as created
+  };
+  const Case cases[] = {
+      {R"(width="300" height="200")", {328, 228}, {}},
+      {R"(width="auto" height="auto")", {kSizeAuto, kSizeAuto}, {0, 0, 148, 108}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rootAttributes);
+    log_ = FormLog{};
+    ASSERT_NE(Open(std::string("<Window><VBox ") + c.rootAttributes +
+                   R"(><Control width="120" height="80"/></VBox></Window>)"),
+              nullptr);
+    Box* shadowBox = form_->GetShadow().GetShadowBox();
+    ASSERT_NE(shadowBox, nullptr);
+    EXPECT_EQ(shadowBox->GetFixedWidth(), c.boxFixed.cx);
+    EXPECT_EQ(shadowBox->GetFixedHeight(), c.boxFixed.cy);
+    if (!IsRectEmpty(&c.window)) {
+      EXPECT_TRUE(SameRect(WindowRect(), c.window));
+    }
+    DestroyWindow(hwnd());
+    form_ = nullptr;
+  }
+}
+
 TEST_F(FormTest, ASkinThatCannotBeLoadedIsReportedAndNoWindowIsMade) {
   auto& desktop = platform::HeadlessBackend::Active()->desktop();
   const size_t boxesBefore = desktop.shownBoxes().size();
