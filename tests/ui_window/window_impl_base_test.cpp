@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -116,18 +115,6 @@ std::string FormSkin(const std::string& windowAttributes,
     <TracedButton name="second" width="100" height="40"/>
   </VBox>
 </Window>)";
-}
-
-// Pumps the calling thread's messages until the condition holds or a generous limit passes.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, 0);
-    PumpMessages();
-  }
-  return true;
 }
 
 // The form's window sits at this screen position.
@@ -325,19 +312,22 @@ TEST_F(FormTest, CaptionButtonsSendTheirSystemCommands) {
   Control* maxbtn = form_->FindControlByName(L"maxbtn");
   Control* restorebtn = form_->FindControlByName(L"restorebtn");
 
-  Click(CentreOf(L"maxbtn"));
-  EXPECT_EQ(log_.sysCommands, std::vector<WPARAM>{SC_MAXIMIZE});
-  EXPECT_TRUE(IsZoomed(hwnd()));
-  RunTimers();
-  EXPECT_FALSE(maxbtn->IsVisible());
-  EXPECT_TRUE(restorebtn->IsVisible());
-
-  Click(CentreOf(L"restorebtn"));
-  EXPECT_EQ(log_.sysCommands.back(), static_cast<WPARAM>(SC_RESTORE));
-  EXPECT_FALSE(IsZoomed(hwnd()));
-  RunTimers();
-  EXPECT_TRUE(maxbtn->IsVisible());
-  EXPECT_FALSE(restorebtn->IsVisible());
+  struct Step {
+    const wchar_t* button;
+    WPARAM command;
+    bool zoomed;
+  };
+  for (const Step& step :
+       {Step{L"maxbtn", SC_MAXIMIZE, true}, Step{L"restorebtn", SC_RESTORE, false}}) {
+    SCOPED_TRACE(testing::Message() << step.command);
+    Click(CentreOf(step.button));
+    EXPECT_EQ(log_.sysCommands.back(), step.command);
+    EXPECT_EQ(IsZoomed(hwnd()) != FALSE, step.zoomed);
+    RunTimers();
+    // Only one of the two buttons shows, the one that undoes the state.
+    EXPECT_EQ(maxbtn->IsVisible(), !step.zoomed);
+    EXPECT_EQ(restorebtn->IsVisible(), step.zoomed);
+  }
 
   Click(CentreOf(L"minbtn"));
   EXPECT_EQ(log_.sysCommands.back(), static_cast<WPARAM>(SC_MINIMIZE));

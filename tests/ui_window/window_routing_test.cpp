@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -435,18 +434,6 @@ TEST_F(RoutedWindow, WithoutARootNoMouseEventIsProducedAndNothingBreaks) {
   EXPECT_EQ(bare.FindControlAt(POINT{5, 5}), nullptr);
   bare.FocusNextTabControl(false);
   EXPECT_EQ(bare.GetFocusControl(), nullptr);
-}
-
-// Pumps the calling thread's messages until the condition holds or a generous limit passes.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, 0);
-    PumpMessages();
-  }
-  return true;
 }
 
 TEST_F(RoutedWindow, ARestingMouseHoversAndMovingToAnotherWindowLeaves) {

@@ -37,6 +37,12 @@ MONITORINFO MonitorOf(HWND hwnd) {
   return monitor;
 }
 
+// The result of a handler that leaves the message to the window's routing.
+LRESULT NotHandled(BOOL& handled) {
+  handled = FALSE;
+  return 0;
+}
+
 // A skin size limit as a track size: 0 (none) and the bare shadow inset leave the default.
 void ApplyLimit(LONG limit, LONG inset, LONG& track) {
   if (limit != 0 && limit != inset) track = limit;
@@ -197,21 +203,14 @@ LONG WindowImplBase::GetStyle() { return GetWindowLongW(hwnd_, GWL_STYLE) & kWit
 
 Control* WindowImplBase::CreateControl(const std::wstring& /*tagName*/) { return nullptr; }
 
-LRESULT WindowImplBase::OnClose(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
-}
+LRESULT WindowImplBase::OnClose(UINT, WPARAM, LPARAM, BOOL& handled) { return NotHandled(handled); }
 
 LRESULT WindowImplBase::OnDestroy(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 LRESULT WindowImplBase::OnNcActivate(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
-  if (IsIconic(hwnd_)) {
-    handled = FALSE;
-    return 0;
-  }
+  if (IsIconic(hwnd_)) return NotHandled(handled);
   return wParam == 0 ? TRUE : FALSE;
 }
 
@@ -299,13 +298,11 @@ LRESULT WindowImplBase::OnGetMinMaxInfo(UINT, WPARAM, LPARAM lParam, BOOL& handl
 }
 
 LRESULT WindowImplBase::OnMouseWheel(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 LRESULT WindowImplBase::OnMouseHover(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 LRESULT WindowImplBase::OnDpiChanged(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
@@ -332,10 +329,7 @@ LRESULT WindowImplBase::OnSize(UINT, WPARAM, LPARAM, BOOL& handled) {
   return 0;
 }
 
-LRESULT WindowImplBase::OnChar(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
-}
+LRESULT WindowImplBase::OnChar(UINT, WPARAM, LPARAM, BOOL& handled) { return NotHandled(handled); }
 
 LRESULT WindowImplBase::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL&) {
   if (wParam == SC_CLOSE) {
@@ -346,33 +340,27 @@ LRESULT WindowImplBase::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOO
 }
 
 LRESULT WindowImplBase::OnKeyDown(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 LRESULT WindowImplBase::OnKillFocus(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 LRESULT WindowImplBase::OnSetFocus(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 LRESULT WindowImplBase::OnLButtonDown(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 LRESULT WindowImplBase::OnLButtonUp(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 LRESULT WindowImplBase::OnMouseMove(UINT, WPARAM, LPARAM, BOOL& handled) {
-  handled = FALSE;
-  return 0;
+  return NotHandled(handled);
 }
 
 void WindowImplBase::ActiveWindow() {
