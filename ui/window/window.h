@@ -155,6 +155,8 @@ class Window : public virtual base::SupportWeakCallback {
 
  protected:
   void ReapControls();
+  // The root's size measured from its content, within its minimum and maximum size.
+  SIZE MeasureAutoSizedRoot() const;
   // Lays the tree out when asked and paints the invalid area through the render context into
   // the window's surface.
   void PaintWindow();
@@ -226,6 +228,8 @@ class Window : public virtual base::SupportWeakCallback {
   // Message routing, one step per kind of message.
   LRESULT RouteThroughFilters(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
   void OnSize(WPARAM wParam, LPARAM lParam);
+  // Drops the shadow ring of a maximised window and puts it back on restore.
+  void FitShadowToSizeState(WPARAM sizeState);
   void OnKillFocus(WPARAM wParam, LPARAM lParam);
   void OnClose(WPARAM wParam, LPARAM lParam);
   bool OnSetCursor(WPARAM wParam, LPARAM lParam);

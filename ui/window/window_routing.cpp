@@ -5,6 +5,7 @@
 
 #include "platform/win_message.h"
 #include "platform/win_window.h"
+#include "ui/controls/box.h"
 #include "ui/controls/control.h"
 #include "ui/window/event_args.h"
 #include "ui/window/ui_message_filter.h"
@@ -185,6 +186,19 @@ LRESULT Window::RouteThroughFilters(UINT msg, WPARAM wParam, LPARAM lParam, bool
 void Window::OnSize(WPARAM wParam, LPARAM lParam) {
   if (focus_ != nullptr) focus_->SendEvent(kEventWindowResize, wParam, lParam, 0, lastMousePos_);
   if (root_ != nullptr) root_->Relayout();
+  if (wParam == SIZE_MAXIMIZED || wParam == SIZE_RESTORED) FitShadowToSizeState(wParam);
+}
+
+void Window::FitShadowToSizeState(WPARAM sizeState) {
+  Box* shadowBox = shadow_.IsAttached() ? shadow_.GetShadowBox() : nullptr;
+  if (shadowBox == nullptr) return;
+  // A maximised window fills its area: no ring, square corners.
+  const bool maximised = sizeState == SIZE_MAXIMIZED;
+  shadow_.SetCurrentShadowCorner(maximised ? RECT{0, 0, 0, 0} : shadow_.GetSavedShadowCorner());
+  shadowBox->GetLayout()->SetPadding(shadow_.GetShadowCorner(), false);
+  if (shadow_.IsRoundCorner() && shadowBox->GetCount() > 0) {
+    shadowBox->GetItemAt(0)->SetBorderRound(maximised ? SIZE{0, 0} : Shadow::kContentBorderRound);
+  }
 }
 
 void Window::OnKillFocus(WPARAM wParam, LPARAM lParam) {
