@@ -17,6 +17,7 @@
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
 #include "ui/controls/option.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
@@ -120,6 +121,7 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
          auto* box = dynamic_cast<TabBox*>(c);
          return box && dynamic_cast<VLayout*>(box->GetLayout());
        }},
+      {L"ScrollBar", [](Control* c) { return dynamic_cast<ScrollBar*>(c) != nullptr; }},
       {L"Label",
        [](Control* c) {
          return dynamic_cast<Label*>(c) != nullptr && dynamic_cast<Box*>(c) == nullptr &&

@@ -11,6 +11,7 @@
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
 #include "ui/controls/option.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/vbox.h"
@@ -46,6 +47,7 @@ constexpr TagEntry kTagTable[] = {
     {L"TabBox", &MakeTabBox<Layout>},
     {L"HTabBox", &MakeTabBox<HLayout>},
     {L"VTabBox", &MakeTabBox<VLayout>},
+    {L"ScrollBar", &Make<ScrollBar>},
     {L"Label", &Make<Label>},
     {L"LabelBox", &Make<LabelBox>},
     {L"Button", &Make<Button>},
