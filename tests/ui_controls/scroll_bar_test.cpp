@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "tests/ui_controls/canvas_fixture.h"
-#include "tests/ui_controls/root_box_window.h"
+#include "tests/ui_controls/paint_canvas.h"
+#include "tests/ui_controls/scroll_window_fixture.h"
 #include "tests/ui_window/png_fixture.h"
+#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/scrollable_box.h"
 #include "ui/controls/vlayout.h"
 #include "ui/window/event_args.h"
@@ -129,27 +130,18 @@ TEST(ScrollBarParts, RangeAndPositionStayConsistent) {
   EXPECT_TRUE(SameRect(bar.GetThumbRect(), RECT{0, 16, 16, 162})) << "parts follow the range";
 }
 
-// Presses, moves and releases of the left button at client points.
-class ScrollBarWindow : public RootBoxWindow {
- protected:
-  void Press(int x, int y) { Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y)); }
-  void Move(int x, int y) { Post(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, y)); }
-  void Release(int x, int y) { Post(WM_LBUTTONUP, 0, MAKELPARAM(x, y)); }
-  void At(int64_t ms) { window_->timers().PollAt(ms); }
-};
-
-// A free-standing vertical bar at the window's left edge, 200 pixels high.
-class FreeScrollBar : public ScrollBarWindow {
+// A free-standing vertical bar at the window's left edge, 100 pixels high.
+class FreeScrollBar : public ScrollWindowFixture {
  protected:
   void SetUp() override {
-    ScrollBarWindow::SetUp();
+    ScrollWindowFixture::SetUp();
     bar_ = new ScrollBar();
-    bar_->SetAttribute(L"height", L"200");
+    bar_->SetAttribute(L"height", L"100");
     bar_->SetAttribute(L"range", L"1000");
     bar_->SetAttribute(L"autohidescroll", L"false");
     root_->Add(bar_);
-    Arrange();
-    ASSERT_TRUE(SameRect(bar_->GetPos(true), RECT{0, 0, 16, 200}));
+    ArrangeRoot();
+    ASSERT_TRUE(SameRect(bar_->GetPos(true), RECT{0, 0, 16, 100}));
   }
   ScrollBar* bar_ = nullptr;  // owned by the root
 };
@@ -161,8 +153,8 @@ TEST_F(FreeScrollBar, PressesMoveByALineOrByTheBarLength) {
     int position;
   };
   const Step steps[] = {
-      {"button 2", 190, 8},          {"button 2", 190, 16},       {"button 1", 5, 8},
-      {"after the thumb", 150, 208}, {"before the thumb", 17, 8}, {"button 1", 5, 0},
+      {"button 2", 90, 8},          {"button 2", 90, 16},        {"button 1", 5, 8},
+      {"after the thumb", 70, 108}, {"before the thumb", 17, 8}, {"button 1", 5, 0},
       {"button 1 at 0", 5, 0},
   };
   for (const Step& s : steps) {
@@ -173,13 +165,13 @@ TEST_F(FreeScrollBar, PressesMoveByALineOrByTheBarLength) {
   EXPECT_EQ(bar_->GetButton1State(), kControlStateNormal) << "a released button is not pushed";
   bar_->SetEnabled(false);
   EXPECT_EQ(bar_->GetThumbState(), kControlStateDisabled);
-  Press(8, 190);
-  Release(8, 190);
+  Press(8, 90);
+  Release(8, 90);
   EXPECT_EQ(bar_->GetScrollPos(), 0) << "a disabled bar ignores presses";
 }
 
 TEST_F(FreeScrollBar, AHeldButtonRepeatsFromThreeHundredMillisecondsEveryFifty) {
-  Press(8, 190);
+  Press(8, 90);
   EXPECT_EQ(bar_->GetButton2State(), kControlStatePushed);
   const std::pair<int64_t, int> ticks[] = {{50, 8},  {100, 8},  {150, 8},  {200, 8},
                                            {250, 8}, {300, 16}, {350, 24}, {400, 32}};
@@ -187,7 +179,7 @@ TEST_F(FreeScrollBar, AHeldButtonRepeatsFromThreeHundredMillisecondsEveryFifty) 
     At(ms);
     EXPECT_EQ(bar_->GetScrollPos(), position) << ms << " ms";
   }
-  Release(8, 190);
+  Release(8, 90);
   EXPECT_EQ(bar_->GetButton2State(), kControlStateNormal);
   At(450);
   At(500);
@@ -195,17 +187,17 @@ TEST_F(FreeScrollBar, AHeldButtonRepeatsFromThreeHundredMillisecondsEveryFifty) 
 }
 
 TEST_F(FreeScrollBar, TheThumbFollowsADragOnTheNextTick) {
-  bar_->SetScrollRange(600);  // thumb 42 long at 16; 126 pixels of travel
+  bar_->SetScrollRange(600);  // thumb 30 long at 16; 38 pixels of travel
   Press(8, 30);
   EXPECT_EQ(bar_->GetThumbState(), kControlStatePushed);
-  Move(8, 93);
+  Move(8, 49);
   EXPECT_EQ(bar_->GetScrollPos(), 0) << "not before the timer";
   At(50);
   EXPECT_EQ(bar_->GetScrollPos(), 300);
   Move(8, 500);
   At(100);
   EXPECT_EQ(bar_->GetScrollPos(), 600) << "clamped";
-  Release(8, 100);
+  Release(8, 60);
   EXPECT_EQ(bar_->GetThumbState(), kControlStateHot) << "released over the bar";
   EXPECT_FALSE(bar_->IsMouseFocused());
 }
@@ -222,10 +214,10 @@ class CountingBox : public ScrollableBox {
   int lineDowns = 0;
 };
 
-class OwnedScrollBar : public ScrollBarWindow {
+class OwnedScrollBar : public ScrollWindowFixture {
  protected:
   void SetUp() override {
-    ScrollBarWindow::SetUp();
+    ScrollWindowFixture::SetUp();
     box_ = new CountingBox();
     box_->SetAttribute(L"width", L"100");
     box_->SetAttribute(L"height", L"100");
@@ -236,7 +228,7 @@ class OwnedScrollBar : public ScrollBarWindow {
       box_->Add(child);
     }
     root_->Add(box_);
-    Arrange();
+    ArrangeRoot();
     bar_ = box_->GetVerticalScrollBar();
     ASSERT_EQ(bar_->GetScrollRange(), 200);
     bar_->SetVisible(true);
@@ -301,11 +293,11 @@ TEST_F(OwnedScrollBar, HidingTheBarRepaintsWhereItWas) {
 }
 
 // Painting a 16 x 100 bar with solid images on a canvas.
-class ScrollBarPaint : public CanvasFixture {
+class ScrollBarPaint : public SkinFolderFixture {
  protected:
-  ScrollBarPaint() : CanvasFixture(16, 100) {}
   void SetUp() override {
-    CanvasFixture::SetUp();
+    SkinFolderFixture::SetUp();
+    Start();
     const std::pair<const char*, uint32_t> images[] = {{"red.png", 0xFF0000FF},
                                                        {"green.png", 0xFF00FF00},
                                                        {"blue.png", 0xFFFF0000},
@@ -331,7 +323,8 @@ TEST_F(ScrollBarPaint, EachPartIsDrawnInItsPlaceForItsState) {
   bar.SetAttribute(L"range", L"100");  // thumb 34 long
   bar.SetPos(RECT{0, 0, 16, 100});
   ASSERT_TRUE(SameRect(bar.GetThumbRect(), RECT{0, 16, 16, 50}));
-  bar.PaintWithAlpha(canvas_.get(), RECT{0, 0, 16, 100});
+  PaintCanvas canvas(16, 100);
+  bar.PaintWithAlpha(canvas.get(), RECT{0, 0, 16, 100});
   const std::pair<int, uint32_t> normal[] = {
       {8, kGreen},   // button 1
       {18, kBlue},   // the thumb's end, outside its grip
@@ -339,17 +332,17 @@ TEST_F(ScrollBarPaint, EachPartIsDrawnInItsPlaceForItsState) {
       {60, kRed},    // the track
       {92, kGreen},  // button 2
   };
-  for (const auto& [y, color] : normal) EXPECT_EQ(Pixel(8, y), color) << "at y " << y;
+  for (const auto& [y, color] : normal) EXPECT_EQ(canvas.Pixel(8, y), color) << "at y " << y;
 
   EventArgs enter;
   enter.type = kEventMouseEnter;
   enter.sender = &bar;
   bar.DispatchEvent(enter);
   ASSERT_EQ(bar.GetButton2State(), kControlStateHot);
-  canvas_->Clear();
-  bar.PaintWithAlpha(canvas_.get(), RECT{0, 0, 16, 100});
-  EXPECT_EQ(Pixel(8, 92), kWhite) << "the hot image of button 2";
-  EXPECT_EQ(Pixel(8, 8), kGreen) << "button 1 falls back to its normal image";
+  canvas.get()->Clear();
+  bar.PaintWithAlpha(canvas.get(), RECT{0, 0, 16, 100});
+  EXPECT_EQ(canvas.Pixel(8, 92), kWhite) << "the hot image of button 2";
+  EXPECT_EQ(canvas.Pixel(8, 8), kGreen) << "button 1 falls back to its normal image";
 }
 
 }  // namespace

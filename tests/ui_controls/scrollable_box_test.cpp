@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui_controls/canvas_fixture.h"
-#include "tests/ui_controls/root_box_window.h"
+#include "tests/ui_controls/paint_canvas.h"
+#include "tests/ui_controls/scroll_window_fixture.h"
 #include "tests/ui_window/png_fixture.h"
+#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/vlayout.h"
@@ -32,11 +33,11 @@ void SetColors() {
   GlobalResources::SetTextColor(L"blue", kBlue);
 }
 
-// A 200 x 200 window whose root box holds one 100 x 100 scrollable box at the top-left.
-class ScrollWindow : public RootBoxWindow {
+// A 400 x 100 window whose root box holds one 100 x 100 scrollable box at the top-left.
+class ScrollWindow : public ScrollWindowFixture {
  protected:
   void SetUp() override {
-    RootBoxWindow::SetUp();
+    ScrollWindowFixture::SetUp();
     SetColors();
   }
 
@@ -54,7 +55,7 @@ class ScrollWindow : public RootBoxWindow {
     });
     for (const int length : lengths) AddChild(box, length, vertical);
     EXPECT_TRUE(root_->Add(box));
-    Arrange();
+    ArrangeRoot();
     changes_ = 0;
     return box;
   }
@@ -102,7 +103,7 @@ TEST_F(ScrollWindow, TheRangeIsWhatTheContentNeedsBeyondTheView) {
 TEST_F(ScrollWindow, TheBarIsPlacedInsideTheScrollBarPadding) {
   ScrollableBox* box = Place({100, 100});
   box->SetAttribute(L"scrollbarpadding", L"1,2,3,4");
-  Arrange();
+  ArrangeRoot();
   EXPECT_TRUE(SameRect(box->GetVerticalScrollBar()->GetPos(true), RECT{81, 2, 97, 96}));
 }
 
@@ -114,7 +115,7 @@ TEST_F(ScrollWindow, ShrinkingTheContentBelowTheViewHidesTheBarAndReturnsToTheTo
   box->GetVerticalScrollBar()->SetVisible(true);
   box->RemoveAt(2);
   box->RemoveAt(1);
-  Arrange();
+  ArrangeRoot();
   EXPECT_EQ(box->GetScrollRange().cy, 0);
   EXPECT_EQ(ScrollY(box), 0);
   EXPECT_FALSE(box->GetVerticalScrollBar()->IsVisible());
@@ -269,7 +270,7 @@ TEST_F(ScrollWindow, HoldEndKeepsAViewAtTheEndAtTheNewEnd) {
     box->SetAttribute(L"holdend", c.holdEnd ? L"true" : L"false");
     box->SetScrollPos(SIZE{0, c.start});
     AddChild(box, 50);
-    Arrange();
+    ArrangeRoot();
     EXPECT_EQ(box->GetScrollRange().cy, 150);
     EXPECT_EQ(ScrollY(box), c.after) << c.holdEnd << " from " << c.start;
   }
@@ -311,7 +312,7 @@ TEST_F(ScrollWindow, HitTestsAndClicksReachTheScrolledContent) {
   box->Add(button);
   Control* last = AddChild(box, 100);
   Control* pinned = AddPinned(box);
-  Arrange();
+  ArrangeRoot();
   box->SetScrollPos(SIZE{0, 150});
   EXPECT_EQ(window_->FindControlAt(POINT{50, 40}), button);  // content y 190
   EXPECT_EQ(window_->FindControlAt(POINT{50, 60}), last);    // content y 210
@@ -333,27 +334,28 @@ TEST_F(ScrollWindow, HitTestsAndClicksReachTheScrolledContent) {
 TEST_F(ScrollWindow, InvalidationIsShiftedByTheScrollPosition) {
   ScrollableBox* box = Place({100, 100, 100});
   Control* pinned = AddPinned(box);
-  Arrange();
+  ArrangeRoot();
   box->SetScrollPos(SIZE{0, 150});
+  Control* middle = box->GetItemAt(1);
   Control* last = box->GetItemAt(2);
   struct Case {
     const char* what;
-    void (*act)(Control* last, Control* pinned);
+    void (*act)(Control* middle, Control* last, Control* pinned);
     RECT dirty;
   };
   const Case cases[] = {
-      {"invalidate", [](Control* l, Control*) { l->Invalidate(); }, RECT{0, 50, 100, 150}},
-      {"float child", [](Control*, Control* p) { p->Invalidate(); }, RECT{0, 0, 20, 20}},
+      {"invalidate", [](Control* m, Control*, Control*) { m->Invalidate(); }, RECT{0, 0, 100, 50}},
+      {"float child", [](Control*, Control*, Control* p) { p->Invalidate(); }, RECT{0, 0, 20, 20}},
       // The old and new rectangles, shifted, and cut to the box.
       {"move",
-       [](Control* l, Control*) {
+       [](Control*, Control* l, Control*) {
          l->SetPos(RECT{0, 220, 100, 300});
        },
        RECT{0, 50, 100, 100}},
   };
   for (const Case& c : cases) {
     window_->Validate();
-    c.act(last, pinned);
+    c.act(middle, last, pinned);
     EXPECT_TRUE(SameRect(window_->UpdateRect(), c.dirty)) << c.what;
   }
 }
@@ -365,11 +367,11 @@ TEST_F(ScrollWindow, OnlyTheNearestScrolledAncestorShiftsANode) {
   inner->EnableScrollBar(true, false);
   Control* deep = AddChild(inner, 40);
   outer->Add(inner);
-  Arrange();
+  ArrangeRoot();
   outer->SetScrollPos(SIZE{0, 70});
   EXPECT_EQ(deep->GetScrollOffset().cy, 70) << "the inner box does not scroll";
   AddChild(inner, 40);
-  Arrange();
+  ArrangeRoot();
   inner->SetScrollPos(SIZE{0, 20});
   EXPECT_EQ(deep->GetScrollOffset().cy, 20) << "offsets of nested boxes are not added";
   EXPECT_EQ(inner->GetScrollOffset().cy, 70);
@@ -380,7 +382,7 @@ TEST_F(ScrollWindow, AFloatChildStaysPutWhicheverAxisScrolls) {
     root_->RemoveAll();
     ScrollableBox* box = Place({100, 100}, vertical);
     Control* pinned = AddPinned(box);
-    Arrange();
+    ArrangeRoot();
     box->SetScrollPos(SIZE{60, 60});
     EXPECT_EQ(window_->FindControlAt(POINT{10, 10}), pinned) << vertical;
     EXPECT_TRUE(pinned->IsPointIn(POINT{10, 10})) << vertical;
@@ -396,7 +398,7 @@ TEST_F(ScrollWindow, ChildrenFarFromTheViewLetGoOfTheirImages) {
     child->SetAttribute(L"bkimage", L"dot.png");
     child->GetImage(child->GetBkImageData());
   }
-  Arrange();
+  ArrangeRoot();
   const auto loaded = [box](size_t index) {
     return box->GetItemAt(index)->GetBkImageData().cache != nullptr;
   };
@@ -428,7 +430,7 @@ TEST_F(ScrollWindow, FixedBarsNarrowTheContentAndOffsetsFollowTheChildren) {
     box->SetAttribute(L"scrollbarfloat", floating ? L"true" : L"false");
     box->SetAttribute(L"childmargin", L"5");
     for (const int height : {50, 60, 70}) AddChild(box, height);
-    Arrange();
+    ArrangeRoot();
     const RECT child = box->GetItemAt(0)->GetPos(true);
     EXPECT_EQ(child.right - child.left, floating ? 100 : 84) << floating;
     EXPECT_EQ(box->GetItemOffsets(), (std::vector<int>{0, 55, 120}));
@@ -462,11 +464,11 @@ TEST_F(ScrollWindow, StyleAttributesMakeAndShapeTheBars) {
 }
 
 // Painting on a canvas: 30-pixel rows of red, green and blue in a 40 x 30 box.
-class ScrollPaint : public CanvasFixture {
+class ScrollPaint : public SkinFolderFixture {
  protected:
-  ScrollPaint() : CanvasFixture(60, 40) {}
   void SetUp() override {
-    CanvasFixture::SetUp();
+    SkinFolderFixture::SetUp();
+    Start();
     SetColors();
   }
 };
@@ -489,12 +491,13 @@ TEST_F(ScrollPaint, ChildrenArePaintedAtTheScrollPositionInsideTheBox) {
   box.SetPos(RECT{10, 5, 50, 35});
   ASSERT_EQ(box.GetScrollRange().cy, 60);
   box.SetScrollPos(SIZE{0, 40});
-  box.PaintWithAlpha(canvas_.get(), RECT{0, 0, 60, 40});
-  EXPECT_EQ(Pixel(20, 10), kGreen);  // content y 45
-  EXPECT_EQ(Pixel(20, 30), kBlue);   // content y 65
-  EXPECT_EQ(Pixel(12, 7), kBlue) << "the float child stays put";
-  EXPECT_EQ(Pixel(20, 37), 0u) << "nothing below the box";
-  EXPECT_EQ(Pixel(20, 2), 0u) << "nothing above the box";
+  PaintCanvas canvas(60, 40);
+  box.PaintWithAlpha(canvas.get(), RECT{0, 0, 60, 40});
+  EXPECT_EQ(canvas.Pixel(20, 10), kGreen);  // content y 45
+  EXPECT_EQ(canvas.Pixel(20, 30), kBlue);   // content y 65
+  EXPECT_EQ(canvas.Pixel(12, 7), kBlue) << "the float child stays put";
+  EXPECT_EQ(canvas.Pixel(20, 37), 0u) << "nothing below the box";
+  EXPECT_EQ(canvas.Pixel(20, 2), 0u) << "nothing above the box";
 }
 
 }  // namespace
