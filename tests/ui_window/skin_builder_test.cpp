@@ -10,10 +10,13 @@
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
+#include "ui/controls/circle_progress.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/progress.h"
+#include "ui/controls/slider.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
 #include "ui/controls/vbox.h"
@@ -105,6 +108,13 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        }},
       {L"Button", [](Control* c) { return dynamic_cast<Button*>(c) != nullptr; }},
       {L"ButtonBox", [](Control* c) { return dynamic_cast<ButtonBox*>(c) != nullptr; }},
+      {L"Progress",
+       [](Control* c) {
+         return dynamic_cast<Progress*>(c) != nullptr && dynamic_cast<Slider*>(c) == nullptr &&
+                dynamic_cast<CircleProgress*>(c) == nullptr;
+       }},
+      {L"Slider", [](Control* c) { return dynamic_cast<Slider*>(c) != nullptr; }},
+      {L"CircleProgress", [](Control* c) { return dynamic_cast<CircleProgress*>(c) != nullptr; }},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Control> control(SkinBuilder::CreateControlByTag(c.tag));

@@ -3,9 +3,12 @@
 
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
+#include "ui/controls/circle_progress.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/label.h"
+#include "ui/controls/progress.h"
+#include "ui/controls/slider.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/vbox.h"
 #include "ui/window/skin_builder.h"
@@ -28,6 +31,8 @@ constexpr TagEntry kTagTable[] = {
     {L"Control", &Make<Control>},   {L"Box", &Make<Box>},         {L"HBox", &Make<HBox>},
     {L"VBox", &Make<VBox>},         {L"TileBox", &Make<TileBox>}, {L"Label", &Make<Label>},
     {L"LabelBox", &Make<LabelBox>}, {L"Button", &Make<Button>},   {L"ButtonBox", &Make<ButtonBox>},
+    {L"Progress", &Make<Progress>}, {L"Slider", &Make<Slider>},
+    {L"CircleProgress", &Make<CircleProgress>},
 };
 
 }  // namespace
