@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui_window/plain_window.h"
-#include "tests/ui_window/skin_folder_fixture.h"
+#include "tests/ui_controls/control_window_fixture.h"
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
 #include "ui/controls/label.h"
@@ -18,38 +17,14 @@
 namespace ui {
 namespace {
 
-// A box that records the type of every event of a descendant that reaches its own handling.
-class RecordingBox : public Box {
- public:
-  std::vector<int> seen;
-
+// A 200 x 100 window, counting the clicks of the control under test.
+class ButtonWindow : public ControlWindowFixture {
  protected:
-  void HandleMessage(EventArgs& event) override {
-    if (event.sender != this) seen.push_back(event.type);
-    Box::HandleMessage(event);
-  }
-};
+  ButtonWindow() : ControlWindowFixture(RECT{100, 100, 300, 200}) {}
 
-// A 200 x 100 window with a recording root box, counting the clicks of the control under test.
-class ButtonWindow : public SkinFolderFixture {
- protected:
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
+    ControlWindowFixture::SetUp();
     GlobalResources::AddFont(L"test", L"Arial", 16, false, false, false, true);
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 300, 200}));
-    window_->GetShadow().SetAttached(false);
-    auto root = std::make_unique<RecordingBox>();
-    root_ = root.get();
-    ASSERT_TRUE(window_->AttachRootControl(root.release()));
-    window_->SetArrangePending(false);
-    ShowWindow(window_->GetHWND(), SW_SHOWNORMAL);
-    PumpMessages();
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
   }
 
   // Adds the control in the window's top-left 100 x 50 and counts its clicks.
@@ -62,30 +37,14 @@ class ButtonWindow : public SkinFolderFixture {
       if (event->sender == raw) ++clicks_;
       return true;
     });
-    EXPECT_TRUE(root_->Add(control.release()));
-    root_->SetPos(RECT{0, 0, 200, 100});
-    window_->SetArrangePending(false);
-    PumpMessages();
-    root_->seen.clear();
+    AddToRoot(control.release());
     return raw;
-  }
-  void Post(UINT msg, WPARAM wParam, LPARAM lParam) {
-    PostMessageW(window_->GetHWND(), msg, wParam, lParam);
-    PumpMessages();
   }
   void Click(int x, int y, int releaseX, int releaseY) {
     Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     Post(WM_LBUTTONUP, 0, MAKELPARAM(releaseX, releaseY));
   }
-  bool ParentSaw(int type) const {
-    for (const int seen : root_->seen) {
-      if (seen == type) return true;
-    }
-    return false;
-  }
 
-  std::unique_ptr<PlainWindow> window_;
-  RecordingBox* root_ = nullptr;  // owned by the window
   int clicks_ = 0;
 };
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/windows.h"
+#include "tests/ui_controls/canvas_fixture.h"
 #include "tests/ui_controls/scoped_dpi.h"
-#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/render/i_render_context.h"
 #include "ui/render/i_render_factory.h"
@@ -24,26 +24,15 @@ namespace {
 constexpr uint32_t kRed = 0xFFFF0000;  // pixels as 0xAARRGGBB
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-class LabelTest : public SkinFolderFixture {
+class LabelTest : public CanvasFixture {
  protected:
+  LabelTest() : CanvasFixture(160, 30) {}
+
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
+    CanvasFixture::SetUp();
     GlobalResources::AddFont(L"test", L"Arial", 16, false, false, false, true);
     GlobalResources::SetTextColor(L"red", kRed);
     GlobalResources::SetTextColor(L"blue", kBlue);
-    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
-    canvas_->Resize(160, 30, true);
-    canvas_->Clear();
-  }
-  void TearDown() override {
-    canvas_.reset();
-    SkinFolderFixture::TearDown();
-  }
-  uint32_t Pixel(int x, int y) const {
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, canvas_->GetBits() + (y * canvas_->GetWidth() + x) * 4, 4);
-    return pixel;
   }
   // Counts the strongly inked pixels in the columns [left, right) that are more red than blue and
   // the other way round.
@@ -62,8 +51,6 @@ class LabelTest : public SkinFolderFixture {
     }
     return {red, blue};
   }
-
-  std::unique_ptr<IRenderContext> canvas_;
 };
 
 TEST_F(LabelTest, EachKindStartsWithItsSizeStyleAndPadding) {

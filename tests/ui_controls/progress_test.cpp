@@ -5,17 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/platform/image_fixtures.h"
-#include "tests/ui_window/skin_folder_fixture.h"
+#include "tests/ui_controls/canvas_fixture.h"
 #include "ui/controls/circle_progress.h"
-#include "ui/render/i_render_context.h"
-#include "ui/render/i_render_factory.h"
-#include "ui/window/global_resources.h"
 
 namespace ui {
 namespace {
@@ -41,26 +36,15 @@ std::string SplitPng(int width, int height, int split, bool byRows, uint32_t fir
 }
 
 // A 60 x 60 transparent canvas that the bars paint into.
-class ProgressPaint : public SkinFolderFixture {
+class ProgressPaint : public CanvasFixture {
  protected:
+  ProgressPaint() : CanvasFixture(60, 60) {}
+
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
+    CanvasFixture::SetUp();
     GlobalResources::SetTextColor(L"red", kRed);
     GlobalResources::SetTextColor(L"blue", kBlue);
     GlobalResources::SetTextColor(L"black", 0);
-    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
-    canvas_->Resize(60, 60, true);
-    canvas_->Clear();
-  }
-  void TearDown() override {
-    canvas_.reset();
-    SkinFolderFixture::TearDown();
-  }
-  uint32_t Pixel(int x, int y) const {
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, canvas_->GetBits() + (y * canvas_->GetWidth() + x) * 4, 4);
-    return pixel;
   }
   bool Reddish(int x, int y) const {
     const uint32_t p = Pixel(x, y);
@@ -74,8 +58,6 @@ class ProgressPaint : public SkinFolderFixture {
     canvas_->Clear();
     control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 60, 60});
   }
-
-  std::unique_ptr<IRenderContext> canvas_;
 };
 
 TEST_F(ProgressPaint, PaintingRepairsTheRangeAndClampsTheStoredValue) {

@@ -5,19 +5,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "tests/ui_controls/canvas_fixture.h"
+#include "tests/ui_controls/control_window_fixture.h"
 #include "tests/ui_controls/scoped_dpi.h"
-#include "tests/ui_window/plain_window.h"
 #include "tests/ui_window/png_fixture.h"
-#include "tests/ui_window/skin_folder_fixture.h"
-#include "ui/controls/box.h"
-#include "ui/render/i_render_context.h"
-#include "ui/render/i_render_factory.h"
 #include "ui/window/event_args.h"
-#include "ui/window/global_resources.h"
 
 namespace ui {
 namespace {
@@ -84,28 +79,16 @@ TEST(SliderGeometry, AttributesSetTheStepThumbAndPaddingScaledWithTheDpi) {
 
 // A 220 x 30 canvas; the slider is 210 x 20 at its top-left with a red fill and, where a case
 // says so, a green normal thumb and a blue pushed one.
-class SliderPaint : public SkinFolderFixture {
+class SliderPaint : public CanvasFixture {
  protected:
+  SliderPaint() : CanvasFixture(220, 30) {}
+
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
+    CanvasFixture::SetUp();
     GlobalResources::SetTextColor(L"red", kRed);
     dir_.WriteFile("resources/themes/default/thumb.png", SolidPng(10, 10, kPngGreen));
     dir_.WriteFile("resources/themes/default/pushed.png", SolidPng(10, 10, kPngBlue));
-    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
-    canvas_->Resize(220, 30, true);
   }
-  void TearDown() override {
-    canvas_.reset();
-    SkinFolderFixture::TearDown();
-  }
-  uint32_t Pixel(int x, int y) const {
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, canvas_->GetBits() + (y * canvas_->GetWidth() + x) * 4, 4);
-    return pixel;
-  }
-
-  std::unique_ptr<IRenderContext> canvas_;
 };
 
 TEST_F(SliderPaint, TheFillStaysInsideThePaddingAndTheThumbShowsThePress) {
@@ -154,37 +137,10 @@ TEST_F(SliderPaint, TheFillStaysInsideThePaddingAndTheThumbShowsThePress) {
   }
 }
 
-// A box that records the type of every event of a descendant that reaches its own handling.
-class RecordingBox : public Box {
- public:
-  std::vector<int> seen;
-
- protected:
-  void HandleMessage(EventArgs& event) override {
-    if (event.sender != this) seen.push_back(event.type);
-    Box::HandleMessage(event);
-  }
-};
-
 // A 300 x 300 window with a slider at its top-left, counting the slider's valuechange events.
-class SliderWindow : public SkinFolderFixture {
+class SliderWindow : public ControlWindowFixture {
  protected:
-  void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 400, 400}));
-    window_->GetShadow().SetAttached(false);
-    auto root = std::make_unique<RecordingBox>();
-    root_ = root.get();
-    ASSERT_TRUE(window_->AttachRootControl(root.release()));
-    ShowWindow(window_->GetHWND(), SW_SHOWNORMAL);
-    PumpMessages();
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
-  }
+  SliderWindow() : ControlWindowFixture(RECT{100, 100, 400, 400}) {}
 
   // A slider of 210 x 20 (or 20 x 210 when vertical) at value 50.
   Slider* Place(bool horizontal = true) {
@@ -200,49 +156,34 @@ class SliderWindow : public SkinFolderFixture {
       changes_ += event->sender == raw ? 1 : 100;
       return true;
     });
-    EXPECT_TRUE(root_->Add(slider.release()));
-    root_->SetPos(RECT{0, 0, 300, 300});
-    window_->SetArrangePending(false);
-    PumpMessages();
-    root_->seen.clear();
+    AddToRoot(slider.release());
     return raw;
   }
-  void Post(UINT msg, WPARAM wParam, int x, int y) {
-    PostMessageW(window_->GetHWND(), msg, wParam, MAKELPARAM(x, y));
-    PumpMessages();
-  }
+  void PostAt(UINT msg, WPARAM wParam, int x, int y) { Post(msg, wParam, MAKELPARAM(x, y)); }
   void Wheel(short delta, int x, int y) {
     POINT screen{x, y};
     ClientToScreen(window_->GetHWND(), &screen);
-    Post(WM_MOUSEWHEEL, MAKEWPARAM(0, delta), screen.x, screen.y);
-  }
-  bool ParentSaw(int type) const {
-    for (const int seen : root_->seen) {
-      if (seen == type) return true;
-    }
-    return false;
+    PostAt(WM_MOUSEWHEEL, MAKEWPARAM(0, delta), screen.x, screen.y);
   }
 
-  std::unique_ptr<PlainWindow> window_;
-  RecordingBox* root_ = nullptr;  // owned by the window
   int changes_ = 0;
 };
 
 TEST_F(SliderWindow, DraggingTheThumbMovesTheValueAndTheReleaseRaisesOneValueChange) {
   Slider* slider = Place();
-  Post(WM_LBUTTONDOWN, MK_LBUTTON, 105, 10);  // on the thumb
+  PostAt(WM_LBUTTONDOWN, MK_LBUTTON, 105, 10);  // on the thumb
   EXPECT_TRUE(slider->IsMouseFocused());
   EXPECT_NE(slider->GetState(), kControlStatePushed);
-  Post(WM_MOUSEMOVE, MK_LBUTTON, 155, 10);
-  EXPECT_DOUBLE_EQ(slider->GetValue(), 75);  // (155 - 5) * 100 / 200
-  Post(WM_MOUSEMOVE, MK_LBUTTON, 280, 10);   // past the end, outside the slider
+  PostAt(WM_MOUSEMOVE, MK_LBUTTON, 155, 10);
+  EXPECT_DOUBLE_EQ(slider->GetValue(), 75);   // (155 - 5) * 100 / 200
+  PostAt(WM_MOUSEMOVE, MK_LBUTTON, 280, 10);  // past the end, outside the slider
   EXPECT_DOUBLE_EQ(slider->GetValue(), 100);
   EXPECT_EQ(changes_, 0);
-  Post(WM_LBUTTONUP, 0, 56, 10);
+  PostAt(WM_LBUTTONUP, 0, 56, 10);
   EXPECT_DOUBLE_EQ(slider->GetValue(), 25.5);
   EXPECT_EQ(changes_, 1);
   EXPECT_FALSE(slider->IsMouseFocused());
-  Post(WM_MOUSEMOVE, 0, 150, 10);  // no longer dragging
+  PostAt(WM_MOUSEMOVE, 0, 150, 10);  // no longer dragging
   EXPECT_DOUBLE_EQ(slider->GetValue(), 25.5);
 }
 
@@ -262,11 +203,11 @@ TEST_F(SliderWindow, APressOffTheThumbDoesNotDragButTheReleaseSetsTheValueThere)
   };
   for (const Case& c : cases) {
     Slider* slider = Place(c.horizontal);
-    Post(WM_LBUTTONDOWN, MK_LBUTTON, c.press.x, c.press.y);
+    PostAt(WM_LBUTTONDOWN, MK_LBUTTON, c.press.x, c.press.y);
     EXPECT_FALSE(slider->IsMouseFocused());
-    Post(WM_MOUSEMOVE, MK_LBUTTON, c.release.x, c.release.y);
+    PostAt(WM_MOUSEMOVE, MK_LBUTTON, c.release.x, c.release.y);
     EXPECT_DOUBLE_EQ(slider->GetValue(), 50);
-    Post(WM_LBUTTONUP, 0, c.release.x, c.release.y);
+    PostAt(WM_LBUTTONUP, 0, c.release.x, c.release.y);
     EXPECT_DOUBLE_EQ(slider->GetValue(), c.value)
         << c.horizontal << " release " << c.release.x << "," << c.release.y;
     EXPECT_EQ(changes_, 1);
@@ -287,9 +228,9 @@ TEST_F(SliderWindow, TheWheelMovesByTheStepEvenWhenDisabled) {
     EXPECT_EQ(changes_, 3) << enabled;
 
     // A disabled slider neither drags nor takes a release.
-    Post(WM_LBUTTONDOWN, MK_LBUTTON, 95, 10);
-    Post(WM_MOUSEMOVE, MK_LBUTTON, 150, 10);
-    Post(WM_LBUTTONUP, 0, 150, 10);
+    PostAt(WM_LBUTTONDOWN, MK_LBUTTON, 95, 10);
+    PostAt(WM_MOUSEMOVE, MK_LBUTTON, 150, 10);
+    PostAt(WM_LBUTTONUP, 0, 150, 10);
     EXPECT_DOUBLE_EQ(slider->GetValue(), enabled ? 72.5 : 45) << enabled;
     EXPECT_EQ(changes_, enabled ? 4 : 3) << enabled;
   }
