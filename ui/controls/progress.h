@@ -43,8 +43,6 @@ class Progress : public Label {
   // Paints the progress instead of the control's state images.
   void PaintStateImage(IRenderContext* context) override;
 
-  // Paint-time repair: a range of at least one and the value inside it, both stored.
-  void RepairRangeAndValue();
   // The image modifier that places an image at `dest`, relative to the control, in device
   // pixels that are not to be scaled again.
   static std::wstring DestModifier(const RECT& dest);
@@ -57,6 +55,10 @@ class Progress : public Label {
   Image progressImage_;
   std::wstring progressColor_;
   std::wstring progressImageModifier_;  // rebuilt at every paint
+
+ private:
+  // Paint-time repair: a range of at least one and the value inside it, both stored.
+  void RepairRangeAndValue();
 };
 
 }  // namespace ui

@@ -9,8 +9,6 @@
 
 namespace ui {
 
-Slider::Slider() { textStyle_ = kTextCenter | kTextSingleLine; }
-
 void Slider::SetAttribute(const std::wstring& name, const std::wstring& value) {
   using Setter = std::function<void(Slider&, const std::wstring&)>;
   static const std::map<std::wstring, Setter> setters = {

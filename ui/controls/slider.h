@@ -13,8 +13,6 @@ namespace ui {
 
 class Slider : public Progress {
  public:
-  Slider();
-
   void SetAttribute(const std::wstring& name, const std::wstring& value) override;
   // Filled up to the thumb's centre.
   RECT GetProgressPos() override;
