@@ -10,6 +10,7 @@
 
 #include "tests/platform/image_fixtures.h"
 #include "tests/ui_controls/canvas_fixture.h"
+#include "tests/ui_controls/control_window_fixture.h"
 #include "ui/controls/circle_progress.h"
 
 namespace ui {
@@ -247,15 +248,19 @@ TEST_F(ProgressPaint, AGradientRunsFromTheForegroundAtTheTopToTheGradientColourA
   }
 }
 
-// The indicator file is 6 x 4 with a red top-left pixel and green elsewhere.
-TEST_F(ProgressPaint, TheIndicatorIsTurnedToTheRingAndCarriedToTheArcsEnd) {
+// An indicator file of 6 x 4 with a red top-left pixel and green elsewhere.
+std::string MarkerPng() {
   std::vector<uint8_t> rgba;
   for (int i = 0; i < 24; ++i) {
     rgba.insert(rgba.end(), {static_cast<uint8_t>(i == 0 ? 255 : 0),
                              static_cast<uint8_t>(i == 0 ? 0 : 255), 0, 255});
   }
   const fixtures::Bytes png = fixtures::EncodePng(6, 4, PNG_FORMAT_RGBA, rgba.data());
-  dir_.WriteFile("marker.png", std::string(png.begin(), png.end()));
+  return std::string(png.begin(), png.end());
+}
+
+TEST_F(ProgressPaint, TheIndicatorIsTurnedToTheRingAndCarriedToTheArcsEnd) {
+  dir_.WriteFile("marker.png", MarkerPng());
   const auto pixelOf = [](const Gdiplus::Image* image, int x, int y) {
     return const_cast<Gdiplus::Image*>(image)->CurrentPixels()->PixelAt(x, y);
   };
@@ -294,6 +299,27 @@ TEST_F(ProgressPaint, TheIndicatorIsTurnedToTheRingAndCarriedToTheArcsEnd) {
     ring.ClearImageCaches();
     EXPECT_NE(ring.GetIndicator(), nullptr);  // kept: it would not be loaded again
   }
+}
+
+// A 100 x 100 window with the skin folder "form" below the theme's resource path.
+class CircleInWindow : public ControlWindowFixture {
+ protected:
+  CircleInWindow() : ControlWindowFixture(RECT{100, 100, 200, 200}) {}
+};
+
+TEST_F(CircleInWindow, ARelativeIndicatorIsAlsoLookedForInTheWindowsSkinFolder) {
+  dir_.WriteFile("resources/themes/default/form/marker.png", MarkerPng());
+  CircleProgress detached;
+  detached.SetIndicator(L"marker.png");
+  EXPECT_EQ(detached.GetIndicator(), nullptr);
+
+  window_->SetResourcePath(L"form");
+  auto circle = std::make_unique<CircleProgress>();
+  CircleProgress* raw = circle.get();
+  AddToRoot(circle.release());
+  raw->SetIndicator(L"marker.png");
+  ASSERT_NE(raw->GetIndicator(), nullptr);
+  EXPECT_EQ(raw->GetIndicator()->GetHeight(), 6u);
 }
 
 }  // namespace
