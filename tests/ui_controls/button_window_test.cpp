@@ -17,32 +17,46 @@
 namespace ui {
 namespace {
 
-// A 200 x 100 window, counting the clicks of the control under test.
-class ButtonWindow : public ControlWindowFixture {
+// A box that records the type of every event of a descendant that reaches its own handling.
+class RecordingBox : public Box {
+ public:
+  std::vector<int> seen;
+
  protected:
-  ButtonWindow() : ControlWindowFixture(RECT{100, 100, 300, 200}) {}
-
-  void SetUp() override {
-    ControlWindowFixture::SetUp();
-    GlobalResources::AddFont(L"test", L"Arial", 16, false, false, false, true);
+  void HandleMessage(EventArgs& event) override {
+    if (event.sender != this) seen.push_back(event.type);
+    Box::HandleMessage(event);
   }
+};
 
+// A window with a recording root box, counting the clicks of the control under test.
+class ButtonWindow : public ControlWindowFixture<RecordingBox> {
+ protected:
   // Adds the control in the window's top-left 100 x 50 and counts its clicks.
   template <typename T>
   T* Place(std::unique_ptr<T> control) {
     T* raw = control.get();
-    raw->SetAttribute(L"width", L"100");
-    raw->SetAttribute(L"height", L"50");
     raw->GetCodeEventHandlers()[kEventClick].push_back([this, raw](EventArgs* event) {
       if (event->sender == raw) ++clicks_;
       return true;
     });
-    AddToRoot(control.release());
+    ControlWindowFixture::Place(std::move(control));
+    root_->seen.clear();
     return raw;
+  }
+  void Post(UINT msg, WPARAM wParam, LPARAM lParam) {
+    PostMessageW(window_->GetHWND(), msg, wParam, lParam);
+    PumpMessages();
   }
   void Click(int x, int y, int releaseX, int releaseY) {
     Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     Post(WM_LBUTTONUP, 0, MAKELPARAM(releaseX, releaseY));
+  }
+  bool ParentSaw(int type) const {
+    for (const int seen : root_->seen) {
+      if (seen == type) return true;
+    }
+    return false;
   }
 
   int clicks_ = 0;

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 #include "tests/platform/image_fixtures.h"
-#include "tests/ui_controls/canvas_fixture.h"
 #include "tests/ui_window/driven_timers.h"
 #include "tests/ui_window/png_fixture.h"
+#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
+#include "ui/render/i_render_context.h"
+#include "ui/render/i_render_factory.h"
+#include "ui/window/global_resources.h"
 
 namespace ui {
 namespace {
@@ -19,16 +25,29 @@ constexpr uint32_t kPngBlue = 0xFFFF0000;
 constexpr uint32_t kPngMagenta = 0xFFFF00FF;
 
 // A 40 x 30 canvas, transparent, that controls paint into.
-class ControlPaint : public CanvasFixture {
+class ControlPaint : public SkinFolderFixture {
  protected:
-  ControlPaint() : CanvasFixture(40, 30) {}
-
   void SetUp() override {
-    CanvasFixture::SetUp();
+    SkinFolderFixture::SetUp();
+    Start();
     GlobalResources::SetTextColor(L"red", kRed);
     GlobalResources::SetTextColor(L"blue", kBlue);
     GlobalResources::SetTextColor(L"glass", 0x80FF0000);
+    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
+    canvas_->Resize(40, 30, true);
+    canvas_->Clear();
   }
+  void TearDown() override {
+    canvas_.reset();
+    SkinFolderFixture::TearDown();
+  }
+  uint32_t Pixel(int x, int y) {
+    uint32_t pixel = 0;
+    std::memcpy(&pixel, canvas_->GetBits() + (y * canvas_->GetWidth() + x) * 4, 4);
+    return pixel;
+  }
+
+  std::unique_ptr<IRenderContext> canvas_;
 };
 
 TEST_F(ControlPaint, AlphaDecidesWhetherAndHowStronglyTheControlIsDrawn) {

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "platform/windows.h"
-#include "tests/ui_controls/canvas_fixture.h"
+#include "tests/ui_controls/paint_canvas.h"
 #include "tests/ui_controls/scoped_dpi.h"
+#include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/render/i_render_context.h"
 #include "ui/render/i_render_factory.h"
@@ -24,33 +25,28 @@ namespace {
 constexpr uint32_t kRed = 0xFFFF0000;  // pixels as 0xAARRGGBB
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-class LabelTest : public CanvasFixture {
+class LabelTest : public SkinFolderFixture {
  protected:
-  LabelTest() : CanvasFixture(160, 30) {}
-
   void SetUp() override {
-    CanvasFixture::SetUp();
+    SkinFolderFixture::SetUp();
+    Start();
     GlobalResources::AddFont(L"test", L"Arial", 16, false, false, false, true);
     GlobalResources::SetTextColor(L"red", kRed);
     GlobalResources::SetTextColor(L"blue", kBlue);
+    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
+    canvas_->Resize(160, 30, true);
+    canvas_->Clear();
   }
-  // Counts the strongly inked pixels in the columns [left, right) that are more red than blue and
-  // the other way round.
+  void TearDown() override {
+    canvas_.reset();
+    SkinFolderFixture::TearDown();
+  }
+  uint32_t Pixel(int x, int y) const { return CanvasPixel(*canvas_, x, y); }
   std::pair<int, int> RedAndBlueInk(int left, int right) const {
-    int red = 0;
-    int blue = 0;
-    for (int y = 0; y < canvas_->GetHeight(); ++y) {
-      for (int x = left; x < right; ++x) {
-        const uint32_t p = Pixel(x, y);
-        if ((p >> 24) < 200) continue;
-        const int r = static_cast<int>((p >> 16) & 0xFF);
-        const int b = static_cast<int>(p & 0xFF);
-        if (r > b) ++red;
-        if (b > r) ++blue;
-      }
-    }
-    return {red, blue};
+    return ui::RedAndBlueInk(*canvas_, left, right);
   }
+
+  std::unique_ptr<IRenderContext> canvas_;
 };
 
 TEST_F(LabelTest, EachKindStartsWithItsSizeStyleAndPadding) {

@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/platform/image_fixtures.h"
-#include "tests/ui_controls/canvas_fixture.h"
 #include "tests/ui_controls/control_window_fixture.h"
+#include "tests/ui_controls/paint_canvas.h"
+#include "tests/ui_window/skin_folder_fixture.h"
+#include "ui/controls/box.h"
 #include "ui/controls/circle_progress.h"
+#include "ui/window/global_resources.h"
 
 namespace ui {
 namespace {
@@ -37,16 +41,21 @@ std::string SplitPng(int width, int height, int split, bool byRows, uint32_t fir
 }
 
 // A 60 x 60 transparent canvas that the bars paint into.
-class ProgressPaint : public CanvasFixture {
+class ProgressPaint : public SkinFolderFixture {
  protected:
-  ProgressPaint() : CanvasFixture(60, 60) {}
-
   void SetUp() override {
-    CanvasFixture::SetUp();
+    SkinFolderFixture::SetUp();
+    Start();
     GlobalResources::SetTextColor(L"red", kRed);
     GlobalResources::SetTextColor(L"blue", kBlue);
     GlobalResources::SetTextColor(L"black", 0);
+    canvas_ = std::make_unique<PaintCanvas>(60, 60);
   }
+  void TearDown() override {
+    canvas_.reset();
+    SkinFolderFixture::TearDown();
+  }
+  uint32_t Pixel(int x, int y) const { return canvas_->Pixel(x, y); }
   bool Reddish(int x, int y) const {
     const uint32_t p = Pixel(x, y);
     return (p >> 24) > 128 && ((p >> 16) & 0xFF) > (p & 0xFF);
@@ -56,9 +65,11 @@ class ProgressPaint : public CanvasFixture {
     return (p >> 24) > 128 && (p & 0xFF) > ((p >> 16) & 0xFF);
   }
   void Paint(Control& control) {
-    canvas_->Clear();
-    control.PaintWithAlpha(canvas_.get(), RECT{0, 0, 60, 60});
+    canvas_->get()->Clear();
+    control.PaintWithAlpha(canvas_->get(), RECT{0, 0, 60, 60});
   }
+
+  std::unique_ptr<PaintCanvas> canvas_;
 };
 
 TEST_F(ProgressPaint, PaintingRepairsTheRangeAndClampsTheStoredValue) {
@@ -301,11 +312,8 @@ TEST_F(ProgressPaint, TheIndicatorIsTurnedToTheRingAndCarriedToTheArcsEnd) {
   }
 }
 
-// A 100 x 100 window with the skin folder "form" below the theme's resource path.
-class CircleInWindow : public ControlWindowFixture {
- protected:
-  CircleInWindow() : ControlWindowFixture(RECT{100, 100, 200, 200}) {}
-};
+// The window's skin folder is "form" below the theme's resource path.
+using CircleInWindow = ControlWindowFixture<Box>;
 
 TEST_F(CircleInWindow, ARelativeIndicatorIsAlsoLookedForInTheWindowsSkinFolder) {
   dir_.WriteFile("resources/themes/default/form/marker.png", MarkerPng());
@@ -314,9 +322,7 @@ TEST_F(CircleInWindow, ARelativeIndicatorIsAlsoLookedForInTheWindowsSkinFolder) 
   EXPECT_EQ(detached.GetIndicator(), nullptr);
 
   window_->SetResourcePath(L"form");
-  auto circle = std::make_unique<CircleProgress>();
-  CircleProgress* raw = circle.get();
-  AddToRoot(circle.release());
+  CircleProgress* raw = Place(std::make_unique<CircleProgress>());
   raw->SetIndicator(L"marker.png");
   ASSERT_NE(raw->GetIndicator(), nullptr);
   EXPECT_EQ(raw->GetIndicator()->GetHeight(), 6u);

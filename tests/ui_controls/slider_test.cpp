@@ -5,14 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "tests/ui_controls/canvas_fixture.h"
 #include "tests/ui_controls/control_window_fixture.h"
+#include "tests/ui_controls/paint_canvas.h"
 #include "tests/ui_controls/scoped_dpi.h"
 #include "tests/ui_window/png_fixture.h"
+#include "tests/ui_window/skin_folder_fixture.h"
+#include "ui/controls/box.h"
+#include "ui/controls/scrollable_box.h"
+#include "ui/controls/vlayout.h"
 #include "ui/window/event_args.h"
+#include "ui/window/global_resources.h"
 
 namespace ui {
 namespace {
@@ -79,16 +85,22 @@ TEST(SliderGeometry, AttributesSetTheStepThumbAndPaddingScaledWithTheDpi) {
 
 // A 220 x 30 canvas; the slider is 210 x 20 at its top-left with a red fill and, where a case
 // says so, a green normal thumb and a blue pushed one.
-class SliderPaint : public CanvasFixture {
+class SliderPaint : public SkinFolderFixture {
  protected:
-  SliderPaint() : CanvasFixture(220, 30) {}
-
   void SetUp() override {
-    CanvasFixture::SetUp();
+    SkinFolderFixture::SetUp();
+    Start();
     GlobalResources::SetTextColor(L"red", kRed);
     dir_.WriteFile("resources/themes/default/thumb.png", SolidPng(10, 10, kPngGreen));
     dir_.WriteFile("resources/themes/default/pushed.png", SolidPng(10, 10, kPngBlue));
+    canvas_ = std::make_unique<PaintCanvas>(220, 30);
   }
+  void TearDown() override {
+    canvas_.reset();
+    SkinFolderFixture::TearDown();
+  }
+
+  std::unique_ptr<PaintCanvas> canvas_;
 };
 
 TEST_F(SliderPaint, TheFillStaysInsideThePaddingAndTheThumbShowsThePress) {
@@ -119,7 +131,7 @@ TEST_F(SliderPaint, TheFillStaysInsideThePaddingAndTheThumbShowsThePress) {
        {{{104, 6}, kRed}, {{105, 6}, 0u}, {{50, 2}, 0u}, {{5, 10}, 0u}, {{11, 14}, kRed}}},
   };
   for (const Case& c : cases) {
-    canvas_->Clear();
+    canvas_->get()->Clear();
     Slider slider;
     slider.SetPos(RECT{0, 0, 210, 20});
     slider.SetAttribute(L"progresscolor", L"red");
@@ -128,27 +140,34 @@ TEST_F(SliderPaint, TheFillStaysInsideThePaddingAndTheThumbShowsThePress) {
     slider.SetAttribute(L"progressbarpadding", c.padding);
     slider.SetValue(50);
     slider.SetMouseFocused(c.pressed);
-    slider.PaintWithAlpha(canvas_.get(), RECT{0, 0, 220, 30});
+    slider.PaintWithAlpha(canvas_->get(), RECT{0, 0, 220, 30});
     for (const auto& [point, expected] : c.pixels) {
-      EXPECT_EQ(Pixel(point.x, point.y), expected)
+      EXPECT_EQ(canvas_->Pixel(point.x, point.y), expected)
           << c.padding << " pressed " << c.pressed << " at " << point.x << "," << point.y;
     }
     EXPECT_TRUE(SameRect(slider.GetPos(true), RECT{0, 0, 210, 20}));  // restored after painting
   }
 }
 
-// A 300 x 300 window with a slider at its top-left, counting the slider's valuechange events.
-class SliderWindow : public ControlWindowFixture {
+// A 400 x 100 window with a slider at its top-left; the root records the type of every event
+// of a descendant that reaches it, and the slider's valuechange events are counted.
+class SliderWindow : public ControlWindowFixture<Box> {
  protected:
-  SliderWindow() : ControlWindowFixture(RECT{100, 100, 400, 400}) {}
+  void SetUp() override {
+    ControlWindowFixture::SetUp();
+    root_->GetCodeBubbledHandlers()[kEventAll].push_back([this](EventArgs* event) {
+      if (event->sender != root_) parentSaw_.push_back(event->type);
+      return true;
+    });
+  }
 
-  // A slider of 210 x 20 (or 20 x 210 when vertical) at value 50.
+  // A slider of 210 x 20 (or 20 x 90 when vertical) at value 50.
   Slider* Place(bool horizontal = true) {
     root_->RemoveAll();
     auto slider = std::make_unique<Slider>();
     Slider* raw = slider.get();
     raw->SetAttribute(L"width", horizontal ? L"210" : L"20");
-    raw->SetAttribute(L"height", horizontal ? L"20" : L"210");
+    raw->SetAttribute(L"height", horizontal ? L"20" : L"90");
     raw->SetHorizontal(horizontal);
     raw->SetValue(50);
     changes_ = 0;
@@ -156,17 +175,26 @@ class SliderWindow : public ControlWindowFixture {
       changes_ += event->sender == raw ? 1 : 100;
       return true;
     });
-    AddToRoot(slider.release());
+    EXPECT_TRUE(root_->Add(slider.release()));
+    ArrangeRoot();
+    parentSaw_.clear();
     return raw;
   }
-  void PostAt(UINT msg, WPARAM wParam, int x, int y) { Post(msg, wParam, MAKELPARAM(x, y)); }
+  void PostAt(UINT msg, WPARAM wParam, int x, int y) {
+    PostMessageW(window_->GetHWND(), msg, wParam, MAKELPARAM(x, y));
+    PumpMessages();
+  }
   void Wheel(short delta, int x, int y) {
     POINT screen{x, y};
     ClientToScreen(window_->GetHWND(), &screen);
     PostAt(WM_MOUSEWHEEL, MAKEWPARAM(0, delta), screen.x, screen.y);
   }
+  bool ParentSaw(int type) const {
+    return std::find(parentSaw_.begin(), parentSaw_.end(), type) != parentSaw_.end();
+  }
 
   int changes_ = 0;
+  std::vector<int> parentSaw_;
 };
 
 TEST_F(SliderWindow, DraggingTheThumbMovesTheValueAndTheReleaseRaisesOneValueChange) {
@@ -197,9 +225,9 @@ TEST_F(SliderWindow, APressOffTheThumbDoesNotDragButTheReleaseSetsTheValueThere)
       {true, {20, 10}, {150, 10}, 72.5},
       {true, {20, 10}, {207, 10}, 100},  // within half a thumb of the right end
       {true, {20, 10}, {3, 10}, 0},
-      {false, {10, 20}, {10, 55}, 75},  // (205 - 55) * 100 / 200
-      {false, {10, 20}, {10, 207}, 0},  // the bottom is the minimum
-      {false, {10, 20}, {10, 3}, 100},
+      {false, {10, 10}, {10, 25}, 75},  // (85 - 25) * 100 / 80
+      {false, {10, 10}, {10, 87}, 0},   // the bottom is the minimum
+      {false, {10, 10}, {10, 3}, 100},
   };
   for (const Case& c : cases) {
     Slider* slider = Place(c.horizontal);
@@ -249,6 +277,38 @@ TEST_F(SliderWindow, ASliderWithoutMouseHandsMouseEventsToItsParent) {
   EXPECT_TRUE(ParentSaw(kEventMouseButtonUp));
   slider->SendEvent(kEventContextMenuRequest, 0, 0, 0, POINT{50, 10});
   EXPECT_FALSE(ParentSaw(kEventContextMenuRequest));  // a slider swallows the request
+}
+
+// A column scrolled down by 80 with the slider 100 pixels into its content: the slider shows at
+// window rows 20 to 40 and its thumb at rows 25 to 35.
+TEST_F(SliderWindow, InAScrolledBoxThePointerCountsInContentCoordinates) {
+  auto* column = new ScrollableBox(std::make_unique<VLayout>());
+  column->SetAttribute(L"width", L"400");
+  column->SetAttribute(L"height", L"100");
+  column->EnableScrollBar(true, false);
+  auto* above = new Control();
+  above->SetAttribute(L"height", L"100");
+  auto* slider = new Slider();
+  slider->SetAttribute(L"width", L"210");
+  slider->SetAttribute(L"height", L"20");
+  slider->SetValue(50);
+  auto* below = new Control();
+  below->SetAttribute(L"height", L"200");
+  ASSERT_TRUE(column->Add(above));
+  ASSERT_TRUE(column->Add(slider));
+  ASSERT_TRUE(column->Add(below));
+  ASSERT_TRUE(root_->Add(column));
+  ArrangeRoot();
+  column->SetScrollPos(SIZE{0, 80});
+  ASSERT_EQ(slider->GetScrollOffset().cy, 80);
+
+  PostAt(WM_LBUTTONDOWN, MK_LBUTTON, 105, 30);
+  EXPECT_TRUE(slider->IsMouseFocused());
+  PostAt(WM_MOUSEMOVE, MK_LBUTTON, 155, 30);
+  EXPECT_DOUBLE_EQ(slider->GetValue(), 75);
+  PostAt(WM_LBUTTONUP, 0, 155, 30);
+  EXPECT_FALSE(slider->IsMouseFocused());
+  EXPECT_DOUBLE_EQ(slider->GetValue(), 75);
 }
 
 }  // namespace

@@ -4,22 +4,34 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "tests/ui_window/plain_window.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/child_box.h"
 #include "ui/controls/circle_progress.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/list_container_element.h"
+#include "ui/controls/option.h"
 #include "ui/controls/progress.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/controls/slider.h"
+#include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
+#include "ui/controls/tree_node.h"
+#include "ui/controls/tree_view.h"
 #include "ui/controls/vbox.h"
+#include "ui/controls/virtual_layout.h"
+#include "ui/controls/virtual_list_box.h"
 #include "ui/controls/vlayout.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/event_args.h"
@@ -62,6 +74,13 @@ class SkinBuilderTest : public SkinFolderFixture {
   }
 };
 
+// A list of exactly the class T over exactly the layout class L.
+template <typename T, typename L>
+bool IsListOver(Control* c) {
+  auto* list = dynamic_cast<ListBox*>(c);
+  return list != nullptr && typeid(*list) == typeid(T) && typeid(*list->GetLayout()) == typeid(L);
+}
+
 std::vector<std::wstring> ChildNames(const Box& box) {
   std::vector<std::wstring> names;
   for (size_t i = 0; i < box.GetCount(); ++i) names.push_back(box.GetItemAt(i)->GetName());
@@ -97,6 +116,45 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
          auto* box = dynamic_cast<TileBox*>(c);
          return box && dynamic_cast<TileLayout*>(box->GetLayout());
        }},
+      {L"ChildBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<ChildBox*>(c);
+         return box && !dynamic_cast<HLayout*>(box->GetLayout()) &&
+                !dynamic_cast<VLayout*>(box->GetLayout());
+       }},
+      {L"TabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && !dynamic_cast<HLayout*>(box->GetLayout()) &&
+                !dynamic_cast<VLayout*>(box->GetLayout());
+       }},
+      {L"HTabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && dynamic_cast<HLayout*>(box->GetLayout());
+       }},
+      {L"VTabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && dynamic_cast<VLayout*>(box->GetLayout());
+       }},
+      {L"ListBox", &IsListOver<ListBox, Layout>},
+      {L"VListBox", &IsListOver<ListBox, VLayout>},
+      {L"HListBox", &IsListOver<ListBox, HLayout>},
+      {L"TileListBox", &IsListOver<ListBox, TileLayout>},
+      {L"VirtualListBox", &IsListOver<VirtualListBox, VirtualLayout>},
+      {L"TreeView",
+       [](Control* c) {
+         auto* view = dynamic_cast<TreeView*>(c);
+         return IsListOver<TreeView, VLayout>(c) && view->GetRootNode() != nullptr;
+       }},
+      {L"TreeNode", [](Control* c) { return dynamic_cast<TreeNode*>(c) != nullptr; }},
+      {L"ListContainerElement",
+       [](Control* c) {
+         return dynamic_cast<ListContainerElement*>(c) != nullptr &&
+                dynamic_cast<TreeNode*>(c) == nullptr;
+       }},
+      {L"ScrollBar", [](Control* c) { return dynamic_cast<ScrollBar*>(c) != nullptr; }},
       {L"Label",
        [](Control* c) {
          return dynamic_cast<Label*>(c) != nullptr && dynamic_cast<Box*>(c) == nullptr &&
@@ -108,6 +166,16 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        }},
       {L"Button", [](Control* c) { return dynamic_cast<Button*>(c) != nullptr; }},
       {L"ButtonBox", [](Control* c) { return dynamic_cast<ButtonBox*>(c) != nullptr; }},
+      {L"Option", [](Control* c) { return dynamic_cast<Option*>(c) != nullptr; }},
+      {L"OptionBox", [](Control* c) { return dynamic_cast<OptionBox*>(c) != nullptr; }},
+      {L"CheckBox",
+       [](Control* c) {
+         return dynamic_cast<CheckBox*>(c) != nullptr && dynamic_cast<Option*>(c) == nullptr;
+       }},
+      {L"CheckBoxBox",
+       [](Control* c) {
+         return dynamic_cast<CheckBoxBox*>(c) != nullptr && dynamic_cast<OptionBox*>(c) == nullptr;
+       }},
       {L"Progress",
        [](Control* c) {
          return dynamic_cast<Progress*>(c) != nullptr && dynamic_cast<Slider*>(c) == nullptr &&

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win_message.h"
+#include "ui/controls/list_container_element.h"
 #include "ui/window/ui_messages.h"
 #include "ui/window/window.h"
 
@@ -83,10 +84,12 @@ Control* Box::FindControl(FindControlProc visitor, LPVOID data, UINT flags, POIN
   const RECT content = ShrinkByPadding(rect_);
   const POINT given = hitTest ? *static_cast<const POINT*>(data) : POINT{0, 0};
   const bool inContent = hitTest && PtInRect(&content, given);
-  // A scrolling container passes its scroll offset, which moves the point into its content.
+  // A scrolling container passes its scroll offset, which moves the point into its content;
+  // float children stay where they are drawn and take the point as given.
   POINT moved{given.x + offset.x, given.y + offset.y};
-  LPVOID childData = hitTest ? static_cast<LPVOID>(&moved) : data;
+  POINT unmoved = given;
   const auto visit = [&](Control* child) -> Control* {
+    LPVOID childData = !hitTest ? data : child->IsFloat() ? &unmoved : &moved;
     Control* found = child->FindControl(visitor, childData, flags, POINT{0, 0});
     if (found == nullptr) return nullptr;
     return (!hitTest || found->IsFloat() || inContent) ? found : nullptr;
@@ -153,6 +156,20 @@ void Box::UnloadImageCaches() {
 void Box::ClearImageCaches() {
   Control::ClearImageCaches();
   for (Control* child : children_) child->ClearImageCaches();
+}
+
+int Box::FindSelectable(int index, bool forward) const {
+  if (children_.empty()) return -1;
+  const int last = static_cast<int>(children_.size()) - 1;
+  const auto selectable = [this](int i) {
+    const auto* item = dynamic_cast<const ListContainerElement*>(children_[i]);
+    return item != nullptr && item->IsVisible() && item->IsEnabled();
+  };
+  const int step = forward ? 1 : -1;
+  for (int i = std::clamp(index, 0, last); i >= 0 && i <= last; i += step) {
+    if (selectable(i)) return i;
+  }
+  return forward ? -1 : FindSelectable(0, true);
 }
 
 Control* Box::GetItemAt(size_t index) const {

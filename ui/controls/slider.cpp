@@ -83,8 +83,13 @@ void Slider::SetProgressBarPadding(RECT padding) {
   RelayoutOrRedraw();
 }
 
+POINT Slider::PointerPosition(const EventArgs& event) const {
+  const SIZE offset = GetScrollOffset();
+  return POINT{event.mousePoint.x + offset.cx, event.mousePoint.y + offset.cy};
+}
+
 double Slider::ValueAtPointer(const EventArgs& event) const {
-  const POINT point = event.mousePoint;
+  const POINT point = PointerPosition(event);
   const int range = max_ - min_;
   if (horizontal_) {
     const LONG half = thumbSize_.cx / 2;
@@ -117,7 +122,7 @@ void Slider::HandleMessage(EventArgs& event) {
     case kEventPointerDown: {
       // Only a press on the thumb drags; the slider takes no pushed state.
       const RECT thumb = GetThumbRect();
-      if (IsEnabled() && PtInRect(&thumb, event.mousePoint)) SetMouseFocused(true);
+      if (IsEnabled() && PtInRect(&thumb, PointerPosition(event))) SetMouseFocused(true);
       return;
     }
     case kEventMouseButtonUp:

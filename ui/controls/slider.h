@@ -35,6 +35,9 @@ class Slider : public Progress {
   void PaintStateImage(IRenderContext* context) override;
 
  private:
+  // The event's pointer in the slider's coordinates: shifted by the scroll offset of a scrolled
+  // ancestor.
+  POINT PointerPosition(const EventArgs& event) const;
   // The value under the event's pointer, at the ends when the pointer is within half a thumb
   // of them.
   double ValueAtPointer(const EventArgs& event) const;

@@ -1,16 +1,30 @@
 // The built-in tags of skin files and the control class each one makes.
 #include <cwchar>
+#include <memory>
 
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/child_box.h"
 #include "ui/controls/circle_progress.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
+#include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/list_container_element.h"
+#include "ui/controls/option.h"
 #include "ui/controls/progress.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/controls/slider.h"
+#include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
+#include "ui/controls/tile_layout.h"
+#include "ui/controls/tree_node.h"
+#include "ui/controls/tree_view.h"
 #include "ui/controls/vbox.h"
+#include "ui/controls/virtual_list_box.h"
+#include "ui/controls/vlayout.h"
 #include "ui/window/skin_builder.h"
 
 namespace ui {
@@ -22,16 +36,46 @@ Control* Make() {
   return new T();
 }
 
+// A container class over the layout class it is given.
+template <typename T, typename L>
+Control* MakeOver() {
+  return new T(std::make_unique<L>());
+}
+
 struct TagEntry {
   const wchar_t* tag;
   Control* (*make)();
 };
 
 constexpr TagEntry kTagTable[] = {
-    {L"Control", &Make<Control>},   {L"Box", &Make<Box>},         {L"HBox", &Make<HBox>},
-    {L"VBox", &Make<VBox>},         {L"TileBox", &Make<TileBox>}, {L"Label", &Make<Label>},
-    {L"LabelBox", &Make<LabelBox>}, {L"Button", &Make<Button>},   {L"ButtonBox", &Make<ButtonBox>},
-    {L"Progress", &Make<Progress>}, {L"Slider", &Make<Slider>},
+    {L"Control", &Make<Control>},
+    {L"Box", &Make<Box>},
+    {L"HBox", &Make<HBox>},
+    {L"VBox", &Make<VBox>},
+    {L"TileBox", &Make<TileBox>},
+    {L"ChildBox", &Make<ChildBox>},
+    {L"TabBox", &MakeOver<TabBox, Layout>},
+    {L"HTabBox", &MakeOver<TabBox, HLayout>},
+    {L"VTabBox", &MakeOver<TabBox, VLayout>},
+    {L"ListBox", &MakeOver<ListBox, Layout>},
+    {L"VListBox", &MakeOver<ListBox, VLayout>},
+    {L"HListBox", &MakeOver<ListBox, HLayout>},
+    {L"TileListBox", &MakeOver<ListBox, TileLayout>},
+    {L"VirtualListBox", &Make<VirtualListBox>},
+    {L"TreeView", &Make<TreeView>},
+    {L"TreeNode", &Make<TreeNode>},
+    {L"ListContainerElement", &Make<ListContainerElement>},
+    {L"ScrollBar", &Make<ScrollBar>},
+    {L"Label", &Make<Label>},
+    {L"LabelBox", &Make<LabelBox>},
+    {L"Button", &Make<Button>},
+    {L"ButtonBox", &Make<ButtonBox>},
+    {L"Option", &Make<Option>},
+    {L"OptionBox", &Make<OptionBox>},
+    {L"CheckBox", &Make<CheckBox>},
+    {L"CheckBoxBox", &Make<CheckBoxBox>},
+    {L"Progress", &Make<Progress>},
+    {L"Slider", &Make<Slider>},
     {L"CircleProgress", &Make<CircleProgress>},
 };
 
