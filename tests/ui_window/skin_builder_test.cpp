@@ -14,6 +14,7 @@
 #include "ui/controls/check_box.h"
 #include "ui/controls/child_box.h"
 #include "ui/controls/circle_progress.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
@@ -183,6 +184,7 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        }},
       {L"Slider", [](Control* c) { return dynamic_cast<Slider*>(c) != nullptr; }},
       {L"CircleProgress", [](Control* c) { return dynamic_cast<CircleProgress*>(c) != nullptr; }},
+      {L"Combo", [](Control* c) { return dynamic_cast<Combo*>(c) != nullptr; }},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Control> control(SkinBuilder::CreateControlByTag(c.tag));

@@ -7,6 +7,7 @@
 #include "ui/controls/check_box.h"
 #include "ui/controls/child_box.h"
 #include "ui/controls/circle_progress.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
@@ -77,6 +78,7 @@ constexpr TagEntry kTagTable[] = {
     {L"Progress", &Make<Progress>},
     {L"Slider", &Make<Slider>},
     {L"CircleProgress", &Make<CircleProgress>},
+    {L"Combo", &Make<Combo>},
 };
 
 }  // namespace
