@@ -158,7 +158,9 @@ TEST_F(ComboWindow, PickingAnItemClosesThePopupSelectsItAndPaintsItsText) {
   combo->GetListBox()->SelectItem(2, false, true);
   EXPECT_EQ(trace_, "[1,-1]");
 
+  const std::weak_ptr<base::WeakFlag> item = combo->GetListBox()->GetItemAt(0)->GetWeakFlag();
   combo->RemoveAll();
+  EXPECT_TRUE(item.expired());  // the list owns its items
   EXPECT_EQ(combo->GetCurSel(), -1);
   canvas.get()->Clear();
   combo->PaintWithAlpha(canvas.get(), RECT{0, 0, 100, 50});
@@ -201,9 +203,8 @@ TEST_F(ComboWindow, ItemsGoIntoTheListAndTheDropBoxAttributesApplyToIt) {
   EXPECT_TRUE(item->IsReceivePointerMsg());
   EXPECT_EQ(combo->GetCount(), 1u);
   EXPECT_EQ(list->GetItemAt(0), item);
-  EXPECT_TRUE(combo->Remove(item));  // handed back to the caller, not deleted
+  EXPECT_TRUE(combo->Remove(item));  // destroyed by the list, as a box destroys its children
   EXPECT_EQ(combo->GetCount(), 0u);
-  delete item;
 }
 
 TEST_F(ComboWindow, DestroyingAComboWithItsPopupOpenClosesThePopup) {
@@ -211,9 +212,11 @@ TEST_F(ComboWindow, DestroyingAComboWithItsPopupOpenClosesThePopup) {
   CComboWnd* popup = Open(combo);
   ASSERT_NE(popup, nullptr);
   const HWND popupHwnd = popup->GetHWND();
+  const std::weak_ptr<base::WeakFlag> item = combo->GetListBox()->GetItemAt(0)->GetWeakFlag();
   root_->RemoveAll();
   PumpMessages();  // the window reaps the combo
   EXPECT_FALSE(IsWindow(popupHwnd));
+  EXPECT_TRUE(item.expired());
 }
 
 }  // namespace

@@ -27,7 +27,6 @@ Combo::Combo() : dropList_(std::make_unique<ListBox>(std::make_unique<VLayout>()
   dropList_->GetLayout()->SetPadding(RECT{1, 1, 1, 1}, true);
   dropList_->SetSideBorderSizes(
       RECT{dpi.ScaleInt(1), dpi.ScaleInt(1), dpi.ScaleInt(1), dpi.ScaleInt(1)});
-  dropList_->SetAutoDestroy(false);
   dropList_->EnableScrollBar(true, false);
   dropList_->GetCodeEventHandlers()[kEventSelect].push_back(
       MakeWeakCallback([this](EventArgs* event) { return OnDropListSelect(*event); }));
@@ -35,10 +34,6 @@ Combo::Combo() : dropList_(std::make_unique<ListBox>(std::make_unique<VLayout>()
 
 Combo::~Combo() {
   if (popup_ != nullptr) popup_->CloseForGoneOwner();
-  // The list does not delete removed items, so the items still in it are deleted here.
-  dropList_->SetAutoDestroy(true);
-  dropList_->SetDelayedDestroy(false);
-  dropList_.reset();
 }
 
 void Combo::Activate() {

@@ -1,7 +1,7 @@
 // A drop-down list: a box that shows the text of its selected item and, when activated, opens
 // a popup window below (or above) itself holding its own list. Items given to the combo go
-// into that list; picking one closes the popup, updates the selection and raises select (42)
-// on the combo. UI thread only.
+// into that list, which owns them as a box owns its children; picking one closes the popup,
+// updates the selection and raises select (42) on the combo. UI thread only.
 #pragma once
 
 #include <memory>
@@ -17,7 +17,7 @@ class ListBox;
 class Combo : public Box {
  public:
   Combo();
-  // Closes an open popup first, then deletes the list with the items still in it.
+  // Closes an open popup first; the list goes with its items.
   ~Combo() override;
 
   // Opens the popup and sends click (41) to itself.
@@ -28,7 +28,7 @@ class Combo : public Box {
   size_t GetCount() const override;
   // The item goes into the list and takes pointer messages; always true.
   bool Add(Control* control) override;
-  // The item leaves the list without being deleted: the caller owns it again.
+  // The item leaves the list and is destroyed, as a box destroys a removed child.
   bool Remove(Control* control) override;
   bool RemoveAt(size_t index) override;
   void RemoveAll() override;
