@@ -49,7 +49,7 @@ CheckBoxTemplate<Base>::CheckBoxTemplate() {
 
 template <typename Base>
 Image* CheckBoxTemplate<Base>::GetSizingImage() {
-  if (Image* image = Control::GetSizingImage()) return image;
+  if (Image* image = ButtonTemplate<Base>::GetSizingImage()) return image;
   return this->stateImages_.GetSizingImage(kStateImageSelectedBk);
 }
 
@@ -111,7 +111,7 @@ void CheckBoxTemplate<Base>::PaintStateColor(IRenderContext* context) {
 template <typename Base>
 void CheckBoxTemplate<Base>::PaintStateImage(IRenderContext* context) {
   if (!selected_) {
-    Control::PaintStateImage(context);
+    ButtonTemplate<Base>::PaintStateImage(context);
     return;
   }
   auto& images = this->stateImages_.stateImages;
