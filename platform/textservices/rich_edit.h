@@ -85,7 +85,6 @@ struct GETTEXTEX {
   BOOL* lpUsedDefChar;
 };
 
-#define LF_FACESIZE 32
 #define CFM_BOLD 0x00000001
 #define CFM_ITALIC 0x00000002
 #define CFM_UNDERLINE 0x00000004
@@ -169,4 +168,10 @@ struct ENLINK {
   WPARAM wParam;
   LPARAM lParam;
   CHARRANGE chrg;
+};
+
+// The record of EN_REQUESTRESIZE: the rectangle the text needs.
+struct REQRESIZE {
+  NMHDR nmhdr;
+  RECT rc;
 };

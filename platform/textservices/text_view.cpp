@@ -87,7 +87,12 @@ void TextView::Update(const std::wstring& shown, const TextStyle& style) {
 SIZE TextView::Size() const {
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout_, nullptr, &logical);
-  return SIZE{std::max(0, logical.x + logical.width), std::max(logical.height, LineHeight())};
+  const int width = std::max(0, logical.x + logical.width);
+  // The spacing lies between lines; with an exact spacing the last line is that high too.
+  if (style_.lineSpacing > 0) {
+    return SIZE{width, pango_layout_get_line_count(layout_) * style_.lineSpacing};
+  }
+  return SIZE{width, std::max(logical.height, LineHeight())};
 }
 
 RECT TextView::CaretRect(LONG position) const {
