@@ -14,6 +14,7 @@
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
 #include "ui/controls/vbox.h"
@@ -94,6 +95,7 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
          auto* box = dynamic_cast<TileBox*>(c);
          return box && dynamic_cast<TileLayout*>(box->GetLayout());
        }},
+      {L"ScrollBar", [](Control* c) { return dynamic_cast<ScrollBar*>(c) != nullptr; }},
       {L"Label",
        [](Control* c) {
          return dynamic_cast<Label*>(c) != nullptr && dynamic_cast<Box*>(c) == nullptr &&

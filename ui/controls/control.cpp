@@ -170,6 +170,8 @@ void Control::SetPos(RECT rect) {
   // Only the part that every ancestor shows needs repainting.
   RECT dirty{};
   UnionRect(&dirty, &old, &rect_);
+  const SIZE offset = GetScrollOffset();
+  OffsetRect(&dirty, -offset.cx, -offset.cy);
   for (PlaceHolder* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->GetParent()) {
     const RECT shown = ancestor->GetPos(true);
     if (!IntersectRect(&dirty, &dirty, &shown)) return;
@@ -196,7 +198,11 @@ void Control::Activate() {}
 
 void Control::Deactivate() {}
 
-bool Control::IsPointIn(POINT point) const { return PtInRect(&rect_, point) != FALSE; }
+bool Control::IsPointIn(POINT point) const {
+  const SIZE offset = GetScrollOffset();
+  const POINT moved{point.x + offset.cx, point.y + offset.cy};
+  return PtInRect(&rect_, moved) != FALSE;
+}
 
 void Control::SendEvent(int type, WPARAM wParam, LPARAM lParam, uint16_t keyChar, POINT mousePoint,
                         float pressure) {

@@ -6,6 +6,7 @@
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/label.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/vbox.h"
 #include "ui/window/skin_builder.h"
@@ -25,9 +26,11 @@ struct TagEntry {
 };
 
 constexpr TagEntry kTagTable[] = {
-    {L"Control", &Make<Control>},   {L"Box", &Make<Box>},         {L"HBox", &Make<HBox>},
-    {L"VBox", &Make<VBox>},         {L"TileBox", &Make<TileBox>}, {L"Label", &Make<Label>},
-    {L"LabelBox", &Make<LabelBox>}, {L"Button", &Make<Button>},   {L"ButtonBox", &Make<ButtonBox>},
+    {L"Control", &Make<Control>}, {L"Box", &Make<Box>},
+    {L"HBox", &Make<HBox>},       {L"VBox", &Make<VBox>},
+    {L"TileBox", &Make<TileBox>}, {L"ScrollBar", &Make<ScrollBar>},
+    {L"Label", &Make<Label>},     {L"LabelBox", &Make<LabelBox>},
+    {L"Button", &Make<Button>},   {L"ButtonBox", &Make<ButtonBox>},
 };
 
 }  // namespace
