@@ -14,6 +14,7 @@
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
@@ -107,6 +108,7 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        }},
       {L"Button", [](Control* c) { return dynamic_cast<Button*>(c) != nullptr; }},
       {L"ButtonBox", [](Control* c) { return dynamic_cast<ButtonBox*>(c) != nullptr; }},
+      {L"RichEdit", [](Control* c) { return dynamic_cast<RichEdit*>(c) != nullptr; }},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Control> control(SkinBuilder::CreateControlByTag(c.tag));

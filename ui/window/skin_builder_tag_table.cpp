@@ -6,6 +6,7 @@
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/label.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/vbox.h"
@@ -31,6 +32,7 @@ constexpr TagEntry kTagTable[] = {
     {L"TileBox", &Make<TileBox>}, {L"ScrollBar", &Make<ScrollBar>},
     {L"Label", &Make<Label>},     {L"LabelBox", &Make<LabelBox>},
     {L"Button", &Make<Button>},   {L"ButtonBox", &Make<ButtonBox>},
+    {L"RichEdit", &Make<RichEdit>},
 };
 
 }  // namespace
