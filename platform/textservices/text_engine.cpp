@@ -233,11 +233,7 @@ HRESULT TextEngine::TxGetNaturalSize(DWORD, HDC, DWORD, const SIZEL*, LONG* widt
 }
 
 HRESULT TextEngine::OnTxPropertyBitsChange(DWORD mask, DWORD) {
-  // The host's bar ranges depend on the client rectangle: report them again.
-  if (mask & (TXTBIT_EXTENTCHANGE | TXTBIT_CLIENTRECTCHANGE | TXTBIT_SCROLLBARCHANGE)) {
-    std::fill(std::begin(reportedRange_), std::end(reportedRange_), -1);
-    std::fill(std::begin(reportedPos_), std::end(reportedPos_), -1);
-  }
+  if (mask & TXTBIT_SCROLLBARCHANGE) ForgetReportedBars();
   ReadHostState();
   Refresh(false);
   return S_OK;
@@ -328,9 +324,19 @@ void TextEngine::ScrollCaretIntoView(bool followCaret) {
   scroll_.y = std::clamp<LONG>(scroll_.y, 0, std::max<LONG>(0, size.cy - Height(client)));
 }
 
+void TextEngine::ForgetReportedBars() {
+  std::fill(std::begin(reportedRange_), std::end(reportedRange_), -1);
+  std::fill(std::begin(reportedPos_), std::end(reportedPos_), -1);
+}
+
 void TextEngine::ReportScrollBars() {
   const SIZE size = view_.Size();
   const RECT client = ClientRect();
+  // The host's ranges depend on the client rectangle: a new one gets them reported again.
+  if (!EqualRect(&client, &reportedClient_)) {
+    reportedClient_ = client;
+    ForgetReportedBars();
+  }
   struct Axis {
     int bar;
     DWORD style;

@@ -49,6 +49,7 @@ class TextEngine : public ITextServices {
   void Refresh(bool followCaret);
   void ScrollCaretIntoView(bool followCaret);
   void ReportScrollBars();
+  void ForgetReportedBars();
   void ReportCaret();
   void Repaint();
   // The layout's point of a point in the host window.
@@ -89,6 +90,7 @@ class TextEngine : public ITextServices {
   wchar_t pendingHighSurrogate_ = 0;
   LONG reportedRange_[2] = {-1, -1};  // by SB_HORZ, SB_VERT
   LONG reportedPos_[2] = {-1, -1};
+  RECT reportedClient_{0, 0, 0, 0};  // the client rectangle the reports were made for
 };
 
 }  // namespace platform::textservices

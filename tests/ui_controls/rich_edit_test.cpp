@@ -25,6 +25,7 @@
 #include "ui/render/i_render_factory.h"
 #include "ui/window/event_args.h"
 #include "ui/window/global_resources.h"
+#include "ui/window/on_screen_keyboard_manager.h"
 
 namespace ui {
 namespace {
@@ -42,6 +43,9 @@ class RichEditWindow : public SkinFolderFixture {
     GlobalResources::AddFont(L"bold", L"Arial", 16, true, false, false, false);
     GlobalResources::SetTextColor(L"red", kRed);
     GlobalResources::SetTextColor(L"blue", kBlue);
+    // The keyboard manager keeps the timer manager it first sees: the process's, not the
+    // window's driven timers that die with each test.
+    OnScreenKeyboardManager::GetInstance();
     window_ = std::make_unique<PlainWindow>();
     ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 400, 300}));
     window_->GetShadow().SetAttached(false);
