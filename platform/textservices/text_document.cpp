@@ -19,13 +19,17 @@ std::wstring TextDocument::SelectedText() const {
 }
 
 void TextDocument::SetMultiLine(bool multiLine) {
+  if (multiLine == multiLine_) return;
   multiLine_ = multiLine;
-  SetText(text_);
+  text_ = Normalize(text_);
+  Select(anchor_, active_);
 }
 
 void TextDocument::SetMaxLength(LONG maxLength) {
   maxLength_ = std::max<LONG>(0, maxLength);
-  if (length() > maxLength_) SetText(text_);
+  if (length() <= maxLength_) return;
+  text_.resize(static_cast<size_t>(maxLength_));
+  Select(anchor_, active_);
 }
 
 bool TextDocument::SetText(const std::wstring& text) {

@@ -20,8 +20,10 @@ class TextDocument {
   bool HasSelection() const { return anchor_ != active_; }
   std::wstring SelectedText() const;
 
+  // Both keep the selection where the text still reaches. Leaving multi-line mode cuts the
+  // text at its first line break.
   void SetMultiLine(bool multiLine);
-  // Texts longer than the limit are cut; the limit applies to later edits too.
+  // A text longer than the limit is cut; the limit applies to later edits too.
   void SetMaxLength(LONG maxLength);
   LONG maxLength() const { return maxLength_; }
 

@@ -226,11 +226,15 @@ TEST_F(TextServicesTest, TypingMovesTheCaretAndDeletesAroundIt) {
   Key(VK_END);
   Type(L"]");
   EXPECT_EQ(Text(), L"[heo]");
+  // A new client rectangle or format leaves the caret where it was.
+  Services()->OnTxPropertyBitsChange(TXTBIT_EXTENTCHANGE, TXTBIT_EXTENTCHANGE);
+  Type(L"|");
+  EXPECT_EQ(Text(), L"[heo]|");
   // Control characters other than the tab are keys, never text.
   Send(WM_CHAR, 0x08);
   Send(WM_CHAR, 0x0D);
   Type(L"\t");
-  EXPECT_EQ(Text(), L"[heo]\t");
+  EXPECT_EQ(Text(), L"[heo]|\t");
 }
 
 TEST_F(TextServicesTest, ShiftExtendsTheSelectionThatTypingReplaces) {

@@ -375,6 +375,14 @@ TEST_F(RichEditWindow, GrowingTextGivesTheVerticalBarARangeAndRoomThatDeletingGi
   EXPECT_EQ(bar->GetScrollRange(), 0);
   edit->GetHost()->TxGetClientRect(&text);
   EXPECT_EQ(text.right - text.left, fullWidth);
+
+  // Typing on while the bar appears and the text area narrows keeps the caret in place.
+  const std::wstring typed =
+      L"typing goes on and on while the lines fill the box and wrap, and then it goes on "
+      L"a little longer still";
+  Type(typed);
+  EXPECT_GT(bar->GetScrollRange(), 0);
+  EXPECT_EQ(edit->GetText(), typed);
 }
 
 TEST_F(RichEditWindow, AHorizontalBarAloneScrollsAndPaintsWithoutAVerticalOne) {
