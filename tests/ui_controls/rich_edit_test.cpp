@@ -160,6 +160,19 @@ TEST_F(RichEditWindow, TypedKeysEditTheTextAndEachChangeRaisesTextChange) {
   EXPECT_EQ(edit->GetSelText(), L"\u4e2d");
 }
 
+TEST_F(RichEditWindow, ClicksAndDragsOfThePointerPlaceTheCaretAndSelect) {
+  RichEdit* edit = Place({{L"multiline", L"false"}, {L"text", L"abcdef"}});
+  Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 10));
+  Post(WM_LBUTTONUP, 0, MAKELPARAM(1, 10));
+  Type(L"X");
+  EXPECT_EQ(edit->GetText(), L"Xabcdef");
+  Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(190, 10));
+  Post(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(1, 10));
+  Post(WM_LBUTTONUP, 0, MAKELPARAM(1, 10));
+  EXPECT_EQ(edit->GetSelText(), L"Xabcdef");
+  EXPECT_FALSE(edit->IsCaretShown());  // no caret over a selection
+}
+
 TEST_F(RichEditWindow, TextSetBeforeAttachingIsTheStartText) {
   auto* edit = new RichEdit();
   edit->SetAttribute(L"text", L"start");
