@@ -16,13 +16,11 @@
 #include "platform/desktop/clipboard_text.h"
 #include "platform/win_imm.h"
 #include "platform/win_keys.h"
-#include "tests/ui_window/plain_window.h"
-#include "tests/ui_window/skin_folder_fixture.h"
+#include "tests/ui_controls/control_window_fixture.h"
+#include "tests/ui_controls/paint_canvas.h"
 #include "ui/controls/box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/txt_win_host.h"
-#include "ui/render/i_render_context.h"
-#include "ui/render/i_render_factory.h"
 #include "ui/window/event_args.h"
 #include "ui/window/global_resources.h"
 #include "ui/window/on_screen_keyboard_manager.h"
@@ -33,38 +31,27 @@ namespace {
 constexpr uint32_t kRed = 0xFFFF0000;
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-// A 300 x 200 window whose root box holds the edit under test at its top-left corner.
-class RichEditWindow : public SkinFolderFixture {
+// The shared 400 x 100 window, whose root box holds the edit under test at its top-left corner.
+class RichEditWindow : public ControlWindowFixture<Box> {
  protected:
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    GlobalResources::AddFont(L"test", L"Arial", 16, false, false, false, true);
-    GlobalResources::AddFont(L"bold", L"Arial", 16, true, false, false, false);
-    GlobalResources::SetTextColor(L"red", kRed);
-    GlobalResources::SetTextColor(L"blue", kBlue);
     // The keyboard manager keeps the timer manager it first sees: the process's, not the
     // window's driven timers that die with each test.
     OnScreenKeyboardManager::GetInstance();
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 400, 300}));
-    window_->GetShadow().SetAttached(false);
-    root_ = new Box();
-    ASSERT_TRUE(window_->AttachRootControl(root_));
-    window_->SetArrangePending(false);
-    ShowWindow(window_->GetHWND(), SW_SHOWNORMAL);
-    PumpMessages();
+    ControlWindowFixture<Box>::SetUp();
+    GlobalResources::AddFont(L"bold", L"Arial", 16, true, false, false, false);
+    GlobalResources::SetTextColor(L"red", kRed);
+    GlobalResources::SetTextColor(L"blue", kBlue);
   }
   void TearDown() override {
     for (const int key : {VK_SHIFT, VK_CONTROL}) Post(WM_KEYUP, static_cast<WPARAM>(key), 0);
-    window_.reset();
-    SkinFolderFixture::TearDown();
+    ControlWindowFixture<Box>::TearDown();
   }
 
   // Applies the attributes before attaching, as the skin builder does, lays the edit out in
   // the window's top-left width x height pixels, focuses it and counts its events.
-  RichEdit* Place(const std::vector<std::pair<std::wstring, std::wstring>>& attributes,
-                  int width = 200, int height = 30) {
+  RichEdit* PlaceEdit(const std::vector<std::pair<std::wstring, std::wstring>>& attributes,
+                      int width = 200, int height = 30) {
     auto* edit = new RichEdit();
     edit->SetAttribute(L"width", std::to_wstring(width));
     edit->SetAttribute(L"height", std::to_wstring(height));
@@ -76,8 +63,7 @@ class RichEditWindow : public SkinFolderFixture {
       });
     }
     EXPECT_TRUE(root_->Add(edit));
-    root_->SetPos(RECT{0, 0, 300, 200});
-    window_->SetArrangePending(false);
+    ArrangeRoot();
     window_->SetFocusControl(edit);
     PumpMessages();
     events_.clear();
@@ -110,42 +96,37 @@ class RichEditWindow : public SkinFolderFixture {
   }
   // Paints the edit into a fresh canvas of the window's size.
   void PaintInto(RichEdit* edit) {
-    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
-    canvas_->Resize(300, 200, true);
-    canvas_->Clear();
-    const RECT all{0, 0, 300, 200};
-    edit->Paint(canvas_.get(), all);
-    edit->PaintChildren(canvas_.get(), all);
+    canvas_ = std::make_unique<PaintCanvas>(400, 100);
+    const RECT all{0, 0, 400, 100};
+    edit->Paint(canvas_->get(), all);
+    edit->PaintChildren(canvas_->get(), all);
   }
-  // Strongly inked pixels of a colour (premultiplied BGRA, opaque) inside a rectangle.
+  // Strongly inked pixels near a colour inside a rectangle.
   int InkOf(uint32_t argb, const RECT& area) const {
+    const auto channel = [](uint32_t v, int shift) {
+      return static_cast<int>((v >> shift) & 0xFF);
+    };
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y) {
       for (int x = area.left; x < area.right; ++x) {
-        uint32_t pixel = 0;
-        std::memcpy(&pixel, canvas_->GetBits() + (y * 300 + x) * 4, 4);
+        const uint32_t pixel = canvas_->Pixel(x, y);
         if ((pixel >> 24) < 200) continue;
-        const auto channel = [](uint32_t v, int shift) {
-          return static_cast<int>((v >> shift) & 0xFF);
-        };
-        if (std::abs(channel(pixel, 16) - channel(argb, 16)) < 60 &&
-            std::abs(channel(pixel, 8) - channel(argb, 8)) < 60 &&
-            std::abs(channel(pixel, 0) - channel(argb, 0)) < 60) {
-          ++count;
+        bool near = true;
+        for (const int shift : {16, 8, 0}) {
+          near = near && std::abs(channel(pixel, shift) - channel(argb, shift)) < 60;
         }
+        if (near) ++count;
       }
     }
     return count;
   }
 
-  std::unique_ptr<PlainWindow> window_;
-  Box* root_ = nullptr;  // owned by the window
   std::vector<int> events_;
-  std::unique_ptr<IRenderContext> canvas_;
+  std::unique_ptr<PaintCanvas> canvas_;
 };
 
 TEST_F(RichEditWindow, TypedKeysEditTheTextAndEachChangeRaisesTextChange) {
-  RichEdit* edit = Place({{L"multiline", L"false"}});
+  RichEdit* edit = PlaceEdit({{L"multiline", L"false"}});
   ASSERT_NE(edit->GetHost(), nullptr);
   Type(L"abc");
   Press(VK_LEFT);
@@ -161,7 +142,7 @@ TEST_F(RichEditWindow, TypedKeysEditTheTextAndEachChangeRaisesTextChange) {
 }
 
 TEST_F(RichEditWindow, ClicksAndDragsOfThePointerPlaceTheCaretAndSelect) {
-  RichEdit* edit = Place({{L"multiline", L"false"}, {L"text", L"abcdef"}});
+  RichEdit* edit = PlaceEdit({{L"multiline", L"false"}, {L"text", L"abcdef"}});
   Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 10));
   Post(WM_LBUTTONUP, 0, MAKELPARAM(1, 10));
   Type(L"X");
@@ -184,7 +165,7 @@ TEST_F(RichEditWindow, TextSetBeforeAttachingIsTheStartText) {
 
 TEST_F(RichEditWindow, NumberOnlyBoxTakesDigitsAndPastesOnlyTheClipboardsDigits) {
   base::UIMessageLoop loop;  // runs the task that gives the clipboard back
-  RichEdit* edit = Place({{L"multiline", L"false"}, {L"number", L"true"}});
+  RichEdit* edit = PlaceEdit({{L"multiline", L"false"}, {L"number", L"true"}});
   Type(L"1a2");
   EXPECT_EQ(edit->GetText(), L"12");
   ASSERT_TRUE(platform::WriteClipboardText(nullptr, L"12ab3"));
@@ -199,7 +180,7 @@ TEST_F(RichEditWindow, NumberOnlyBoxTakesDigitsAndPastesOnlyTheClipboardsDigits)
   EXPECT_EQ(edit->GetText(), L"12123");
   EXPECT_EQ(Clipboard(), L"abc");
   // A box without the filter pastes everything.
-  RichEdit* plain = Place({{L"multiline", L"false"}});
+  RichEdit* plain = PlaceEdit({{L"multiline", L"false"}});
   PressWith(VK_CONTROL, 'V');
   EXPECT_EQ(plain->GetText(), L"abc");
 }
@@ -216,7 +197,7 @@ TEST_F(RichEditWindow, EnterRaisesTheReturnEventOnlyWithTheWantedControlKey) {
   };
   for (const Case& c : cases) {
     root_->RemoveAll();
-    RichEdit* edit = Place({{L"wantreturnmsg", L"true"}, {L"returnmsgwantctrl", c.wantCtrl}});
+    RichEdit* edit = PlaceEdit({{L"wantreturnmsg", L"true"}, {L"returnmsgwantctrl", c.wantCtrl}});
     if (c.modifier != 0) {
       PressWith(c.modifier, VK_RETURN);
     } else {
@@ -230,14 +211,14 @@ TEST_F(RichEditWindow, EnterRaisesTheReturnEventOnlyWithTheWantedControlKey) {
 }
 
 TEST_F(RichEditWindow, TabCharacterRaisesTheTabEventWhenTabsAreNotWanted) {
-  RichEdit* keeps = Place({{L"multiline", L"false"}});
+  RichEdit* keeps = PlaceEdit({{L"multiline", L"false"}});
   Post(WM_KEYDOWN, VK_TAB, 0);
   Post(WM_CHAR, L'\t', 0);
   Post(WM_KEYUP, VK_TAB, 0);
   EXPECT_EQ(keeps->GetText(), L"\t");
   EXPECT_EQ(Count(kEventTab), 0);
   root_->RemoveAll();
-  RichEdit* refuses = Place({{L"multiline", L"false"}, {L"wanttab", L"false"}});
+  RichEdit* refuses = PlaceEdit({{L"multiline", L"false"}, {L"wanttab", L"false"}});
   Post(WM_KEYDOWN, VK_TAB, 0);
   Post(WM_CHAR, L'\t', 0);
   Post(WM_KEYUP, VK_TAB, 0);
@@ -260,14 +241,14 @@ TEST_F(RichEditWindow, PromptShowsOnlyWhileEmptyWithAColourAndNeverWhenReadOnly)
   };
   for (const Case& c : cases) {
     root_->RemoveAll();
-    RichEdit* edit = Place(c.attributes);
+    RichEdit* edit = PlaceEdit(c.attributes);
     PaintInto(edit);
     EXPECT_EQ(InkOf(kRed, area) > 20, c.prompt) << c.attributes.size();
   }
 }
 
 TEST_F(RichEditWindow, FocusedBoxDrawsABlinkingCaretInItsCaretColour) {
-  RichEdit* edit = Place({{L"caretcolor", L"blue"}, {L"multiline", L"false"}});
+  RichEdit* edit = PlaceEdit({{L"caretcolor", L"blue"}, {L"multiline", L"false"}});
   Type(L"ab");
   ASSERT_TRUE(edit->IsCaretShown());
   const POINT caret = edit->GetCaretPos();
@@ -300,7 +281,7 @@ TEST_F(RichEditWindow, FocusedBoxDrawsABlinkingCaretInItsCaretColour) {
 }
 
 TEST_F(RichEditWindow, ReadOnlyBoxSelectsAllOnDoubleClickAndDropsTheSelectionOnFocusLoss) {
-  RichEdit* edit = Place({{L"readonly", L"true"}, {L"text", L"fixed words"}});
+  RichEdit* edit = PlaceEdit({{L"readonly", L"true"}, {L"text", L"fixed words"}});
   Type(L"x");
   EXPECT_EQ(edit->GetText(), L"fixed words");
   Post(WM_LBUTTONDBLCLK, 0, MAKELPARAM(20, 20));
@@ -333,7 +314,7 @@ TEST_F(RichEditWindow, AlignWordsSetTheStyleInTheirOrder) {
 
 TEST_F(RichEditWindow, BottomAlignedTextSitsAtTheBottomOfTheTextRectangle) {
   RichEdit* edit =
-      Place({{L"multiline", L"false"}, {L"align", L"bottom"}, {L"text", L"low"}}, 200, 80);
+      PlaceEdit({{L"multiline", L"false"}, {L"align", L"bottom"}, {L"text", L"low"}}, 200, 80);
   const RECT text = edit->GetHost()->GetTextRect();
   RECT asked{};
   edit->GetHost()->TxGetClientRect(&asked);
@@ -347,7 +328,7 @@ TEST_F(RichEditWindow, BottomAlignedTextSitsAtTheBottomOfTheTextRectangle) {
 }
 
 TEST_F(RichEditWindow, FontAttributeAtRunTimeReplacesTheStyleOfTheText) {
-  RichEdit* edit = Place({{L"font", L"bold"}, {L"text", L"Weight of the text"}});
+  RichEdit* edit = PlaceEdit({{L"font", L"bold"}, {L"text", L"Weight of the text"}});
   EXPECT_TRUE(edit->GetHost()->GetCharFormat().dwEffects & CFE_BOLD);
   const SIZE bold = edit->MeasureSize(SIZE{0, 0});
   edit->SetAttribute(L"width", L"auto");
@@ -359,16 +340,16 @@ TEST_F(RichEditWindow, FontAttributeAtRunTimeReplacesTheStyleOfTheText) {
 }
 
 TEST_F(RichEditWindow, LineSpacingGivesEveryLineItsExactHeight) {
-  RichEdit* spaced = Place({{L"linespace", L"600"}, {L"text", L"one\rtwo\rthree"}});
+  RichEdit* spaced = PlaceEdit({{L"linespace", L"600"}, {L"text", L"one\rtwo\rthree"}});
   spaced->SetAttribute(L"height", L"auto");
   EXPECT_EQ(spaced->MeasureSize(SIZE{0, 0}).cy, 3 * 40);  // 600 twips are 40 pixels at 96 DPI
-  RichEdit* plain = Place({{L"text", L"one\rtwo\rthree"}});
+  RichEdit* plain = PlaceEdit({{L"text", L"one\rtwo\rthree"}});
   plain->SetAttribute(L"height", L"auto");
   EXPECT_LT(plain->MeasureSize(SIZE{0, 0}).cy, 3 * 30);
 }
 
 TEST_F(RichEditWindow, GrowingTextGivesTheVerticalBarARangeAndRoomThatDeletingGivesBack) {
-  RichEdit* edit = Place({{L"vscrollbar", L"true"}, {L"autovscroll", L"true"}}, 200, 60);
+  RichEdit* edit = PlaceEdit({{L"vscrollbar", L"true"}, {L"autovscroll", L"true"}}, 200, 60);
   ScrollBar* bar = edit->GetVerticalScrollBar();
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->GetScrollRange(), 0);
@@ -400,7 +381,7 @@ TEST_F(RichEditWindow, GrowingTextGivesTheVerticalBarARangeAndRoomThatDeletingGi
 
 TEST_F(RichEditWindow, AHorizontalBarAloneScrollsAndPaintsWithoutAVerticalOne) {
   RichEdit* edit =
-      Place({{L"multiline", L"false"}, {L"hscrollbar", L"true"}, {L"autohscroll", L"true"}});
+      PlaceEdit({{L"multiline", L"false"}, {L"hscrollbar", L"true"}, {L"autohscroll", L"true"}});
   ASSERT_EQ(edit->GetVerticalScrollBar(), nullptr);
   ScrollBar* bar = edit->GetHorizontalScrollBar();
   ASSERT_NE(bar, nullptr);
@@ -415,7 +396,7 @@ TEST_F(RichEditWindow, AHorizontalBarAloneScrollsAndPaintsWithoutAVerticalOne) {
 }
 
 TEST_F(RichEditWindow, EnablingSwitchesBetweenTheNormalAndDisabledTextColours) {
-  RichEdit* edit = Place({{L"normaltextcolor", L" red"}, {L"disabledtextcolor", L"blue"}});
+  RichEdit* edit = PlaceEdit({{L"normaltextcolor", L" red"}, {L"disabledtextcolor", L"blue"}});
   EXPECT_EQ(edit->GetHost()->GetCharFormat().crTextColor, RGB(255, 0, 0));
   edit->SetEnabled(false);
   EXPECT_EQ(edit->GetState(), kControlStateDisabled);
@@ -428,7 +409,7 @@ TEST_F(RichEditWindow, EnablingSwitchesBetweenTheNormalAndDisabledTextColours) {
 
 TEST_F(RichEditWindow, WithoutFontsThereIsNoHostAndTheTextStaysInTheControl) {
   GlobalResources::RemoveAllFonts();
-  RichEdit* edit = Place({{L"text", L"kept"}});
+  RichEdit* edit = PlaceEdit({{L"text", L"kept"}});
   EXPECT_EQ(edit->GetHost(), nullptr);
   edit->SetText(L"still kept");
   EXPECT_EQ(edit->GetText(), L"still kept");
