@@ -6,18 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/ui_window/plain_window.h"
+#include "tests/ui_controls/paint_canvas.h"
+#include "tests/ui_controls/scroll_window_fixture.h"
+#include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/vlayout.h"
-#include "ui/render/i_render_context.h"
-#include "ui/render/i_render_factory.h"
 #include "ui/window/event_args.h"
 #include "ui/window/global_resources.h"
 
@@ -28,26 +27,18 @@ constexpr uint32_t kRed = 0xFFFF0000;  // pixels as 0xAARRGGBB
 constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr uint32_t kBlue = 0xFF0000FF;
 
-// A 200 x 200 window whose root box holds one 100 x 100 scrollable box at the top-left.
-class ScrollWindow : public SkinFolderFixture {
+void SetColors() {
+  GlobalResources::SetTextColor(L"red", kRed);
+  GlobalResources::SetTextColor(L"green", kGreen);
+  GlobalResources::SetTextColor(L"blue", kBlue);
+}
+
+// A 400 x 100 window whose root box holds one 100 x 100 scrollable box at the top-left.
+class ScrollWindow : public ScrollWindowFixture {
  protected:
   void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    GlobalResources::SetTextColor(L"red", kRed);
-    GlobalResources::SetTextColor(L"green", kGreen);
-    GlobalResources::SetTextColor(L"blue", kBlue);
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 300, 300}));
-    window_->GetShadow().SetAttached(false);
-    root_ = new Box();
-    ASSERT_TRUE(window_->AttachRootControl(root_));
-    ShowWindow(window_->GetHWND(), SW_SHOWNORMAL);
-    PumpMessages();
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
+    ScrollWindowFixture::SetUp();
+    SetColors();
   }
 
   // A box over a column (or a row) with a vertical (or horizontal) bar and children of the
@@ -64,7 +55,7 @@ class ScrollWindow : public SkinFolderFixture {
     });
     for (const int length : lengths) AddChild(box, length, vertical);
     EXPECT_TRUE(root_->Add(box));
-    Arrange();
+    ArrangeRoot();
     changes_ = 0;
     return box;
   }
@@ -74,32 +65,17 @@ class ScrollWindow : public SkinFolderFixture {
     EXPECT_TRUE(box->Add(child));
     return child;
   }
-  // Lays the tree out now rather than at the next paint.
-  void Arrange() {
-    root_->SetPos(RECT{0, 0, 200, 200});
-    window_->SetArrangePending(false);
-    PumpMessages();
-  }
-  void Post(UINT msg, WPARAM wParam, LPARAM lParam) {
-    PostMessageW(window_->GetHWND(), msg, wParam, lParam);
-    PumpMessages();
-  }
-  void Wheel(int x, int y, int delta) {
-    POINT screen{x, y};
-    ClientToScreen(window_->GetHWND(), &screen);
-    Post(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(screen.x, screen.y));
-  }
-  // Moves the driven clock on in frame steps until `ms`.
-  void RunTimersUntil(int64_t ms) {
-    for (int64_t now = window_->timers().NowMs(); now < ms;) {
-      now = std::min<int64_t>(now + 16, ms);
-      window_->timers().PollAt(now);
-    }
+  // A float child 20 x 20 at the box's top-left.
+  Control* AddPinned(ScrollableBox* box) {
+    auto* pinned = new Control();
+    pinned->SetAttribute(L"float", L"true");
+    pinned->SetAttribute(L"width", L"20");
+    pinned->SetAttribute(L"height", L"20");
+    EXPECT_TRUE(box->Add(pinned));
+    return pinned;
   }
   int ScrollY(const ScrollableBox* box) const { return box->GetScrollPos().cy; }
 
-  std::unique_ptr<PlainWindow> window_;
-  Box* root_ = nullptr;  // owned by the window
   int changes_ = 0;
 };
 
@@ -127,7 +103,7 @@ TEST_F(ScrollWindow, TheRangeIsWhatTheContentNeedsBeyondTheView) {
 TEST_F(ScrollWindow, TheBarIsPlacedInsideTheScrollBarPadding) {
   ScrollableBox* box = Place({100, 100});
   box->SetAttribute(L"scrollbarpadding", L"1,2,3,4");
-  Arrange();
+  ArrangeRoot();
   EXPECT_TRUE(SameRect(box->GetVerticalScrollBar()->GetPos(true), RECT{81, 2, 97, 96}));
 }
 
@@ -139,7 +115,7 @@ TEST_F(ScrollWindow, ShrinkingTheContentBelowTheViewHidesTheBarAndReturnsToTheTo
   box->GetVerticalScrollBar()->SetVisible(true);
   box->RemoveAt(2);
   box->RemoveAt(1);
-  Arrange();
+  ArrangeRoot();
   EXPECT_EQ(box->GetScrollRange().cy, 0);
   EXPECT_EQ(ScrollY(box), 0);
   EXPECT_FALSE(box->GetVerticalScrollBar()->IsVisible());
@@ -294,7 +270,7 @@ TEST_F(ScrollWindow, HoldEndKeepsAViewAtTheEndAtTheNewEnd) {
     box->SetAttribute(L"holdend", c.holdEnd ? L"true" : L"false");
     box->SetScrollPos(SIZE{0, c.start});
     AddChild(box, 50);
-    Arrange();
+    ArrangeRoot();
     EXPECT_EQ(box->GetScrollRange().cy, 150);
     EXPECT_EQ(ScrollY(box), c.after) << c.holdEnd << " from " << c.start;
   }
@@ -335,12 +311,8 @@ TEST_F(ScrollWindow, HitTestsAndClicksReachTheScrolledContent) {
   });
   box->Add(button);
   Control* last = AddChild(box, 100);
-  auto* pinned = new Control();
-  pinned->SetAttribute(L"float", L"true");
-  pinned->SetAttribute(L"width", L"20");
-  pinned->SetAttribute(L"height", L"20");
-  box->Add(pinned);
-  Arrange();
+  Control* pinned = AddPinned(box);
+  ArrangeRoot();
   box->SetScrollPos(SIZE{0, 150});
   EXPECT_EQ(window_->FindControlAt(POINT{50, 40}), button);  // content y 190
   EXPECT_EQ(window_->FindControlAt(POINT{50, 60}), last);    // content y 210
@@ -361,32 +333,29 @@ TEST_F(ScrollWindow, HitTestsAndClicksReachTheScrolledContent) {
 
 TEST_F(ScrollWindow, InvalidationIsShiftedByTheScrollPosition) {
   ScrollableBox* box = Place({100, 100, 100});
-  auto* pinned = new Control();
-  pinned->SetAttribute(L"float", L"true");
-  pinned->SetAttribute(L"width", L"20");
-  pinned->SetAttribute(L"height", L"20");
-  box->Add(pinned);
-  Arrange();
+  Control* pinned = AddPinned(box);
+  ArrangeRoot();
   box->SetScrollPos(SIZE{0, 150});
+  Control* middle = box->GetItemAt(1);
   Control* last = box->GetItemAt(2);
   struct Case {
     const char* what;
-    void (*act)(Control* last, Control* pinned);
+    void (*act)(Control* middle, Control* last, Control* pinned);
     RECT dirty;
   };
   const Case cases[] = {
-      {"invalidate", [](Control* l, Control*) { l->Invalidate(); }, RECT{0, 50, 100, 150}},
-      {"float child", [](Control*, Control* p) { p->Invalidate(); }, RECT{0, 0, 20, 20}},
+      {"invalidate", [](Control* m, Control*, Control*) { m->Invalidate(); }, RECT{0, 0, 100, 50}},
+      {"float child", [](Control*, Control*, Control* p) { p->Invalidate(); }, RECT{0, 0, 20, 20}},
       // The old and new rectangles, shifted, and cut to the box.
       {"move",
-       [](Control* l, Control*) {
+       [](Control*, Control* l, Control*) {
          l->SetPos(RECT{0, 220, 100, 300});
        },
        RECT{0, 50, 100, 100}},
   };
   for (const Case& c : cases) {
     window_->Validate();
-    c.act(last, pinned);
+    c.act(middle, last, pinned);
     EXPECT_TRUE(SameRect(window_->UpdateRect(), c.dirty)) << c.what;
   }
 }
@@ -398,14 +367,50 @@ TEST_F(ScrollWindow, OnlyTheNearestScrolledAncestorShiftsANode) {
   inner->EnableScrollBar(true, false);
   Control* deep = AddChild(inner, 40);
   outer->Add(inner);
-  Arrange();
+  ArrangeRoot();
   outer->SetScrollPos(SIZE{0, 70});
   EXPECT_EQ(deep->GetScrollOffset().cy, 70) << "the inner box does not scroll";
   AddChild(inner, 40);
-  Arrange();
+  ArrangeRoot();
   inner->SetScrollPos(SIZE{0, 20});
   EXPECT_EQ(deep->GetScrollOffset().cy, 20) << "offsets of nested boxes are not added";
   EXPECT_EQ(inner->GetScrollOffset().cy, 70);
+}
+
+TEST_F(ScrollWindow, AFloatChildStaysPutWhicheverAxisScrolls) {
+  for (const bool vertical : {true, false}) {
+    root_->RemoveAll();
+    ScrollableBox* box = Place({100, 100}, vertical);
+    Control* pinned = AddPinned(box);
+    ArrangeRoot();
+    box->SetScrollPos(SIZE{60, 60});
+    EXPECT_EQ(window_->FindControlAt(POINT{10, 10}), pinned) << vertical;
+    EXPECT_TRUE(pinned->IsPointIn(POINT{10, 10})) << vertical;
+    EXPECT_EQ(box->GetItemAt(0)->GetScrollOffset().cx, vertical ? 0 : 60);
+  }
+}
+
+TEST_F(ScrollWindow, ChildrenFarFromTheViewLetGoOfTheirImages) {
+  dir_.WriteFile("resources/themes/default/dot.png", SolidPng(2, 2, 0xFF0000FF));
+  ScrollableBox* box = Place({});
+  for (int i = 0; i < 20; ++i) {
+    Control* child = AddChild(box, 100);
+    child->SetAttribute(L"bkimage", L"dot.png");
+    child->GetImage(child->GetBkImageData());
+  }
+  ArrangeRoot();
+  const auto loaded = [box](size_t index) {
+    return box->GetItemAt(index)->GetBkImageData().cache != nullptr;
+  };
+  // Viewing 1000 .. 1100 keeps 270 .. 1830, children 2 to 18.
+  box->SetScrollPos(SIZE{0, 1000});
+  EXPECT_FALSE(loaded(1));
+  EXPECT_TRUE(loaded(2));
+  EXPECT_TRUE(loaded(18));
+  EXPECT_FALSE(loaded(19));
+  box->SetScrollPos(SIZE{0, 0});
+  EXPECT_TRUE(loaded(0)) << "taken back from the image cache";
+  EXPECT_FALSE(loaded(9));
 }
 
 TEST_F(ScrollWindow, AutoHiddenBarsShowWhileTheMouseIsOverTheBox) {
@@ -425,7 +430,7 @@ TEST_F(ScrollWindow, FixedBarsNarrowTheContentAndOffsetsFollowTheChildren) {
     box->SetAttribute(L"scrollbarfloat", floating ? L"true" : L"false");
     box->SetAttribute(L"childmargin", L"5");
     for (const int height : {50, 60, 70}) AddChild(box, height);
-    Arrange();
+    ArrangeRoot();
     const RECT child = box->GetItemAt(0)->GetPos(true);
     EXPECT_EQ(child.right - child.left, floating ? 100 : 84) << floating;
     EXPECT_EQ(box->GetItemOffsets(), (std::vector<int>{0, 55, 120}));
@@ -464,24 +469,8 @@ class ScrollPaint : public SkinFolderFixture {
   void SetUp() override {
     SkinFolderFixture::SetUp();
     Start();
-    GlobalResources::SetTextColor(L"red", kRed);
-    GlobalResources::SetTextColor(L"green", kGreen);
-    GlobalResources::SetTextColor(L"blue", kBlue);
-    canvas_ = GlobalResources::GetRenderFactory()->CreateRenderContext();
-    canvas_->Resize(60, 40, true);
-    canvas_->Clear();
+    SetColors();
   }
-  void TearDown() override {
-    canvas_.reset();
-    SkinFolderFixture::TearDown();
-  }
-  uint32_t Pixel(int x, int y) {
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, canvas_->GetBits() + (y * canvas_->GetWidth() + x) * 4, 4);
-    return pixel;
-  }
-
-  std::unique_ptr<IRenderContext> canvas_;
 };
 
 TEST_F(ScrollPaint, ChildrenArePaintedAtTheScrollPositionInsideTheBox) {
@@ -502,12 +491,13 @@ TEST_F(ScrollPaint, ChildrenArePaintedAtTheScrollPositionInsideTheBox) {
   box.SetPos(RECT{10, 5, 50, 35});
   ASSERT_EQ(box.GetScrollRange().cy, 60);
   box.SetScrollPos(SIZE{0, 40});
-  box.PaintWithAlpha(canvas_.get(), RECT{0, 0, 60, 40});
-  EXPECT_EQ(Pixel(20, 10), kGreen);  // content y 45
-  EXPECT_EQ(Pixel(20, 30), kBlue);   // content y 65
-  EXPECT_EQ(Pixel(12, 7), kBlue) << "the float child stays put";
-  EXPECT_EQ(Pixel(20, 37), 0u) << "nothing below the box";
-  EXPECT_EQ(Pixel(20, 2), 0u) << "nothing above the box";
+  PaintCanvas canvas(60, 40);
+  box.PaintWithAlpha(canvas.get(), RECT{0, 0, 60, 40});
+  EXPECT_EQ(canvas.Pixel(20, 10), kGreen);  // content y 45
+  EXPECT_EQ(canvas.Pixel(20, 30), kBlue);   // content y 65
+  EXPECT_EQ(canvas.Pixel(12, 7), kBlue) << "the float child stays put";
+  EXPECT_EQ(canvas.Pixel(20, 37), 0u) << "nothing below the box";
+  EXPECT_EQ(canvas.Pixel(20, 2), 0u) << "nothing above the box";
 }
 
 }  // namespace

@@ -469,14 +469,18 @@ void Control::SetVisibleAnimated(bool visible) {
 
 void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
+  if (StoreVisible(visible)) RelayoutAncestors();
+  if (!IsVisible()) StopAnimatedBackground(-1);
+}
+
+bool Control::StoreVisible(bool visible) {
   const bool wasVisible = IsVisible();
   visible_ = visible;
   focused_ = false;
   if (!visible && window_ != nullptr && window_->GetFocusControl() == this) {
     window_->SetFocusControl(nullptr);
   }
-  if (IsVisible() != wasVisible) RelayoutAncestors();
-  if (!IsVisible()) StopAnimatedBackground(-1);
+  return IsVisible() != wasVisible;
 }
 
 void Control::SetInheritedVisible(bool visible) {

@@ -218,6 +218,9 @@ class Control : public PlaceHolder, public IStateImageOwner {
 
   // Re-arranges auto-sized controls whose content changed, else repaints.
   void RelayoutOrRedraw();
+  // Stores the own visibility flag and drops the focus of a hidden control; true when the
+  // control's visibility changed.
+  bool StoreVisible(bool visible);
 
   bool IsAnimatedBk() const;
   // Attribute forms whose text needs more than one setter.

@@ -121,13 +121,7 @@ void ScrollBar::SetVisible(bool visible) {
   if (visible == visible_) return;
   // The bar's area is repainted without it; its ancestors keep their arrangement.
   if (!visible) Invalidate();
-  const bool wasVisible = IsVisible();
-  visible_ = visible;
-  focused_ = false;
-  if (!visible && window_ != nullptr && window_->GetFocusControl() == this) {
-    window_->SetFocusControl(nullptr);
-  }
-  if (IsVisible() != wasVisible) RelayoutSelf();
+  if (StoreVisible(visible)) RelayoutSelf();
   if (!IsVisible()) StopAnimatedBackground(-1);
 }
 
@@ -304,10 +298,10 @@ void ScrollBar::Press(EventArgs& event) {
   const POINT point = event.mousePoint;
   if (Contains(button1Rect_, point)) {
     button1State_ = kControlStatePushed;
-    StepButton1();
+    StepLine(false);
   } else if (Contains(button2Rect_, point)) {
     button2State_ = kControlStatePushed;
-    StepButton2();
+    StepLine(true);
   } else if (Contains(thumbRect_, point)) {
     thumbState_ = kControlStatePushed;
     mouseFocused_ = true;
@@ -319,23 +313,13 @@ void ScrollBar::Press(EventArgs& event) {
   Control::ButtonDown(event);
 }
 
-void ScrollBar::StepButton1() {
+void ScrollBar::StepLine(bool forward) {
   if (owner_ == nullptr) {
-    if (lineSize_ != 0) MoveBy(-lineSize_);
+    if (lineSize_ != 0) MoveBy(forward ? lineSize_ : -lineSize_);
   } else if (horizontal_) {
-    owner_->LineLeft(-1, true);
+    forward ? owner_->LineRight(-1, true) : owner_->LineLeft(-1, true);
   } else {
-    owner_->LineUp(-1, true);
-  }
-}
-
-void ScrollBar::StepButton2() {
-  if (owner_ == nullptr) {
-    if (lineSize_ != 0) MoveBy(lineSize_);
-  } else if (horizontal_) {
-    owner_->LineRight(-1, true);
-  } else {
-    owner_->LineDown(-1, true);
+    forward ? owner_->LineDown(-1, true) : owner_->LineUp(-1, true);
   }
 }
 
@@ -391,9 +375,9 @@ void ScrollBar::OnRepeatTimer() {
   }
   if (repeatTicks_ < kFirstRepeatTick) return;
   if (button1State_ == kControlStatePushed) {
-    StepButton1();
+    StepLine(false);
   } else if (button2State_ == kControlStatePushed) {
-    StepButton2();
+    StepLine(true);
   } else if (window_ != nullptr) {
     POINT cursor{};
     GetCursorPos(&cursor);
@@ -448,11 +432,12 @@ bool ScrollBar::MouseEnter(EventArgs& event) {
 }
 
 bool ScrollBar::MouseLeave(EventArgs& event) {
-  const bool changed = Control::MouseLeave(event);
+  // While pressed the bar is not hot and keeps its parts: a drag goes on outside the bar.
+  if (!Control::MouseLeave(event)) return false;
   button1State_ = kControlStateNormal;
   button2State_ = kControlStateNormal;
   thumbState_ = kControlStateNormal;
-  return changed;
+  return true;
 }
 
 std::wstring ScrollBar::DestModifier(const RECT& part) const {

@@ -79,9 +79,9 @@ class ScrollBar : public Control {
   void Press(EventArgs& event);
   void Drag(const EventArgs& event);
   void Release(EventArgs& event);
-  // One step of a held press: a button's line step or a page step towards the point.
-  void StepButton1();
-  void StepButton2();
+  // One step of a press: a line step back (button 1) or forward (button 2), or a page step
+  // towards the point.
+  void StepLine(bool forward);
   void PageTowards(POINT point);
   // A free-standing bar's own move by a signed amount.
   void MoveBy(int64_t delta);
