@@ -18,6 +18,7 @@
 #include "platform/win_keys.h"
 #include "tests/ui_controls/control_window_fixture.h"
 #include "tests/ui_controls/paint_canvas.h"
+#include "tests/ui_window/png_fixture.h"
 #include "ui/controls/box.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/txt_win_host.h"
@@ -244,6 +245,32 @@ TEST_F(RichEditWindow, PromptShowsOnlyWhileEmptyWithAColourAndNeverWhenReadOnly)
     RichEdit* edit = PlaceEdit(c.attributes);
     PaintInto(edit);
     EXPECT_EQ(InkOf(kRed, area) > 20, c.prompt) << c.attributes.size();
+  }
+}
+
+TEST_F(RichEditWindow, FocusedImageReplacesTheStateImageAndReadOnlyBoxesShowNeither) {
+  const std::string skin = "resources/themes/default/";
+  // SolidPng takes the bytes R, G, B, A from the lowest up.
+  dir_.WriteFile(skin + "normal.png", SolidPng(20, 20, 0xFFFF0000));   // blue
+  dir_.WriteFile(skin + "focused.png", SolidPng(20, 20, 0xFF0000FF));  // red
+  const RECT corner{2, 2, 18, 18};
+  struct Case {
+    const wchar_t* readOnly;
+    bool focused;
+    uint32_t shown;  // 0: nothing
+  };
+  const Case cases[] = {
+      {L"false", true, kRed}, {L"false", false, kBlue}, {L"true", true, 0}, {L"true", false, 0}};
+  for (const Case& c : cases) {
+    root_->RemoveAll();
+    RichEdit* edit = PlaceEdit({{L"normalimage", L"file='normal.png' dest='0,0,20,20'"},
+                                {L"focusedimage", L"file='focused.png' dest='0,0,20,20'"},
+                                {L"readonly", c.readOnly}});
+    if (!c.focused) window_->SetFocusControl(nullptr);
+    PaintInto(edit);
+    const std::wstring label = std::wstring(c.readOnly) + (c.focused ? L" focused" : L"");
+    EXPECT_EQ(InkOf(kRed, corner) > 100, c.shown == kRed) << label.c_str();
+    EXPECT_EQ(InkOf(kBlue, corner) > 100, c.shown == kBlue) << label.c_str();
   }
 }
 
