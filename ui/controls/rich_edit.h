@@ -95,8 +95,6 @@ class RichEdit : public ScrollableBox {
   bool IsCaretShown() const { return caretShown_; }
   bool IsComposing() const { return composing_; }
   POINT GetCaretPos() const { return caretPos_; }
-  RECT GetTextPadding() const { return textPadding_; }
-  bool IsVBarAutoHidden() const { return vbarAutoHidden_; }
 
  protected:
   void HandleMessage(EventArgs& event) override;

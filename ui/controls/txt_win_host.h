@@ -96,7 +96,6 @@ class CTxtWinHost : public ITextHost {
   // Takes the exact line spacing that the text services accepted.
   void SetLineSpacing(BYTE rule, LONG spacing);
   const CHARFORMAT2W& GetCharFormat() const { return charFormat_; }
-  const PARAFORMAT2& GetParaFormat() const { return paraFormat_; }
 
   // Hides a bar of the control: range and position 0, invisible, its parts laid out again.
   static void HideScrollBar(ScrollBar* bar);
