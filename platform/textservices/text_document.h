@@ -13,7 +13,6 @@ class TextDocument {
  public:
   const std::wstring& text() const { return text_; }
   LONG length() const { return static_cast<LONG>(text_.size()); }
-  LONG anchor() const { return anchor_; }
   LONG active() const { return active_; }
   LONG selectionStart() const { return anchor_ < active_ ? anchor_ : active_; }
   LONG selectionEnd() const { return anchor_ < active_ ? active_ : anchor_; }
@@ -25,7 +24,6 @@ class TextDocument {
   void SetMultiLine(bool multiLine);
   // A text longer than the limit is cut; the limit applies to later edits too.
   void SetMaxLength(LONG maxLength);
-  LONG maxLength() const { return maxLength_; }
 
   // Replaces everything and puts the caret at the start; true when the text changed.
   bool SetText(const std::wstring& text);
