@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/windows.h"
 #include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
@@ -34,6 +35,12 @@ TEST_F(GlobalResourcesTest, SetResourcePathEndsWithOneSeparator) {
   }
   Start();
   EXPECT_EQ(GlobalResources::GetResourcePath(), L"resources\\themes\\default\\");
+}
+
+TEST_F(GlobalResourcesTest, StartupRegistersTheTooltipClassTheWindowsUse) {
+  Start();
+  WNDCLASSEXW tooltipClass{};
+  EXPECT_TRUE(GetClassInfoExW(nullptr, TOOLTIPS_CLASSW, &tooltipClass));
 }
 
 TEST_F(GlobalResourcesTest, NumbersFontsWithoutIdsAndKeepsTheFirstOfAnId) {

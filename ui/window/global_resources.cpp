@@ -14,6 +14,7 @@
 #include "platform/com/stream.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus_startup.h"
+#include "platform/win_commctrl.h"
 #include "ui/controls/box.h"
 #include "ui/render/render_factory_gdi_plus.h"
 #include "ui/render/render_resources.h"
@@ -131,6 +132,7 @@ void GlobalResources::Startup(const std::wstring& resourcePath, const std::wstri
   LoadGlobalXml();
   SetLanguage(language);
   LoadLanguageFile(resourcePath);
+  InitCommonControls();  // the tooltip class the windows use
 }
 
 void GlobalResources::Shutdown() {

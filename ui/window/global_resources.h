@@ -31,7 +31,8 @@ class GlobalResources {
 
   // Makes the render factory, sets the resource path to resourcePath + theme, makes the
   // process DPI-aware and takes the screen DPI, starts GDI+ and the memory DC, probes the alias
-  // faces, loads global.xml and the language file resourcePath + "lang\" + language + ".ini".
+  // faces, loads global.xml and the language file resourcePath + "lang\" + language + ".ini",
+  // and registers the common control classes (the tooltip).
   static void Startup(const std::wstring& resourcePath, const std::wstring& theme,
                       const std::wstring& language);
   // Closes the archive, drops the render factory and the fonts, ends GDI+.
