@@ -18,16 +18,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
-#include "tests/platform_gtk/virtual_x_server.h"
-
-// Last: Xlib's macros (None, Bool, Status) would break the headers above.
-// clang-format off
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-// clang-format on
+#include "tests/platform_gtk/x_display_fixture.h"
 
 namespace {
 
@@ -113,20 +104,7 @@ LPCWSTR TestClass() {
   return registered ? L"GtkDisplayTestWindow" : nullptr;
 }
 
-// Serves the queue (and with it GTK) until `done` holds; false after a generous limit.
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, 0);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
-}
+using platform_test::PumpUntil;
 
 bool Saw(UINT msg) {
   for (const auto& entry : seen) {
@@ -145,24 +123,10 @@ std::vector<Seen> Only(std::initializer_list<UINT> wanted) {
   return result;
 }
 
-class GtkDisplay : public ::testing::Test {
+class GtkDisplay : public platform_test::XDisplayFixture {
  protected:
-  static void SetUpTestSuite() {
-    static platform_test::VirtualXServer server;
-    if (x_ || !startError_.empty()) return;
-    if (!server.Start(&startError_)) return;
-    setenv("DISPLAY", server.display().c_str(), 1);
-    setenv("LAUNCHER_DISPLAY_BACKEND", "gtk", 1);
-    // A private session: no settings daemon or accessibility bus to reach.
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    x_ = XOpenDisplay(server.display().c_str());
-    if (!x_) startError_ = "the virtual X server refused a connection";
-  }
-
   void SetUp() override {
-    if (!x_) GTEST_SKIP() << "no virtual X server: " << startError_;
-    ASSERT_STREQ(platform::ActiveDisplayBackendName(), "gtk");
+    XDisplayFixture::SetUp();
     seen.clear();
   }
 
@@ -182,99 +146,8 @@ class GtkDisplay : public ::testing::Test {
         << "the window's pixels never reached the screen";
   }
 
-  // Every pixel of the window's rectangle on the root window equals the surface's colour.
-  bool ScreenShowsSurface() {
-    platform::Surface surface;
-    RECT rect{};
-    if (!platform::CopyWindowSurface(hwnd_, &surface) || !GetWindowRect(hwnd_, &rect)) {
-      return false;
-    }
-    if (surface.width() != rect.right - rect.left || surface.width() == 0) return false;
-    XImage* image = XGetImage(x_, DefaultRootWindow(x_), rect.left, rect.top, surface.width(),
-                              surface.height(), AllPlanes, ZPixmap);
-    if (!image) return false;
-    bool same = true;
-    for (int y = 0; same && y < surface.height(); ++y) {
-      for (int x = 0; same && x < surface.width(); ++x) {
-        same = (XGetPixel(image, x, y) & 0xFFFFFF) == (surface.PixelAt(x, y) & 0xFFFFFF);
-      }
-    }
-    XDestroyImage(image);
-    return same;
-  }
+  bool ScreenShowsSurface() { return ScreenShowsWindow(hwnd_); }
 
-  void MovePointer(int x, int y) {
-    XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
-    XFlush(x_);
-  }
-  void Button(unsigned button, bool down) {
-    XTestFakeButtonEvent(x_, button, down ? True : False, CurrentTime);
-    XFlush(x_);
-  }
-  void Key(KeySym symbol, bool down) {
-    XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, symbol), down ? True : False, CurrentTime);
-    XFlush(x_);
-  }
-
-  // The X window whose name is `title`, or 0.
-  Window FindNative(const char* title) {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    Window found = 0;
-    XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count);
-    for (unsigned i = 0; i < count && !found; ++i) {
-      char* name = nullptr;
-      if (XFetchName(x_, children[i], &name) && name) {
-        if (std::string(name) == title) found = children[i];
-        XFree(name);
-      }
-    }
-    if (children) XFree(children);
-    return found;
-  }
-
-  // What a window manager sends when the user closes a window.
-  void RequestClose(Window native) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = native;
-    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x_, native, False, NoEventMask, &event);
-    XFlush(x_);
-  }
-
-  // Moves the pointer onto the middle of a native window, which then gets the keys.
-  void PointAt(Window native) {
-    XWindowAttributes attributes{};
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XGetWindowAttributes(x_, native, &attributes);
-    XTranslateCoordinates(x_, native, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
-    MovePointer(x + attributes.width / 2, y + attributes.height / 2);
-  }
-
-  // Waits for a mapped native window of that name and points at it.
-  Window AwaitNative(const char* title) {
-    Window native = 0;
-    PumpUntil([&] {
-      native = FindNative(title);
-      XWindowAttributes attributes{};
-      return native && XGetWindowAttributes(x_, native, &attributes) &&
-             attributes.map_state == IsViewable;
-    });
-    if (native) PointAt(native);
-    PumpUntil([] { return true; });
-    return native;
-  }
-
-  static inline Display* x_ = nullptr;
-  static inline std::string startError_;
   HWND hwnd_ = nullptr;
 };
 
