@@ -3,6 +3,7 @@
 
 #include "platform/win_desktop.h"
 #include "platform/win_error.h"
+#include "platform/win_imm.h"
 #include "platform/win_kernel.h"
 #include "platform/win_keys.h"
 #include "platform/win_message.h"

@@ -46,6 +46,9 @@ class DisplayBackend {
   virtual void Present(HWND hwnd, const Surface& surface, const RECT& dirty) = 0;
   // A system cursor (an IDC_* id) for the window under the pointer.
   virtual void SetCursorShape(LPCWSTR cursorId) = 0;
+  // The input method shows its composition of the top-level window hwnd at `client` (client
+  // coordinates), where the caret is. Any thread.
+  virtual void PlaceComposition(HWND hwnd, const POINT& client) = 0;
 
   // Starts an interactive move or size of a top-level window (hitTest = HTCAPTION or an
   // HT* border); false when the back end has no pointer to drag with.

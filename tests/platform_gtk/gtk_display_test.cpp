@@ -4,6 +4,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -31,7 +32,21 @@ struct Seen {
   WPARAM wParam;
   LPARAM lParam;
 };
-std::vector<Seen> seen;  // UI thread only: the test thread owns every window here
+std::vector<Seen> seen;              // UI thread only: the test thread owns every window here
+std::vector<std::wstring> composed;  // UI thread only: the strings read at WM_IME_COMPOSITION
+
+// The string a WM_IME_COMPOSITION names, read as an edit control would.
+std::wstring CompositionString(HWND hwnd, LPARAM lParam) {
+  const HIMC context = ImmGetContext(hwnd);
+  const DWORD index = (lParam & GCS_RESULTSTR) ? GCS_RESULTSTR : GCS_COMPSTR;
+  std::wstring text(
+      static_cast<size_t>(ImmGetCompositionStringW(context, index, nullptr, 0)) / sizeof(wchar_t),
+      L'\0');
+  ImmGetCompositionStringW(context, index, text.data(),
+                           static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+  ImmReleaseContext(hwnd, context);
+  return text;
+}
 
 // Opaque and distinct per pixel, so an offset or a swapped channel shows.
 uint32_t PatternAt(int x, int y) {
@@ -76,7 +91,13 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
     case WM_NCLBUTTONDOWN:
     case WM_MOUSEWHEEL:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
       seen.push_back(Seen{msg, wParam, lParam});
+      break;
+    case WM_IME_COMPOSITION:
+      seen.push_back(Seen{msg, wParam, lParam});
+      composed.push_back(CompositionString(hwnd, lParam));
       break;
     case WM_NCHITTEST: {
       POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -128,6 +149,7 @@ class GtkDisplay : public platform_test::XDisplayFixture {
   void SetUp() override {
     XDisplayFixture::SetUp();
     seen.clear();
+    composed.clear();
   }
 
   void TearDown() override {
@@ -228,6 +250,46 @@ TEST_F(GtkDisplay, KeysGiveVirtualKeysAndCharacters) {
     EXPECT_EQ(chars, c.character ? std::vector<WPARAM>{c.character} : std::vector<WPARAM>{})
         << "key " << c.key;
   }
+}
+
+TEST_F(GtkDisplay, HexInputOfTheInputMethodIsACompositionWithItsResult) {
+  OpenWindow(100, 80);
+  MovePointer(150, 150);
+  // Ctrl+Shift+U opens the input method's hex entry; the digits compose, space commits.
+  Key(XK_Control_L, true);
+  Key(XK_Shift_L, true);
+  Key(XK_u, true);
+  Key(XK_u, false);
+  Key(XK_Shift_L, false);
+  Key(XK_Control_L, false);
+  for (KeySym key : {XK_e, XK_9, XK_space}) {
+    Key(key, true);
+    Key(key, false);
+  }
+  ASSERT_TRUE(PumpUntil([] { return Saw(WM_IME_ENDCOMPOSITION); }));
+  PumpUntil([] { return true; });
+  const auto composition =
+      Only({WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION, WM_IME_ENDCOMPOSITION, WM_CHAR});
+  ASSERT_GE(composition.size(), 4u);
+  EXPECT_EQ(composition.front().msg, static_cast<UINT>(WM_IME_STARTCOMPOSITION));
+  EXPECT_EQ(composition.back().msg, static_cast<UINT>(WM_IME_ENDCOMPOSITION));
+  // The result, then its character, then the end.
+  const Seen& result = composition[composition.size() - 3];
+  EXPECT_EQ(result.msg, static_cast<UINT>(WM_IME_COMPOSITION));
+  EXPECT_EQ(result.lParam, GCS_RESULTSTR);
+  EXPECT_EQ(composed.back(), L"\u00e9");
+  EXPECT_EQ(composition[composition.size() - 2].msg, static_cast<UINT>(WM_CHAR));
+  EXPECT_EQ(composition[composition.size() - 2].wParam, static_cast<WPARAM>(0xE9));
+  EXPECT_EQ(Only({WM_CHAR}).size(), 1u);  // the digits were composed, not typed
+  // While composing, the string grew with the digits.
+  bool sawDigits = false;
+  for (const auto& text : composed) sawDigits |= text.find(L"e9") != std::wstring::npos;
+  EXPECT_TRUE(sawDigits);
+  // The keys the input method took (U, the digits, space) arrive as VK_PROCESSKEY.
+  std::vector<WPARAM> downs;
+  for (const auto& entry : Only({WM_KEYDOWN})) downs.push_back(entry.wParam);
+  EXPECT_EQ(std::count(downs.begin(), downs.end(), static_cast<WPARAM>(VK_PROCESSKEY)), 4);
+  EXPECT_EQ(std::count(downs.begin(), downs.end(), static_cast<WPARAM>('E')), 0);
 }
 
 TEST_F(GtkDisplay, CaptionHitTestStartsAMoveDrag) {

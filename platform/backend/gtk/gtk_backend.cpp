@@ -134,6 +134,12 @@ void GtkBackend::SetCursorShape(LPCWSTR cursorId) {
   });
 }
 
+void GtkBackend::PlaceComposition(HWND hwnd, const POINT& client) {
+  events_.Run([this, hwnd, client] {
+    if (GtkTopLevel* window = Find(hwnd)) window->inputMethod().PlaceAt(client);
+  });
+}
+
 bool GtkBackend::BeginDrag(HWND hwnd, int hitTest) {
   GtkInputTranslator::Press press;
   if (!input_.HeldPress(hwnd, &press)) return false;

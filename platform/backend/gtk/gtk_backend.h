@@ -36,6 +36,7 @@ class GtkBackend : public DisplayBackend {
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
+  void PlaceComposition(HWND hwnd, const POINT& client) override;
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
   std::vector<MonitorDesc> Monitors() const override;

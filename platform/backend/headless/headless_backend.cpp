@@ -50,6 +50,14 @@ LPCWSTR HeadlessBackend::cursor() const {
   return cursor_;
 }
 
+bool HeadlessBackend::CompositionPlace(HWND hwnd, POINT* client) const {
+  std::lock_guard lock(mutex_);
+  const auto it = compositionPlaces_.find(hwnd);
+  if (it == compositionPlaces_.end()) return false;
+  *client = it->second;
+  return true;
+}
+
 void HeadlessBackend::WindowCreated(HWND hwnd) {
   std::lock_guard lock(mutex_);
   presents_.emplace_back(hwnd, 0);
@@ -58,6 +66,7 @@ void HeadlessBackend::WindowCreated(HWND hwnd) {
 void HeadlessBackend::WindowDestroyed(HWND hwnd) {
   std::lock_guard lock(mutex_);
   std::erase_if(presents_, [&](const auto& entry) { return entry.first == hwnd; });
+  compositionPlaces_.erase(hwnd);
 }
 
 // A memory display has nothing to map, move or raise: the core's state is the display.
@@ -76,6 +85,11 @@ void HeadlessBackend::Present(HWND hwnd, const Surface&, const RECT&) {
 void HeadlessBackend::SetCursorShape(LPCWSTR cursorId) {
   std::lock_guard lock(mutex_);
   cursor_ = cursorId;
+}
+
+void HeadlessBackend::PlaceComposition(HWND hwnd, const POINT& client) {
+  std::lock_guard lock(mutex_);
+  compositionPlaces_[hwnd] = client;
 }
 
 bool HeadlessBackend::BeginDrag(HWND, int) { return false; }

@@ -3,6 +3,7 @@
 // Tests drive input by posting ordinary mouse and keyboard messages.
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -23,6 +24,8 @@ class HeadlessBackend : public DisplayBackend {
   int PresentCount(HWND hwnd) const;
   // The cursor id last set.
   LPCWSTR cursor() const;
+  // Where the composition of a window was last placed; false when it never was.
+  bool CompositionPlace(HWND hwnd, POINT* client) const;
   // The scriptable message boxes, folder browser, clipboard and tray.
   HeadlessDesktop& desktop() { return desktop_; }
 
@@ -34,6 +37,7 @@ class HeadlessBackend : public DisplayBackend {
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
+  void PlaceComposition(HWND hwnd, const POINT& client) override;
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
   std::vector<MonitorDesc> Monitors() const override;
@@ -51,6 +55,7 @@ class HeadlessBackend : public DisplayBackend {
   std::vector<MonitorDesc> monitors_;
   std::vector<std::pair<HWND, int>> presents_;
   LPCWSTR cursor_ = nullptr;
+  std::map<HWND, POINT> compositionPlaces_;
   HeadlessDesktop desktop_;  // guarded by its own lock
 };
 
