@@ -6,6 +6,7 @@
 #include "platform/win_imm.h"
 #include "platform/win_kernel.h"
 #include "platform/win_keys.h"
+#include "platform/win_menu.h"
 #include "platform/win_message.h"
 #include "platform/win_monitor.h"
 #include "platform/win_process.h"

@@ -30,6 +30,12 @@ struct TrayIconDesc {
   std::wstring tip;
 };
 
+// A string item of a popup menu.
+struct MenuItemDesc {
+  UINT id = 0;  // the command posted as WM_COMMAND when chosen
+  std::wstring text;
+};
+
 class DisplayBackend {
  public:
   virtual ~DisplayBackend() = default;
@@ -74,6 +80,11 @@ class DisplayBackend {
   // NIM_ADD, NIM_MODIFY or NIM_DELETE of the icon (owner, id); false when the icon already
   // exists (add), is unknown (modify, delete) or the back end has no notification area.
   virtual bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) = 0;
+  // Shows a popup menu at a screen point (the TPM_* alignment flags say which corner is there)
+  // and returns; a chosen item's command is posted to owner as WM_COMMAND. A menu still open
+  // closes first. False when no menu can be shown.
+  virtual bool ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                             const POINT& screen, UINT alignment) = 0;
 };
 
 // One row of the back-end table.

@@ -183,4 +183,10 @@ bool GtkBackend::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
   return desktop_.UpdateTrayIcon(message, icon);
 }
 
+bool GtkBackend::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                               const POINT& screen, UINT alignment) {
+  desktop_.ShowPopupMenu(owner, items, screen, alignment);
+  return true;
+}
+
 }  // namespace platform

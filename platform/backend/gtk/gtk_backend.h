@@ -46,6 +46,8 @@ class GtkBackend : public DisplayBackend {
   bool SetClipboardText(const std::wstring& text) override;
   bool ClipboardText(std::wstring* text) override;
   bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) override;
+  bool ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items, const POINT& screen,
+                     UINT alignment) override;
 
  private:
   explicit GtkBackend(GdkDisplay* display);

@@ -3,7 +3,9 @@
 #include "platform/backend/gtk/gtk_event_thread.h"
 #include "platform/kernel/utf_convert.h"
 #include "platform/win_desktop.h"
+#include "platform/win_menu.h"
 #include "platform/win_message.h"
+#include "platform/win_window.h"
 
 namespace platform {
 
@@ -79,12 +81,26 @@ void RunDialog(GtkEventThread& events, const std::function<GtkWidget*()>& make,
   });
 }
 
+// What a menu item posts when chosen.
+struct MenuCommand {
+  HWND owner;
+  UINT id;
+};
+
+void PostMenuCommand(GtkMenuItem*, gpointer data) {
+  const auto* command = static_cast<MenuCommand*>(data);
+  PostMessageW(command->owner, WM_COMMAND, MAKEWPARAM(command->id, 0), 0);
+}
+
+void DeleteMenuCommand(gpointer data, GClosure*) { delete static_cast<MenuCommand*>(data); }
+
 }  // namespace
 
 GtkDesktop::GtkDesktop(GtkEventThread* events, NativeWindowOf nativeWindowOf)
     : events_(events), nativeWindowOf_(std::move(nativeWindowOf)) {}
 
 GtkDesktop::~GtkDesktop() {
+  CloseMenu();
   for (auto& [key, entry] : trayIcons_) {
     g_object_unref(entry->statusIcon);
     delete entry;
@@ -208,6 +224,38 @@ bool GtkDesktop::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
     done();
   });
   return result;
+}
+
+void GtkDesktop::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                               const POINT& screen, UINT alignment) {
+  events_->Run([this, owner, items, screen, alignment] {
+    CloseMenu();
+    GtkWidget* menu = gtk_menu_new();
+    menu_ = GTK_WIDGET(g_object_ref_sink(menu));
+    for (const auto& item : items) {
+      GtkWidget* entry = gtk_menu_item_new_with_label(WideToUtf8(item.text).c_str());
+      g_signal_connect_data(entry, "activate", G_CALLBACK(&PostMenuCommand),
+                            new MenuCommand{owner, item.id}, &DeleteMenuCommand,
+                            static_cast<GConnectFlags>(0));
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
+    }
+    gtk_widget_show_all(menu);
+    // The point is a corner of the menu: which one the alignment says.
+    const bool right = (alignment & TPM_RIGHTALIGN) != 0;
+    const bool bottom = (alignment & TPM_BOTTOMALIGN) != 0;
+    const GdkGravity corner = bottom ? (right ? GDK_GRAVITY_SOUTH_EAST : GDK_GRAVITY_SOUTH_WEST)
+                                     : (right ? GDK_GRAVITY_NORTH_EAST : GDK_GRAVITY_NORTH_WEST);
+    const GdkRectangle point{screen.x, screen.y, 1, 1};
+    gtk_menu_popup_at_rect(GTK_MENU(menu), gdk_screen_get_root_window(gdk_screen_get_default()),
+                           &point, GDK_GRAVITY_NORTH_WEST, corner, nullptr);
+  });
+}
+
+void GtkDesktop::CloseMenu() {
+  if (!menu_) return;
+  gtk_widget_destroy(menu_);
+  g_object_unref(menu_);
+  menu_ = nullptr;
 }
 
 gboolean GtkDesktop::OnTrayButton(GObject*, GdkEventButton* event, gpointer data) {

@@ -123,4 +123,10 @@ bool HeadlessBackend::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
   return desktop_.UpdateTrayIcon(message, icon);
 }
 
+bool HeadlessBackend::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                                    const POINT& screen, UINT alignment) {
+  desktop_.ShowPopupMenu(owner, items, screen, alignment);
+  return true;
+}
+
 }  // namespace platform
