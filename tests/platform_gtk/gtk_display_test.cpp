@@ -19,6 +19,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
+#include "tests/platform_gtk/tray_host.h"
 #include "tests/platform_gtk/x_display_fixture.h"
 
 namespace {
@@ -26,6 +27,7 @@ namespace {
 constexpr int kWidth = 200;
 constexpr int kHeight = 150;
 constexpr int kCaption = 20;  // client rows that answer HTCAPTION
+constexpr UINT kTrayMessage = 2025;
 
 struct Seen {
   UINT msg;
@@ -93,6 +95,8 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_ENDCOMPOSITION:
+    case WM_COMMAND:
+    case kTrayMessage:
       seen.push_back(Seen{msg, wParam, lParam});
       break;
     case WM_IME_COMPOSITION:
@@ -169,6 +173,25 @@ class GtkDisplay : public platform_test::XDisplayFixture {
   }
 
   bool ScreenShowsSurface() { return ScreenShowsWindow(hwnd_); }
+
+  // A mapped override-redirect window of more than a few rows: a popup menu.
+  bool FindPopup(XWindowAttributes* found) {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    bool any = false;
+    XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && !any; ++i) {
+      XWindowAttributes attributes{};
+      any = XGetWindowAttributes(x_, children[i], &attributes) && attributes.override_redirect &&
+            attributes.map_state == IsViewable && attributes.height > 30 &&
+            attributes.x != platform_test::TrayHost::kLeft;
+      if (any) *found = attributes;
+    }
+    if (children) XFree(children);
+    return any;
+  }
 
   HWND hwnd_ = nullptr;
 };
@@ -503,6 +526,59 @@ TEST_F(GtkDisplay, TrayIconIsAddedOnceAndRemoved) {
   EXPECT_FALSE(Shell_NotifyIconW(NIM_ADD, &data));
   EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
   EXPECT_FALSE(Shell_NotifyIconW(NIM_DELETE, &data));
+}
+
+TEST_F(GtkDisplay, TrayIconClicksReachTheOwnerAndItsMenuPostsTheChoice) {
+  OpenWindow(60, 50);
+  platform_test::TrayHost host(x_);
+  ASSERT_TRUE(host.Start());
+  NOTIFYICONDATAW data{};
+  data.cbSize = 976;
+  data.hWnd = hwnd_;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
+  data.uCallbackMessage = kTrayMessage;
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+  ASSERT_TRUE(PumpUntil([&] { return host.ServeDockRequests(); })) << "the icon never docked";
+  PumpUntil([] { return true; });
+  const auto sawTray = [&host](LPARAM mouse) {
+    return [mouse, &host] {
+      host.ServeDockRequests();
+      for (const auto& entry : Only({kTrayMessage})) {
+        if (entry.lParam == mouse) return true;
+      }
+      return false;
+    };
+  };
+
+  const POINT icon = host.IconPoint();
+  MovePointer(icon.x, icon.y);
+  for (int press = 0; press < 2; ++press) {
+    Button(1, true);
+    Button(1, false);
+  }
+  EXPECT_TRUE(PumpUntil(sawTray(WM_LBUTTONDBLCLK)));
+  Button(3, true);
+  Button(3, false);
+  ASSERT_TRUE(PumpUntil(sawTray(WM_RBUTTONDOWN)));
+  EXPECT_EQ(Only({kTrayMessage}).back().wParam, 0u);  // the icon's id
+
+  // What the owner does on a right click: the two-item menu above the pointer.
+  const HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_STRING, 2026, L"Open main window");
+  AppendMenuW(popup, MF_STRING, 2028, L"Exit");
+  ASSERT_TRUE(TrackPopupMenuEx(popup, TPM_BOTTOMALIGN, 400, 500, hwnd_, nullptr));
+  DestroyMenu(popup);
+  XWindowAttributes menu{};
+  ASSERT_TRUE(PumpUntil([&] { return FindPopup(&menu); })) << "no menu appeared";
+  EXPECT_LE(menu.y + menu.height, 500 + 1);  // bottom-aligned at the point
+  EXPECT_GE(menu.y + menu.height, 500 - 8);
+  Click(menu.x + menu.width / 2, menu.y + menu.height * 3 / 4);  // the second item
+  ASSERT_TRUE(PumpUntil([] { return Saw(WM_COMMAND); }));
+  EXPECT_EQ(Only({WM_COMMAND})[0].wParam, static_cast<WPARAM>(2028));
+  EXPECT_EQ(Only({WM_COMMAND})[0].lParam, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !FindPopup(&menu); }));
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+  EXPECT_TRUE(PumpUntil([&] { return host.Empty(); })) << "the removed icon stayed docked";
 }
 
 TEST_F(GtkDisplay, OneWaitServesTheQueueAndGtk) {

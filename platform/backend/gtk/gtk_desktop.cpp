@@ -101,6 +101,7 @@ GtkDesktop::GtkDesktop(GtkEventThread* events, NativeWindowOf nativeWindowOf)
 
 GtkDesktop::~GtkDesktop() {
   CloseMenu();
+  if (trayPress_) gdk_event_free(trayPress_);
   for (auto& [key, entry] : trayIcons_) {
     g_object_unref(entry->statusIcon);
     delete entry;
@@ -201,8 +202,8 @@ bool GtkDesktop::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
     // The status icon is GTK 3's notification-area icon; newer desktops may not show it.
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     if (message == NIM_ADD && !known) {
-      auto* entry =
-          new TrayEntry{icon, G_OBJECT(gtk_status_icon_new_from_icon_name("applications-games"))};
+      auto* entry = new TrayEntry{
+          this, icon, G_OBJECT(gtk_status_icon_new_from_icon_name("applications-games"))};
       gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(entry->statusIcon),
                                        WideToUtf8(icon.tip).c_str());
       g_signal_connect(entry->statusIcon, "button-press-event", G_CALLBACK(OnTrayButton), entry);
@@ -246,8 +247,13 @@ void GtkDesktop::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& item
     const GdkGravity corner = bottom ? (right ? GDK_GRAVITY_SOUTH_EAST : GDK_GRAVITY_SOUTH_WEST)
                                      : (right ? GDK_GRAVITY_NORTH_EAST : GDK_GRAVITY_NORTH_WEST);
     const GdkRectangle point{screen.x, screen.y, 1, 1};
+    // The menu takes the pointer from the click that asked for it: outside GTK's own event
+    // handlers that is the last press on a tray icon.
+    GdkEvent* trigger = gtk_get_current_event();
+    if (!trigger && trayPress_) trigger = gdk_event_copy(trayPress_);
     gtk_menu_popup_at_rect(GTK_MENU(menu), gdk_screen_get_root_window(gdk_screen_get_default()),
-                           &point, GDK_GRAVITY_NORTH_WEST, corner, nullptr);
+                           &point, GDK_GRAVITY_NORTH_WEST, corner, trigger);
+    if (trigger) gdk_event_free(trigger);
   });
 }
 
@@ -259,7 +265,10 @@ void GtkDesktop::CloseMenu() {
 }
 
 gboolean GtkDesktop::OnTrayButton(GObject*, GdkEventButton* event, gpointer data) {
-  const auto& desc = static_cast<TrayEntry*>(data)->desc;
+  auto* entry = static_cast<TrayEntry*>(data);
+  if (entry->desktop->trayPress_) gdk_event_free(entry->desktop->trayPress_);
+  entry->desktop->trayPress_ = gdk_event_copy(reinterpret_cast<GdkEvent*>(event));
+  const auto& desc = entry->desc;
   if (!desc.callbackMessage) return FALSE;
   UINT mouse = 0;
   if (event->type == GDK_2BUTTON_PRESS && event->button == 1) mouse = WM_LBUTTONDBLCLK;

@@ -37,6 +37,7 @@ class GtkDesktop {
 
  private:
   struct TrayEntry {
+    GtkDesktop* desktop;
     TrayIconDesc desc;
     GObject* statusIcon = nullptr;  // owned reference
   };
@@ -47,6 +48,8 @@ class GtkDesktop {
   const NativeWindowOf nativeWindowOf_;
   std::map<std::pair<HWND, UINT>, TrayEntry*> trayIcons_;  // event thread only; owned
   GtkWidget* menu_ = nullptr;  // event thread only: the menu shown last (owned reference)
+  // Event thread only: the last press on a tray icon, which a menu shown for it pops up from.
+  GdkEvent* trayPress_ = nullptr;
 };
 
 }  // namespace platform
