@@ -65,6 +65,11 @@ class DisplayBackend {
   // native events serves them here when the caller is its event thread.
   virtual void WaitForQueue(int wakeFd, long long timeoutMs) = 0;
 
+  // The pointer's position on the screen; false when the back end has no pointer of its own
+  // or cannot tell on this thread (the position the thread's input messages left then
+  // counts). Any thread.
+  virtual bool PointerPosition(POINT* screen) = 0;
+
   // At least one monitor, exactly one of them primary.
   virtual std::vector<MonitorDesc> Monitors() const = 0;
 

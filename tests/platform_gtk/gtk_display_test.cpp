@@ -561,6 +561,10 @@ TEST_F(GtkDisplay, TrayIconClicksReachTheOwnerAndItsMenuPostsTheChoice) {
   Button(3, false);
   ASSERT_TRUE(PumpUntil(sawTray(WM_RBUTTONDOWN)));
   EXPECT_EQ(Only({kTrayMessage}).back().wParam, 0u);  // the icon's id
+  POINT cursor{};
+  ASSERT_TRUE(GetCursorPos(&cursor));  // where the menu goes: the pointer on the icon
+  EXPECT_EQ(cursor.x, icon.x);
+  EXPECT_EQ(cursor.y, icon.y);
 
   // What the owner does on a right click: the two-item menu above the pointer.
   const HMENU popup = CreatePopupMenu();

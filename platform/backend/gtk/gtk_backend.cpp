@@ -159,6 +159,18 @@ void GtkBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
   }
 }
 
+bool GtkBackend::PointerPosition(POINT* screen) {
+  // Other threads keep their own messages' position rather than wait for the event thread.
+  if (!events_.IsCurrent()) return false;
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display_));
+  if (!pointer) return false;
+  gint x = 0;
+  gint y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  *screen = POINT{x, y};
+  return true;
+}
+
 std::vector<MonitorDesc> GtkBackend::Monitors() const {
   std::lock_guard lock(monitorsMutex_);
   return monitors_;

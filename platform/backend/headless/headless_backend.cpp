@@ -94,6 +94,8 @@ void HeadlessBackend::PlaceComposition(HWND hwnd, const POINT& client) {
 
 bool HeadlessBackend::BeginDrag(HWND, int) { return false; }
 
+bool HeadlessBackend::PointerPosition(POINT*) { return false; }
+
 void HeadlessBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
   WaitForReadable(wakeFd, timeoutMs);
 }

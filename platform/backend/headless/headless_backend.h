@@ -40,6 +40,7 @@ class HeadlessBackend : public DisplayBackend {
   void PlaceComposition(HWND hwnd, const POINT& client) override;
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
+  bool PointerPosition(POINT* screen) override;
   std::vector<MonitorDesc> Monitors() const override;
   int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                      UINT type) override;
