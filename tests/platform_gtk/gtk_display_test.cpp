@@ -238,23 +238,29 @@ TEST_F(GtkDisplay, WheelReportsDirectionAndScreenPoint) {
 TEST_F(GtkDisplay, KeysGiveVirtualKeysAndCharacters) {
   struct Case {
     KeySym key;
-    bool shift;
+    KeySym modifier;  // 0: none
     WPARAM vk;
     WPARAM character;  // 0: none expected
   };
   const Case cases[] = {
-      {XK_a, false, 'A', 'a'},      {XK_a, true, 'A', 'A'},
-      {XK_1, true, '1', '!'},       {XK_Return, false, VK_RETURN, '\r'},
-      {XK_Left, false, VK_LEFT, 0}, {XK_F5, false, VK_F1 + 4, 0},
+      {XK_a, 0, 'A', 'a'},
+      {XK_a, XK_Shift_L, 'A', 'A'},
+      {XK_1, XK_Shift_L, '1', '!'},
+      {XK_Return, 0, VK_RETURN, '\r'},
+      {XK_Left, 0, VK_LEFT, 0},
+      {XK_F5, 0, VK_F1 + 4, 0},
+      // The input method sees these first and must leave their characters to the key.
+      {XK_v, XK_Control_L, 'V', 0x16},
+      {XK_BackSpace, 0, VK_BACK, '\b'},
   };
   OpenWindow(100, 80);
   MovePointer(150, 150);  // the pointer's window gets the keys without a window manager
   for (const auto& c : cases) {
     seen.clear();
-    if (c.shift) Key(XK_Shift_L, true);
+    if (c.modifier) Key(c.modifier, true);
     Key(c.key, true);
     Key(c.key, false);
-    if (c.shift) Key(XK_Shift_L, false);
+    if (c.modifier) Key(c.modifier, false);
     ASSERT_TRUE(PumpUntil([&] {
       for (const auto& entry : Only({WM_KEYUP})) {
         if (entry.wParam == c.vk) return true;
@@ -265,7 +271,7 @@ TEST_F(GtkDisplay, KeysGiveVirtualKeysAndCharacters) {
     std::vector<WPARAM> downs;
     for (const auto& entry : Only({WM_KEYDOWN})) downs.push_back(entry.wParam);
     std::vector<WPARAM> wantedDowns;
-    if (c.shift) wantedDowns.push_back(VK_SHIFT);
+    if (c.modifier) wantedDowns.push_back(c.modifier == XK_Shift_L ? VK_SHIFT : VK_CONTROL);
     wantedDowns.push_back(c.vk);
     EXPECT_EQ(downs, wantedDowns) << "key " << c.key;
     std::vector<WPARAM> chars;
