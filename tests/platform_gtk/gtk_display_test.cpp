@@ -350,13 +350,8 @@ TEST_F(GtkDisplay, NativeWindowFollowsTitleAndGeometry) {
   ASSERT_TRUE(PumpUntil([&] { return (native = FindNative("second title")) != 0; }));
   MoveWindow(hwnd_, 300, 200, 220, 160, TRUE);
   ASSERT_TRUE(PumpUntil([&] {
-    XWindowAttributes attributes{};
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XGetWindowAttributes(x_, native, &attributes);
-    XTranslateCoordinates(x_, native, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
-    return x == 300 && y == 200 && attributes.width == 220 && attributes.height == 160;
+    const RECT rect = NativeRect(native);
+    return rect.left == 300 && rect.top == 200 && rect.right == 520 && rect.bottom == 360;
   }));
   EXPECT_TRUE(PumpUntil([&] { return ScreenShowsSurface(); }));  // repainted at the new size
   ShowWindow(hwnd_, SW_HIDE);

@@ -47,16 +47,9 @@ bool TrayHost::Start() {
   const Atom selection = XInternAtom(x_, name.c_str(), False);
   XSetSelectionOwner(x_, selection, panel_, CurrentTime);
   if (XGetSelectionOwner(x_, selection) != panel_) return false;
-  XEvent manager{};
-  manager.xclient.type = ClientMessage;
-  manager.xclient.window = root;
-  manager.xclient.message_type = XInternAtom(x_, "MANAGER", False);
-  manager.xclient.format = 32;
-  manager.xclient.data.l[0] = CurrentTime;
-  manager.xclient.data.l[1] = static_cast<long>(selection);
-  manager.xclient.data.l[2] = static_cast<long>(panel_);
-  XSendEvent(x_, root, False, StructureNotifyMask, &manager);
-  XFlush(x_);
+  SendClientMessage(x_, root, root, "MANAGER",
+                    {CurrentTime, static_cast<long>(selection), static_cast<long>(panel_), 0, 0},
+                    StructureNotifyMask);
   return true;
 }
 
@@ -69,16 +62,8 @@ bool TrayHost::ServeDockRequests() {
     XReparentWindow(x_, icon_, panel_, 0, 0);
     XResizeWindow(x_, icon_, kIconSize, kIconSize);
     XMapWindow(x_, icon_);
-    XEvent embedded{};
-    embedded.xclient.type = ClientMessage;
-    embedded.xclient.window = icon_;
-    embedded.xclient.message_type = XInternAtom(x_, "_XEMBED", False);
-    embedded.xclient.format = 32;
-    embedded.xclient.data.l[0] = CurrentTime;
-    embedded.xclient.data.l[1] = kEmbeddedNotify;
-    embedded.xclient.data.l[3] = static_cast<long>(panel_);
-    XSendEvent(x_, icon_, False, NoEventMask, &embedded);
-    XFlush(x_);
+    SendClientMessage(x_, icon_, icon_, "_XEMBED",
+                      {CurrentTime, kEmbeddedNotify, 0, static_cast<long>(panel_), 0});
   }
   if (!icon_) return false;
   XWindowAttributes attributes{};

@@ -24,6 +24,18 @@ bool PumpUntil(const std::function<bool()>& done) {
   return true;
 }
 
+void SendClientMessage(Display* x, Window destination, Window window, const char* type,
+                       const std::array<long, 5>& data, long eventMask) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(x, type, False);
+  event.xclient.format = 32;
+  for (size_t i = 0; i < data.size(); ++i) event.xclient.data.l[i] = data[i];
+  XSendEvent(x, destination, False, eventMask, &event);
+  XFlush(x);
+}
+
 void XDisplayFixture::SetUpTestSuite() {
   static VirtualXServer server;
   if (x_ || !startError_.empty()) return;
@@ -83,25 +95,23 @@ Window XDisplayFixture::FindNative(const char* title) {
 }
 
 void XDisplayFixture::RequestClose(Window native) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = native;
-  event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x_, native, False, NoEventMask, &event);
-  XFlush(x_);
+  const long deleteWindow = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+  SendClientMessage(x_, native, native, "WM_PROTOCOLS", {deleteWindow, CurrentTime, 0, 0, 0});
 }
 
-void XDisplayFixture::PointAt(Window native) {
+RECT XDisplayFixture::NativeRect(Window native) {
   XWindowAttributes attributes{};
   int x = 0;
   int y = 0;
   Window child = 0;
   XGetWindowAttributes(x_, native, &attributes);
   XTranslateCoordinates(x_, native, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
-  MovePointer(x + attributes.width / 2, y + attributes.height / 2);
+  return RECT{x, y, x + attributes.width, y + attributes.height};
+}
+
+void XDisplayFixture::PointAt(Window native) {
+  const RECT rect = NativeRect(native);
+  MovePointer((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
 Window XDisplayFixture::AwaitNative(const char* title) {

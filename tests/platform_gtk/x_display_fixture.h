@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -26,6 +27,10 @@ namespace platform_test {
 // Serves the queue (and with it GTK) until `done` holds; false after a generous limit.
 bool PumpUntil(const std::function<bool()>& done);
 
+// Sends a 32-bit client message of `type` about `window` to `destination`.
+void SendClientMessage(Display* x, Window destination, Window window, const char* type,
+                       const std::array<long, 5>& data, long eventMask = NoEventMask);
+
 class XDisplayFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
@@ -40,6 +45,8 @@ class XDisplayFixture : public ::testing::Test {
   Window FindNative(const char* title);
   // What a window manager sends when the user closes a window.
   void RequestClose(Window native);
+  // A native window's rectangle in screen coordinates.
+  RECT NativeRect(Window native);
   // Moves the pointer onto the middle of a native window, which then gets the keys.
   void PointAt(Window native);
   // Waits for a mapped native window of that name and points at it.
