@@ -60,12 +60,6 @@ int MonitorLayout::ForRect(const std::vector<MonitorDesc>& monitors, const RECT&
                   flags);
 }
 
-RECT MonitorLayout::WorkAreaFor(const RECT& rect) {
-  const auto monitors = ActiveDisplayBackend().Monitors();
-  const int index = ForRect(monitors, rect, MONITOR_DEFAULTTONEAREST);
-  return index < 0 ? rect : monitors[static_cast<size_t>(index)].work;
-}
-
 HMONITOR MonitorLayout::Handle(int index) {
   return index < 0 ? nullptr : reinterpret_cast<HMONITOR>(static_cast<uintptr_t>(index + 1));
 }

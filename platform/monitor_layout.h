@@ -13,8 +13,6 @@ class MonitorLayout {
   // -1 when none does and flags is MONITOR_DEFAULTTONULL.
   static int ForRect(const std::vector<MonitorDesc>& monitors, const RECT& rect, DWORD flags);
   static int ForPoint(const std::vector<MonitorDesc>& monitors, POINT point, DWORD flags);
-  // The work area of the monitor nearest to the rectangle.
-  static RECT WorkAreaFor(const RECT& rect);
   static HMONITOR Handle(int index);
   static int Index(HMONITOR monitor);
 };

@@ -16,8 +16,14 @@ HLOCAL LocalFree(HLOCAL mem);
 // characters written without the terminator; when the buffer is too small the path is cut,
 // terminated, the size is returned and the error is ERROR_INSUFFICIENT_BUFFER.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
-// Null name = the executable's module handle (a non-null token); other names are unknown.
+// Null name = the executable's module handle (a non-null token); "user32.dll" (any case) is
+// the system module whose optional functions GetProcAddress finds; other names are unknown.
 HMODULE GetModuleHandleW(LPCWSTR moduleName);
+// A generic function pointer: callers cast it to the function's real type.
+using FARPROC = void (*)();
+// An exported function of a system module by its exact name; null with ERROR_PROC_NOT_FOUND
+// when the module has no such function.
+FARPROC GetProcAddress(HMODULE module, LPCSTR procName);
 
 DWORD GetCurrentProcessId();
 DWORD GetCurrentThreadId();

@@ -276,6 +276,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 BOOL ScreenToClient(HWND hwnd, LPPOINT point);
 BOOL ClientToScreen(HWND hwnd, LPPOINT point);
 int MapWindowPoints(HWND from, HWND to, LPPOINT points, UINT count);
+// The window's shape, in window coordinates. A region given to SetWindowRgn belongs to the
+// window once the call succeeds (null: the whole rectangle again). GetWindowRgn copies the
+// shape into an existing region: its kind, or ERROR (0) when the window has none.
+int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw);
+int GetWindowRgn(HWND hwnd, HRGN region);
 
 // --- Painting ----------------------------------------------------------------------------
 // The invalid area is kept as one bounding rectangle. A visible window with an invalid area

@@ -1,6 +1,7 @@
 // The Windows substitute layer: everything the system's code calls under Windows' names.
 #pragma once
 
+#include "platform/win_commctrl.h"
 #include "platform/win_desktop.h"
 #include "platform/win_error.h"
 #include "platform/win_imm.h"
@@ -13,5 +14,6 @@
 #include "platform/win_resource.h"
 #include "platform/win_string.h"
 #include "platform/win_time.h"
+#include "platform/win_touch.h"
 #include "platform/win_types.h"
 #include "platform/win_window.h"

@@ -10,6 +10,7 @@
 
 #include "platform/kernel/command_line.h"
 #include "platform/kernel/utf_convert.h"
+#include "platform/user/system_modules.h"
 #include "platform/win_error.h"
 #include "platform/win_process.h"
 
@@ -107,6 +108,7 @@ DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size) {
 
 HMODULE GetModuleHandleW(LPCWSTR moduleName) {
   if (moduleName) {
+    if (HMODULE system = platform::FindSystemModule(moduleName)) return system;
     SetLastError(ERROR_FILE_NOT_FOUND);
     return nullptr;
   }

@@ -2,6 +2,7 @@
 #include "platform/backend/display_backend.h"
 #include "platform/user/window_dispatch.h"
 #include "platform/user/window_internal.h"
+#include "platform/win_keys.h"
 
 using platform::WindowObject;
 
@@ -48,6 +49,12 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SYSCOMMAND:
       return SystemCommand(hwnd, wParam, lParam);
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the top-level window through its system menu's command.
+      if (wParam == VK_F4 && (lParam & (1 << 29)) != 0) {
+        SendMessageW(GetAncestor(hwnd, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       BeginPaint(hwnd, &paint);

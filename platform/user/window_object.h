@@ -43,6 +43,9 @@ struct WindowObject {
   unsigned long long zStamp = 0;  // monotonic ns of creation or last activation
   HWND lastActivePopup = nullptr;
   Surface surface;  // the window's pixels, client-sized on paint
+  // The window's shape (window coordinates) from SetWindowRgn, deleted with the window; null
+  // for the whole rectangle.
+  std::shared_ptr<HRGN__> region;
   // Device contexts drawing on `surface` (BeginPaint's and GetDC's); released with the window.
   std::vector<HDC> dcs;
 };

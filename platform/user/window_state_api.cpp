@@ -1,6 +1,5 @@
 // Visibility, minimised/maximised state, activation, focus, capture and enabling.
 #include "platform/backend/display_backend.h"
-#include "platform/monitor_layout.h"
 #include "platform/station/station_client.h"
 #include "platform/user/thread_input_state.h"
 #include "platform/user/window_dispatch.h"
@@ -63,6 +62,44 @@ void Place(HWND hwnd, const RECT& rect) {
   platform::SetWindowPosHere(hwnd, nullptr, rect.left, rect.top, rect.right - rect.left,
                              rect.bottom - rect.top,
                              SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+MONITORINFO MonitorInfoOf(HMONITOR handle) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(handle, &monitor);
+  return monitor;
+}
+
+LONG Width(const RECT& rect) { return rect.right - rect.left; }
+LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+// Where a window maximises. WM_GETMINMAXINFO describes the maximised place on the primary
+// monitor (its work area by default), the position relative to the monitor. On another
+// monitor the position counts from that monitor's corner, and a size that covers at least the
+// primary work area is taken for "as large as the monitor": the window covers that whole
+// monitor, panels included, as Windows adjusts it.
+RECT MaximisedRect(HWND hwnd) {
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  const MONITORINFO primary =
+      MonitorInfoOf(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+  const MONITORINFO target = MonitorInfoOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST));
+  MINMAXINFO info{};
+  info.ptMaxSize = POINT{Width(primary.rcWork), Height(primary.rcWork)};
+  info.ptMaxPosition = POINT{primary.rcWork.left - primary.rcMonitor.left,
+                             primary.rcWork.top - primary.rcMonitor.top};
+  info.ptMaxTrackSize =
+      POINT{GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  platform::CallWindowProcedure(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  const bool onPrimary = (target.dwFlags & MONITORINFOF_PRIMARY) != 0;
+  if (!onPrimary && info.ptMaxSize.x >= Width(primary.rcWork) &&
+      info.ptMaxSize.y >= Height(primary.rcWork)) {
+    return target.rcMonitor;
+  }
+  const LONG left = target.rcMonitor.left + info.ptMaxPosition.x;
+  const LONG top = target.rcMonitor.top + info.ptMaxPosition.y;
+  return RECT{left, top, left + info.ptMaxSize.x, top + info.ptMaxSize.y};
 }
 
 template <typename Result>
@@ -133,14 +170,13 @@ BOOL ShowWindowHere(HWND hwnd, int cmdShow) {
       break;
     case SW_MAXIMIZE:
       if (!before.zoomed || before.iconic) {
-        RECT work = before.rect;
+        const RECT maximised = MaximisedRect(hwnd);
         WithWindow(hwnd, [&](WindowObject& w) {
           if (!w.zoomed) w.restoreRect = w.rect;
           w.zoomed = true;
           w.iconic = false;
-          work = MonitorLayout::WorkAreaFor(ScreenRect(w));
         });
-        Place(hwnd, work);
+        Place(hwnd, maximised);
       }
       break;
     case SW_RESTORE:

@@ -282,4 +282,90 @@ TEST_F(WindowState, MonitorsComeFromTheHeadlessConfiguration) {
   EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
 }
 
+TEST_F(WindowState, MaximisingAsksForTheMaximisedPlaceOnTheWindowsMonitor) {
+  auto* backend = platform::HeadlessBackend::Active();
+  platform::MonitorDesc main;
+  main.bounds = RECT{0, 0, 1920, 1080};
+  main.work = RECT{0, 40, 1920, 1080};
+  main.primary = true;
+  platform::MonitorDesc right;
+  right.bounds = RECT{1920, 0, 4480, 1440};
+  right.work = RECT{1920, 0, 4480, 1400};
+  backend->SetMonitors({main, right});
+  struct Case {
+    const char* name;
+    RECT start;
+    platform_test::Handler answer;
+    RECT maximised;
+  };
+  const Case cases[] = {
+      {"defaults on the primary", {10, 50, 210, 200}, nullptr, main.work},
+      // A size of the primary work area or more is "the whole monitor" elsewhere.
+      {"defaults on another monitor", {2000, 50, 2200, 200}, nullptr, right.bounds},
+      {"a smaller place, relative to the monitor",
+       {2000, 50, 2200, 200},
+       [](HWND, UINT msg, WPARAM, LPARAM lParam, bool* handled) -> LRESULT {
+         if (msg != WM_GETMINMAXINFO) return 0;
+         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+         info->ptMaxPosition = POINT{10, 20};
+         info->ptMaxSize = POINT{800, 600};
+         *handled = true;
+         return 0;
+       },
+       {1930, 20, 2730, 620}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform_test::SetHandler(c.answer);
+    const HWND hwnd = platform_test::CreateRecordingWindow(WS_POPUP | WS_VISIBLE, nullptr, c.start);
+    ShowWindow(hwnd, SW_MAXIMIZE);
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    EXPECT_TRUE(EqualRect(&rect, &c.maximised));
+    EXPECT_EQ(Of(hwnd, {WM_GETMINMAXINFO}).size(), 1u);
+    DestroyWindow(hwnd);
+  }
+  platform_test::SetHandler(nullptr);
+  backend->SetMonitors({});
+}
+
+TEST_F(WindowState, AltF4SendsTheCloseCommandAndAPlainF4DoesNot) {
+  const HWND hwnd = platform_test::CreateRecordingWindow(WS_POPUP | WS_VISIBLE);
+  SendMessageW(hwnd, WM_SYSKEYDOWN, VK_F4, 0);
+  EXPECT_TRUE(Of(hwnd, {WM_SYSCOMMAND}).empty());
+  SendMessageW(hwnd, WM_SYSKEYDOWN, VK_F4, 1 << 29);
+  const auto commands = Of(hwnd, {WM_SYSCOMMAND});
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_EQ(commands[0].wParam, static_cast<WPARAM>(SC_CLOSE));
+  EXPECT_FALSE(IsWindow(hwnd));  // the default close destroys it
+}
+
+TEST_F(WindowState, AWindowOwnsTheShapeItWasGiven) {
+  const HWND hwnd = platform_test::CreateRecordingWindow(WS_POPUP | WS_VISIBLE);
+  const HRGN copy = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetWindowRgn(hwnd, copy), ERROR);  // no shape yet
+
+  const HRGN round = CreateRoundRectRgn(0, 0, 101, 81, 10, 10);
+  ASSERT_NE(SetWindowRgn(hwnd, round, TRUE), 0);
+  EXPECT_EQ(GetWindowRgn(hwnd, copy), COMPLEXREGION);
+  EXPECT_FALSE(PtInRegion(copy, 0, 0));
+  EXPECT_TRUE(PtInRegion(copy, 50, 40));
+  // A new shape deletes the old one; null gives the whole rectangle back.
+  const HRGN square = CreateRectRgn(0, 0, 50, 50);
+  ASSERT_NE(SetWindowRgn(hwnd, square, FALSE), 0);
+  EXPECT_FALSE(DeleteObject(round));
+  EXPECT_EQ(GetWindowRgn(hwnd, copy), SIMPLEREGION);
+  ASSERT_NE(SetWindowRgn(hwnd, nullptr, FALSE), 0);
+  EXPECT_FALSE(DeleteObject(square));
+  EXPECT_EQ(GetWindowRgn(hwnd, copy), ERROR);
+
+  // A window that refuses the shape leaves it to the caller; one that goes away deletes it.
+  const HRGN kept = CreateRectRgn(0, 0, 5, 5);
+  EXPECT_EQ(SetWindowRgn(nullptr, kept, FALSE), 0);
+  ASSERT_NE(SetWindowRgn(hwnd, CreateRectRgn(0, 0, 5, 5), FALSE), 0);
+  DestroyWindow(hwnd);
+  EXPECT_TRUE(DeleteObject(kept));
+  DeleteObject(copy);
+}
+
 }  // namespace

@@ -620,4 +620,37 @@ TEST_F(GtkDisplay, OneWaitServesTheQueueAndGtk) {
   EXPECT_EQ(sourceThread, GetCurrentThreadId());
 }
 
+TEST_F(GtkDisplay, ATooltipShowsAsATooltipWithoutTakingTheFocus) {
+  OpenWindow(100, 80, L"tooltip owner");
+  const Window owner = AwaitNative("tooltip owner");
+  ASSERT_NE(owner, 0u);
+  InitCommonControls();
+  const HWND tip = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   hwnd_, nullptr, nullptr, nullptr);
+  ASSERT_NE(tip, nullptr);
+  wchar_t text[] = L"native tip";
+  TOOLINFOW tool{sizeof(TOOLINFOW), TTF_IDISHWND, hwnd_, 1,      RECT{0, 0, 50, 50},
+                 nullptr,           text,         0,     nullptr};
+  SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&tool));
+  const Window native = AwaitNative("native tip");
+  ASSERT_NE(native, 0u);
+
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  ASSERT_EQ(XGetWindowProperty(x_, native, XInternAtom(x_, "_NET_WM_WINDOW_TYPE", False), 0, 8,
+                               False, XA_ATOM, &type, &format, &count, &remaining, &data),
+            Success);
+  ASSERT_EQ(count, 1u);
+  EXPECT_EQ(reinterpret_cast<Atom*>(data)[0],
+            XInternAtom(x_, "_NET_WM_WINDOW_TYPE_TOOLTIP", False));
+  XFree(data);
+  EXPECT_NE(GetFocus(), tip);
+  DestroyWindow(tip);
+}
+
 }  // namespace

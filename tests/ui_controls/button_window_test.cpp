@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui_window/plain_window.h"
-#include "tests/ui_window/skin_folder_fixture.h"
+#include "tests/ui_controls/control_window_fixture.h"
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
 #include "ui/controls/label.h"
@@ -30,42 +29,18 @@ class RecordingBox : public Box {
   }
 };
 
-// A 200 x 100 window with a recording root box, counting the clicks of the control under test.
-class ButtonWindow : public SkinFolderFixture {
+// A window with a recording root box, counting the clicks of the control under test.
+class ButtonWindow : public ControlWindowFixture<RecordingBox> {
  protected:
-  void SetUp() override {
-    SkinFolderFixture::SetUp();
-    Start();
-    GlobalResources::AddFont(L"test", L"Arial", 16, false, false, false, true);
-    window_ = std::make_unique<PlainWindow>();
-    ASSERT_TRUE(window_->CreateAt(RECT{100, 100, 300, 200}));
-    window_->GetShadow().SetAttached(false);
-    auto root = std::make_unique<RecordingBox>();
-    root_ = root.get();
-    ASSERT_TRUE(window_->AttachRootControl(root.release()));
-    window_->SetArrangePending(false);
-    ShowWindow(window_->GetHWND(), SW_SHOWNORMAL);
-    PumpMessages();
-  }
-  void TearDown() override {
-    window_.reset();
-    SkinFolderFixture::TearDown();
-  }
-
   // Adds the control in the window's top-left 100 x 50 and counts its clicks.
   template <typename T>
   T* Place(std::unique_ptr<T> control) {
     T* raw = control.get();
-    raw->SetAttribute(L"width", L"100");
-    raw->SetAttribute(L"height", L"50");
     raw->GetCodeEventHandlers()[kEventClick].push_back([this, raw](EventArgs* event) {
       if (event->sender == raw) ++clicks_;
       return true;
     });
-    EXPECT_TRUE(root_->Add(control.release()));
-    root_->SetPos(RECT{0, 0, 200, 100});
-    window_->SetArrangePending(false);
-    PumpMessages();
+    ControlWindowFixture::Place(std::move(control));
     root_->seen.clear();
     return raw;
   }
@@ -84,8 +59,6 @@ class ButtonWindow : public SkinFolderFixture {
     return false;
   }
 
-  std::unique_ptr<PlainWindow> window_;
-  RecordingBox* root_ = nullptr;  // owned by the window
   int clicks_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/windows.h"
+#include "tests/ui_controls/paint_canvas.h"
 #include "tests/ui_controls/scoped_dpi.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/button.h"
@@ -40,27 +41,9 @@ class LabelTest : public SkinFolderFixture {
     canvas_.reset();
     SkinFolderFixture::TearDown();
   }
-  uint32_t Pixel(int x, int y) const {
-    uint32_t pixel = 0;
-    std::memcpy(&pixel, canvas_->GetBits() + (y * canvas_->GetWidth() + x) * 4, 4);
-    return pixel;
-  }
-  // Counts the strongly inked pixels in the columns [left, right) that are more red than blue and
-  // the other way round.
+  uint32_t Pixel(int x, int y) const { return CanvasPixel(*canvas_, x, y); }
   std::pair<int, int> RedAndBlueInk(int left, int right) const {
-    int red = 0;
-    int blue = 0;
-    for (int y = 0; y < canvas_->GetHeight(); ++y) {
-      for (int x = left; x < right; ++x) {
-        const uint32_t p = Pixel(x, y);
-        if ((p >> 24) < 200) continue;
-        const int r = static_cast<int>((p >> 16) & 0xFF);
-        const int b = static_cast<int>(p & 0xFF);
-        if (r > b) ++red;
-        if (b > r) ++blue;
-      }
-    }
-    return {red, blue};
+    return ui::RedAndBlueInk(*canvas_, left, right);
   }
 
   std::unique_ptr<IRenderContext> canvas_;

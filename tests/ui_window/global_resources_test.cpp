@@ -13,10 +13,13 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/windows.h"
 #include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
+#include "ui/controls/box.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/lang_string_table.h"
+#include "ui/window/window.h"
 
 namespace ui {
 namespace {
@@ -32,6 +35,12 @@ TEST_F(GlobalResourcesTest, SetResourcePathEndsWithOneSeparator) {
   }
   Start();
   EXPECT_EQ(GlobalResources::GetResourcePath(), L"resources\\themes\\default\\");
+}
+
+TEST_F(GlobalResourcesTest, StartupRegistersTheTooltipClassTheWindowsUse) {
+  Start();
+  WNDCLASSEXW tooltipClass{};
+  EXPECT_TRUE(GetClassInfoExW(nullptr, TOOLTIPS_CLASSW, &tooltipClass));
 }
 
 TEST_F(GlobalResourcesTest, NumbersFontsWithoutIdsAndKeepsTheFirstOfAnId) {
@@ -295,6 +304,90 @@ TEST_F(GlobalResourcesTest, ReadsTheLanguageFromTheArchiveWhenOneIsOpen) {
   GlobalResources::SetLanguage(L"fr");
   GlobalResources::ReloadLanguage(L"", {});
   EXPECT_EQ(LangStringTable::GetInstance().GetText(L"STRING_HELLO"), L"archive");
+}
+
+// The parse cache lives as long as the process: each test below uses skin names of its own.
+class SkinFileBoxTest : public GlobalResourcesTest {
+ protected:
+  void SetUp() override {
+    GlobalResourcesTest::SetUp();
+    Start();
+  }
+  void WriteSkin(const std::string& name, const std::string& xml) {
+    dir_.WriteFile("resources/themes/default/" + name, xml);
+  }
+  static std::vector<std::wstring> ChildNames(const Box& box) {
+    std::vector<std::wstring> names;
+    for (size_t i = 0; i < box.GetCount(); ++i) names.push_back(box.GetItemAt(i)->GetName());
+    return names;
+  }
+};
+
+TEST_F(SkinFileBoxTest, CachedBuildsReuseTheParsedFileAndGiveIndependentTrees) {
+  WriteSkin("cache_row.xml",
+            R"(<Window><HBox name="row"><Control name="a"/><Control name="b"/></HBox></Window>)");
+  std::unique_ptr<Box> first(GlobalResources::CreateBoxFromXmlCached(L"cache_row.xml", nullptr));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetName(), L"row");
+  EXPECT_EQ(ChildNames(*first), (std::vector<std::wstring>{L"a", L"b"}));
+
+  // The file changes on disk: the cached builds still show what was parsed first.
+  WriteSkin("cache_row.xml", R"(<Window><HBox name="new"><Control name="c"/></HBox></Window>)");
+  std::unique_ptr<Box> second(GlobalResources::CreateBoxFromXmlCached(L"cache_row.xml", nullptr));
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(ChildNames(*second), (std::vector<std::wstring>{L"a", L"b"}));
+  EXPECT_NE(second->GetItemAt(0), first->GetItemAt(0));
+  first->GetItemAt(0)->SetName(L"renamed");
+  EXPECT_EQ(second->GetItemAt(0)->GetName(), L"a");
+
+  Box filledFromCache;
+  EXPECT_TRUE(GlobalResources::FillBoxFromXmlCached(&filledFromCache, L"cache_row.xml", nullptr));
+  EXPECT_EQ(filledFromCache.GetName(), L"row");
+  EXPECT_EQ(ChildNames(filledFromCache), (std::vector<std::wstring>{L"a", L"b"}));
+
+  // The uncached fill reads the file as it is now, and leaves the cache as it was.
+  Box filledFresh;
+  EXPECT_TRUE(GlobalResources::FillBoxFromXml(&filledFresh, L"cache_row.xml", nullptr));
+  EXPECT_EQ(filledFresh.GetName(), L"new");
+  EXPECT_EQ(ChildNames(filledFresh), (std::vector<std::wstring>{L"c"}));
+  std::unique_ptr<Box> third(GlobalResources::CreateBoxFromXmlCached(L"cache_row.xml", nullptr));
+  ASSERT_NE(third, nullptr);
+  EXPECT_EQ(third->GetName(), L"row");
+}
+
+TEST_F(SkinFileBoxTest, FillsUseTheBoxsWindowAndTheCallback) {
+  WriteSkin("fill_custom.xml", R"(<Window><Class name="fillclass" value="width=&quot;5&quot;"/>)"
+                               R"(<Box name="host"><Custom name="made"/></Box></Window>)");
+  const CreateControlCallback callback = [](const std::wstring& tag) -> Control* {
+    return tag == L"Custom" ? new Control : nullptr;
+  };
+  using Fill = bool (*)(Box*, const std::wstring&, CreateControlCallback);
+  for (Fill fill : {&GlobalResources::FillBoxFromXml, &GlobalResources::FillBoxFromXmlCached}) {
+    Window window;
+    Box box;
+    box.SetWindow(&window, nullptr, false);
+    ASSERT_TRUE(fill(&box, L"fill_custom.xml", callback));
+    EXPECT_EQ(box.GetName(), L"host");
+    EXPECT_EQ(ChildNames(box), (std::vector<std::wstring>{L"made"}));
+    EXPECT_EQ(box.GetItemAt(0)->GetWindow(), &window);
+    EXPECT_NE(window.GetClassAttributes(L"fillclass"), L"");
+  }
+}
+
+TEST_F(SkinFileBoxTest, FailedBuildsGiveNothingAndCacheNothing) {
+  EXPECT_EQ(GlobalResources::CreateBoxFromXmlCached(L"late.xml", nullptr), nullptr);
+  Box box;
+  EXPECT_FALSE(GlobalResources::FillBoxFromXmlCached(&box, L"late.xml", nullptr));
+  EXPECT_FALSE(GlobalResources::FillBoxFromXml(&box, L"late.xml", nullptr));
+  EXPECT_FALSE(GlobalResources::FillBoxFromXml(nullptr, L"late.xml", nullptr));
+  EXPECT_EQ(box.GetCount(), 0u);
+  WriteSkin("late.xml", R"(<Window><Box name="late"/></Window>)");
+  std::unique_ptr<Box> built(GlobalResources::CreateBoxFromXmlCached(L"late.xml", nullptr));
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->GetName(), L"late");
+
+  WriteSkin("not_a_box.xml", R"(<Window><Control name="plain"/></Window>)");
+  EXPECT_EQ(GlobalResources::CreateBoxFromXmlCached(L"not_a_box.xml", nullptr), nullptr);
 }
 
 }  // namespace

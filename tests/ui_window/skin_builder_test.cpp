@@ -10,10 +10,15 @@
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
+#include "ui/controls/check_box.h"
+#include "ui/controls/child_box.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/option.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
 #include "ui/controls/vbox.h"
@@ -94,6 +99,29 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
          auto* box = dynamic_cast<TileBox*>(c);
          return box && dynamic_cast<TileLayout*>(box->GetLayout());
        }},
+      {L"ChildBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<ChildBox*>(c);
+         return box && !dynamic_cast<HLayout*>(box->GetLayout()) &&
+                !dynamic_cast<VLayout*>(box->GetLayout());
+       }},
+      {L"TabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && !dynamic_cast<HLayout*>(box->GetLayout()) &&
+                !dynamic_cast<VLayout*>(box->GetLayout());
+       }},
+      {L"HTabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && dynamic_cast<HLayout*>(box->GetLayout());
+       }},
+      {L"VTabBox",
+       [](Control* c) {
+         auto* box = dynamic_cast<TabBox*>(c);
+         return box && dynamic_cast<VLayout*>(box->GetLayout());
+       }},
+      {L"ScrollBar", [](Control* c) { return dynamic_cast<ScrollBar*>(c) != nullptr; }},
       {L"Label",
        [](Control* c) {
          return dynamic_cast<Label*>(c) != nullptr && dynamic_cast<Box*>(c) == nullptr &&
@@ -105,6 +133,16 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        }},
       {L"Button", [](Control* c) { return dynamic_cast<Button*>(c) != nullptr; }},
       {L"ButtonBox", [](Control* c) { return dynamic_cast<ButtonBox*>(c) != nullptr; }},
+      {L"Option", [](Control* c) { return dynamic_cast<Option*>(c) != nullptr; }},
+      {L"OptionBox", [](Control* c) { return dynamic_cast<OptionBox*>(c) != nullptr; }},
+      {L"CheckBox",
+       [](Control* c) {
+         return dynamic_cast<CheckBox*>(c) != nullptr && dynamic_cast<Option*>(c) == nullptr;
+       }},
+      {L"CheckBoxBox",
+       [](Control* c) {
+         return dynamic_cast<CheckBoxBox*>(c) != nullptr && dynamic_cast<OptionBox*>(c) == nullptr;
+       }},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Control> control(SkinBuilder::CreateControlByTag(c.tag));

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/ui_window/plain_window.h"
+#include "tests/ui_window/routed_window.h"
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
 #include "ui/window/event_args.h"
@@ -17,81 +17,6 @@
 
 namespace ui {
 namespace {
-
-// Event types that arrive on their own time (the hover wait), left out of traces unless asked.
-bool IsTimedType(int type) { return type == kEventMouseHover; }
-
-// A control that writes "name:type" for every event sent to it into a shared trace.
-class Probe : public Control {
- public:
-  Probe(std::string label, std::vector<std::string>* trace)
-      : label_(std::move(label)), trace_(trace) {}
-
-  void SetReleaseOnFocusLoss() { releaseOnFocusLoss_ = true; }
-  bool recordHover = false;
-  EventArgs lastEvent;
-
- protected:
-  void HandleMessage(EventArgs& event) override {
-    if (event.sender == this && (recordHover || !IsTimedType(event.type))) {
-      trace_->push_back(label_ + ":" + std::to_string(event.type));
-      lastEvent = event;
-    }
-    Control::HandleMessage(event);
-  }
-
- private:
-  std::string label_;
-  std::vector<std::string>* trace_;
-};
-
-// The smallest container: owns its children and searches them as a box does, the last child
-// first when asked to (it is drawn on top).
-class ProbeBox : public Box {
- public:
-  template <typename T>
-  T* Add(std::unique_ptr<T> child, RECT rect) {
-    child->SetPos(rect);
-    child->SetWindow(GetWindow(), this, false);
-    T* raw = child.get();
-    children_.push_back(std::move(child));
-    return raw;
-  }
-  void Discard(Control* child) {
-    children_.erase(std::find_if(children_.begin(), children_.end(),
-                                 [child](const auto& owned) { return owned.get() == child; }));
-  }
-  void SetWindow(Window* window, Box* parent, bool init) override {
-    Box::SetWindow(window, parent, init);
-    for (auto& child : children_) child->SetWindow(window, this, init);
-  }
-  bool IsTabStop() const override { return false; }
-  Control* FindControl(FindControlProc visitor, LPVOID data, UINT flags, POINT offset) override {
-    if ((flags & kFindVisible) != 0 && !IsVisible()) return nullptr;
-    if ((flags & kFindEnabled) != 0 && !IsEnabled()) return nullptr;
-    const bool hitTest = (flags & kFindHitTest) != 0;
-    if (hitTest && !PtInRect(&rect_, *static_cast<const POINT*>(data))) return nullptr;
-    if ((flags & kFindMeFirst) != 0) {
-      if (Control* found = visitor(this, data)) return found;
-    }
-    const bool topFirst = (flags & kFindTopFirst) != 0;
-    for (size_t i = 0; i < children_.size(); ++i) {
-      Control* child = children_[topFirst ? children_.size() - 1 - i : i].get();
-      if (Control* found = child->FindControl(visitor, data, flags, offset)) return found;
-    }
-    if ((flags & kFindMeFirst) != 0) return nullptr;
-    return Control::FindControl(visitor, data, flags, offset);
-  }
-
- private:
-  std::vector<std::unique_ptr<Control>> children_;
-};
-
-std::string Joined(const std::vector<std::string>& trace) {
-  std::string text;
-  for (const std::string& entry : trace) text += (text.empty() ? "" : " ") + entry;
-  return text;
-}
 
 // A filter that claims one message with a fixed result and counts what it was asked.
 class ClaimingFilter : public IUIMessageFilter {
@@ -107,42 +32,6 @@ class ClaimingFilter : public IUIMessageFilter {
  private:
   UINT claimed_;
   LRESULT result_;
-};
-
-// A window of 200 x 100 with two side-by-side probes A (0..100) and B (100..200).
-class RoutedWindow : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(window_.CreateAt(RECT{100, 100, 300, 200}));
-    window_.GetShadow().SetAttached(false);
-    auto root = std::make_unique<ProbeBox>();
-    root->SetPos(RECT{0, 0, 200, 100});
-    a_ = root->Add(std::make_unique<Probe>("A", &trace_), RECT{0, 0, 100, 100});
-    b_ = root->Add(std::make_unique<Probe>("B", &trace_), RECT{100, 0, 200, 100});
-    root_ = root.release();
-    ASSERT_TRUE(window_.AttachRootControl(root_));
-    window_.SetArrangePending(false);
-    ShowWindow(window_.GetHWND(), SW_SHOWNORMAL);
-    PumpMessages();
-    trace_.clear();
-  }
-  HWND hwnd() const { return window_.GetHWND(); }
-  void Post(UINT msg, WPARAM wParam, LPARAM lParam) {
-    PostMessageW(hwnd(), msg, wParam, lParam);
-    PumpMessages();
-  }
-  void Key(UINT msg, WPARAM key) { Post(msg, key, 0); }
-  std::string TakeTrace() {
-    const std::string text = Joined(trace_);
-    trace_.clear();
-    return text;
-  }
-
-  PlainWindow window_;
-  std::vector<std::string> trace_;
-  ProbeBox* root_ = nullptr;  // owned by the window
-  Probe* a_ = nullptr;
-  Probe* b_ = nullptr;
 };
 
 TEST_F(RoutedWindow, MouseInputArrivesInOrderWithFocusAndCapture) {
@@ -335,7 +224,7 @@ TEST_F(RoutedWindow, MessagesOfTheWindowItselfAnswerAsTheirTableSays) {
       {WM_COMMAND, 0, 0, false, 0, 0},
       {WM_SETCURSOR, 0, MAKELPARAM(HTCAPTION, 0), false, 0, 0},
       {WM_POINTERDOWN, MAKEWPARAM(1, 0), 0, true, 0, 0},        // a secondary pointer
-      {WM_POINTERDOWN, MAKEWPARAM(1, 0x2000), 0, false, 0, 0},  // no pointer input here
+      {WM_POINTERDOWN, MAKEWPARAM(1, 0x2000), 0, false, 0, 0},  // an unknown pointer
       {WM_TOUCH, 1, 0, false, 0, 0},
       {WM_USER + 5, 0, 0, false, 0, 0},
   };
@@ -435,18 +324,6 @@ TEST_F(RoutedWindow, WithoutARootNoMouseEventIsProducedAndNothingBreaks) {
   EXPECT_EQ(bare.FindControlAt(POINT{5, 5}), nullptr);
   bare.FocusNextTabControl(false);
   EXPECT_EQ(bare.GetFocusControl(), nullptr);
-}
-
-// Pumps the calling thread's messages until the condition holds or a generous limit passes.
-template <typename Condition>
-bool PumpUntil(Condition condition) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, 0);
-    PumpMessages();
-  }
-  return true;
 }
 
 TEST_F(RoutedWindow, ARestingMouseHoversAndMovingToAnotherWindowLeaves) {

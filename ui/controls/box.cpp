@@ -83,10 +83,12 @@ Control* Box::FindControl(FindControlProc visitor, LPVOID data, UINT flags, POIN
   const RECT content = ShrinkByPadding(rect_);
   const POINT given = hitTest ? *static_cast<const POINT*>(data) : POINT{0, 0};
   const bool inContent = hitTest && PtInRect(&content, given);
-  // A scrolling container passes its scroll offset, which moves the point into its content.
+  // A scrolling container passes its scroll offset, which moves the point into its content;
+  // float children stay where they are drawn and take the point as given.
   POINT moved{given.x + offset.x, given.y + offset.y};
-  LPVOID childData = hitTest ? static_cast<LPVOID>(&moved) : data;
+  POINT unmoved = given;
   const auto visit = [&](Control* child) -> Control* {
+    LPVOID childData = !hitTest ? data : child->IsFloat() ? &unmoved : &moved;
     Control* found = child->FindControl(visitor, childData, flags, POINT{0, 0});
     if (found == nullptr) return nullptr;
     return (!hitTest || found->IsFloat() || inContent) ? found : nullptr;

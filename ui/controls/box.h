@@ -76,6 +76,10 @@ class Box : public Control {
   // Handlers of descendants' events, added by program code.
   EventHandlerMap& GetCodeBubbledHandlers() { return codeBubbledEvents_; }
 
+ protected:
+  // The children in list order, for derived boxes that lay them out themselves.
+  const std::vector<Control*>& GetChildren() const { return children_; }
+
  private:
   // Destroys a child that left the list: through the window's delayed-destroy list when
   // delayed destroy is set and there is a window, else at once.

@@ -170,6 +170,8 @@ void Control::SetPos(RECT rect) {
   // Only the part that every ancestor shows needs repainting.
   RECT dirty{};
   UnionRect(&dirty, &old, &rect_);
+  const SIZE offset = GetScrollOffset();
+  OffsetRect(&dirty, -offset.cx, -offset.cy);
   for (PlaceHolder* ancestor = parent_; ancestor != nullptr; ancestor = ancestor->GetParent()) {
     const RECT shown = ancestor->GetPos(true);
     if (!IntersectRect(&dirty, &dirty, &shown)) return;
@@ -196,7 +198,11 @@ void Control::Activate() {}
 
 void Control::Deactivate() {}
 
-bool Control::IsPointIn(POINT point) const { return PtInRect(&rect_, point) != FALSE; }
+bool Control::IsPointIn(POINT point) const {
+  const SIZE offset = GetScrollOffset();
+  const POINT moved{point.x + offset.cx, point.y + offset.cy};
+  return PtInRect(&rect_, moved) != FALSE;
+}
 
 void Control::SendEvent(int type, WPARAM wParam, LPARAM lParam, uint16_t keyChar, POINT mousePoint,
                         float pressure) {
@@ -463,14 +469,18 @@ void Control::SetVisibleAnimated(bool visible) {
 
 void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
+  if (StoreVisible(visible)) RelayoutAncestors();
+  if (!IsVisible()) StopAnimatedBackground(-1);
+}
+
+bool Control::StoreVisible(bool visible) {
   const bool wasVisible = IsVisible();
   visible_ = visible;
   focused_ = false;
   if (!visible && window_ != nullptr && window_->GetFocusControl() == this) {
     window_->SetFocusControl(nullptr);
   }
-  if (IsVisible() != wasVisible) RelayoutAncestors();
-  if (!IsVisible()) StopAnimatedBackground(-1);
+  return IsVisible() != wasVisible;
 }
 
 void Control::SetInheritedVisible(bool visible) {

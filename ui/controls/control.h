@@ -99,7 +99,8 @@ class Control : public PlaceHolder, public IStateImageOwner {
   virtual void SetMargin(RECT margin, bool scale);
   // The size of the control's text; a plain control has none.
   virtual SIZE MeasureText(SIZE available);
-  // Whether the point lies in the control's rectangle.
+  // Whether the point, moved into the scrolled content that holds the control, lies in its
+  // rectangle.
   virtual bool IsPointIn(POINT point) const;
   // Delivers an event to the handler lists and then to the control's own handling.
   virtual void DispatchEvent(EventArgs& event);
@@ -217,6 +218,9 @@ class Control : public PlaceHolder, public IStateImageOwner {
 
   // Re-arranges auto-sized controls whose content changed, else repaints.
   void RelayoutOrRedraw();
+  // Stores the own visibility flag and drops the focus of a hidden control; true when the
+  // control's visibility changed.
+  bool StoreVisible(bool visible);
 
   bool IsAnimatedBk() const;
   // Attribute forms whose text needs more than one setter.

@@ -3,6 +3,7 @@
 #include "platform/win_message.h"
 #include "platform/win_window.h"
 #include "ui/controls/box.h"
+#include "ui/controls/scrollable_box.h"
 #include "ui/render/i_render_context.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/window.h"
@@ -74,7 +75,26 @@ void PlaceHolder::RelayoutAncestors() {
 void PlaceHolder::Invalidate() {
   if (!IsVisible()) return;
   cacheDirty_ = true;
-  InvalidateInWindow(GetPos(true));
+  RECT rect = GetPos(true);
+  const SIZE offset = GetScrollOffset();
+  OffsetRect(&rect, -offset.cx, -offset.cy);
+  InvalidateInWindow(rect);
+}
+
+SIZE PlaceHolder::GetScrollOffset() const {
+  const auto scrolled = [](const PlaceHolder* node) -> const ScrollableBox* {
+    const auto* box = dynamic_cast<const ScrollableBox*>(node);
+    if (box == nullptr) return nullptr;
+    const SIZE range = box->GetScrollRange();
+    return range.cx != 0 || range.cy != 0 ? box : nullptr;
+  };
+  // Float children of a scrolled box stay where they are while the content moves.
+  if (float_ && scrolled(parent_) != nullptr) return SIZE{0, 0};
+  for (const PlaceHolder* ancestor = parent_; ancestor != nullptr;
+       ancestor = ancestor->GetParent()) {
+    if (const ScrollableBox* box = scrolled(ancestor)) return box->GetScrollPos();
+  }
+  return SIZE{0, 0};
 }
 
 void PlaceHolder::RelayoutSelf() {

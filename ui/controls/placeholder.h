@@ -56,6 +56,9 @@ class PlaceHolder : public virtual base::SupportWeakCallback {
   // The same rules; a change is always followed by RelayoutAncestors.
   void SetFixedHeight(int32_t height, bool scale);
   bool IsAutoSized() const { return fixedWidth_ == kSizeAuto || fixedHeight_ == kSizeAuto; }
+  // How far the nearest scrolled ancestor shifts the node on screen: that box's scroll
+  // position, or (0, 0) without one and for a float child of a scrolled box.
+  SIZE GetScrollOffset() const;
 
   int32_t GetMinWidth() const { return minWidth_; }
   void SetMinWidth(int32_t width) { minWidth_ = width; }

@@ -5,13 +5,17 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <utility>
 
 #include "base/path_util.h"
 #include "base/string_util.h"
 #include "platform/com/stream.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus_startup.h"
+#include "platform/win_commctrl.h"
+#include "ui/controls/box.h"
 #include "ui/render/render_factory_gdi_plus.h"
 #include "ui/render/render_resources.h"
 #include "ui/window/dpi_scale.h"
@@ -20,6 +24,7 @@
 #include "ui/window/image_cache.h"
 #include "ui/window/lang_string_table.h"
 #include "ui/window/screen_dpi_source.h"
+#include "ui/window/skin_builder.h"
 #include "ui/window/window.h"
 #include "ui/window/zip_entry_path.h"
 #include "ui/window/zip_reader.h"
@@ -62,6 +67,8 @@ struct Store {
   std::wstring imageLanguage;
   std::wstring channelCode = L"AppStore";
   CreateControlCallback createControl;
+  // Skin file path (as given) to the builder holding its parsed document; kept until exit.
+  std::map<std::wstring, std::unique_ptr<SkinBuilder>> skinBuilders;
   std::wstring defaultWindowFontFace;
   std::wstring defaultTextColorName = L"textdefaultcolor";
   std::wstring defaultDisabledTextColorName = L"textdefaultdisablecolor";
@@ -125,6 +132,7 @@ void GlobalResources::Startup(const std::wstring& resourcePath, const std::wstri
   LoadGlobalXml();
   SetLanguage(language);
   LoadLanguageFile(resourcePath);
+  InitCommonControls();  // the tooltip class the windows use
 }
 
 void GlobalResources::Shutdown() {
@@ -279,6 +287,40 @@ bool GlobalResources::ReadResourceFile(const std::wstring& path, std::string& by
 
 std::wstring GlobalResources::GetZipEntryPath(const std::wstring& path) {
   return ui::GetZipEntryPath(path);
+}
+
+Control* GlobalResources::BuildCached(const std::wstring& path, CreateControlCallback callback,
+                                      Window* window, Box* box) {
+  auto& builders = TheStore().skinBuilders;
+  const auto cached = builders.find(path);
+  if (cached != builders.end()) {
+    return cached->second->Build(std::move(callback), window, nullptr, box);
+  }
+  auto builder = std::make_unique<SkinBuilder>();
+  Control* built = builder->Create(path, std::move(callback), window, nullptr, box);
+  if (built != nullptr) builders[path] = std::move(builder);
+  return built;
+}
+
+Box* GlobalResources::CreateBoxFromXmlCached(const std::wstring& path,
+                                             CreateControlCallback callback) {
+  Control* built = BuildCached(path, std::move(callback), nullptr, nullptr);
+  auto* box = dynamic_cast<Box*>(built);
+  if (box == nullptr) delete built;  // not a container: nothing to hand out
+  return box;
+}
+
+bool GlobalResources::FillBoxFromXmlCached(Box* box, const std::wstring& path,
+                                           CreateControlCallback callback) {
+  if (box == nullptr) return false;
+  return BuildCached(path, std::move(callback), box->GetWindow(), box) != nullptr;
+}
+
+bool GlobalResources::FillBoxFromXml(Box* box, const std::wstring& path,
+                                     CreateControlCallback callback) {
+  if (box == nullptr) return false;
+  SkinBuilder builder;
+  return builder.Create(path, std::move(callback), box->GetWindow(), nullptr, box) != nullptr;
 }
 
 void GlobalResources::AddWindow(Window* window) { TheStore().windows.push_back(window); }

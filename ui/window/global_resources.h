@@ -20,6 +20,8 @@
 
 namespace ui {
 
+class Box;
+class Control;
 class IRenderFactory;
 class Window;
 
@@ -29,7 +31,8 @@ class GlobalResources {
 
   // Makes the render factory, sets the resource path to resourcePath + theme, makes the
   // process DPI-aware and takes the screen DPI, starts GDI+ and the memory DC, probes the alias
-  // faces, loads global.xml and the language file resourcePath + "lang\" + language + ".ini".
+  // faces, loads global.xml and the language file resourcePath + "lang\" + language + ".ini",
+  // and registers the common control classes (the tooltip).
   static void Startup(const std::wstring& resourcePath, const std::wstring& theme,
                       const std::wstring& language);
   // Closes the archive, drops the render factory and the fonts, ends GDI+.
@@ -81,6 +84,19 @@ class GlobalResources {
   // Whether the open archive has the entry (a name in archive form).
   static bool FindResourceZipEntry(const std::wstring& name);
 
+  // --- Skin files built into boxes -----------------------------------------------------------
+  // A new box built from the skin file (no window, no parent). The parsed file is kept under
+  // its path, so later calls build without loading or parsing it again. Null when the file
+  // cannot be built or its first control is not a box.
+  static Box* CreateBoxFromXmlCached(const std::wstring& path, CreateControlCallback callback);
+  // Builds the skin file's first control element into the box (its attributes to the box, its
+  // children as the box's children) for the box's window, through the parse cache. False when
+  // nothing was built.
+  static bool FillBoxFromXmlCached(Box* box, const std::wstring& path,
+                                   CreateControlCallback callback);
+  // As FillBoxFromXmlCached, but loads and parses the file every time and caches nothing.
+  static bool FillBoxFromXml(Box* box, const std::wstring& path, CreateControlCallback callback);
+
   // --- Windows -------------------------------------------------------------------------------
   // Every initialised window, in order of Init.
   static void AddWindow(Window* window);
@@ -111,6 +127,10 @@ class GlobalResources {
 
  private:
   static void LoadGlobalXml();
+  // Builds the skin file with its cached builder, or loads it with a new builder that is kept
+  // under the path when the build makes a control.
+  static Control* BuildCached(const std::wstring& path, CreateControlCallback callback,
+                              Window* window, Box* box);
   // Loads root + "lang\" + language + ".ini" from the archive when one is open, else from disk.
   static void LoadLanguageFile(const std::wstring& root);
   // The whole entry of an archive name; false without an archive or entry, when the entry

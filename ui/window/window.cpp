@@ -73,9 +73,14 @@ HWND Window::Create(HWND parent, const std::wstring& title, DWORD style, DWORD e
   if (!registered) return nullptr;
   layered_ = layered;
   const std::wstring className = GetWindowClassName();
-  hwnd_ = CreateWindowExW(layered ? exStyle | WS_EX_LAYERED : exStyle, className.c_str(),
-                          title.c_str(), style, rect.left, rect.top, rect.right - rect.left,
-                          rect.bottom - rect.top, parent, nullptr, ModuleInstance(), this);
+  const std::weak_ptr<base::WeakFlag> alive = GetWeakFlag();
+  const HWND made =
+      CreateWindowExW(layered ? exStyle | WS_EX_LAYERED : exStyle, className.c_str(), title.c_str(),
+                      style, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                      parent, nullptr, ModuleInstance(), this);
+  // A window that refused its creation may have deleted itself with its native window.
+  if (alive.expired()) return nullptr;
+  hwnd_ = made;
   if (hwnd_ == nullptr) return nullptr;
   // The framework draws its own caption.
   const LONG created = GetWindowLongW(hwnd_, GWL_STYLE);
@@ -233,14 +238,19 @@ void Window::PaintWindow() {
 
 void Window::ResizeToAutoSizedRoot() {
   if (!arrangePending_ || !root_->IsAutoSized() || !root_->NeedsArrange()) return;
+  const SIZE size = MeasureAutoSizedRoot();
+  RECT window{};
+  GetWindowRect(hwnd_, &window);
+  MoveWindow(hwnd_, window.left, window.top, size.cx, size.cy, TRUE);
+}
+
+SIZE Window::MeasureAutoSizedRoot() const {
   SIZE size = root_->MeasureSize(SIZE{99999, 99999});
   size.cx = std::max<LONG>(size.cx, root_->GetMinWidth());
   if (root_->GetMaxWidth() >= 0) size.cx = std::min<LONG>(size.cx, root_->GetMaxWidth());
   size.cy = std::max<LONG>(size.cy, root_->GetMinHeight());
   if (root_->GetMaxHeight() >= 0) size.cy = std::min<LONG>(size.cy, root_->GetMaxHeight());
-  RECT window{};
-  GetWindowRect(hwnd_, &window);
-  MoveWindow(hwnd_, window.left, window.top, size.cx, size.cy, TRUE);
+  return size;
 }
 
 void Window::ArrangeTree(const RECT& client) {

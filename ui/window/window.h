@@ -11,6 +11,8 @@
 
 #include "base/support_weak_callback.h"
 #include "platform/gdi/gdi_types.h"
+#include "platform/win_commctrl.h"
+#include "platform/win_touch.h"
 #include "platform/win_types.h"
 #include "platform/win_window.h"
 #include "ui/window/window_shadow.h"
@@ -147,10 +149,14 @@ class Window : public virtual base::SupportWeakCallback {
   Control* GetHoverControl() const { return hover_; }
   Control* GetEventClickControl() const { return buttonDown_; }
   bool IsCaptured() const { return captured_; }
+  // The tooltip popup, made on the first hover; null before.
+  HWND GetTooltipWindow() const { return tooltip_; }
   void SetCaptured(bool captured) { captured_ = captured; }
 
  protected:
   void ReapControls();
+  // The root's size measured from its content, within its minimum and maximum size.
+  SIZE MeasureAutoSizedRoot() const;
   // Lays the tree out when asked and paints the invalid area through the render context into
   // the window's surface.
   void PaintWindow();
@@ -185,6 +191,7 @@ class Window : public virtual base::SupportWeakCallback {
   bool arrangePending_ = false;
   bool mouseTracking_ = false;
   bool captured_ = false;
+  HWND tooltip_ = nullptr;  // owned by the native window, destroyed with it
   std::wstring resourcePath_;
   HFONT defaultFont_ = nullptr;
   std::wstring defaultFontFace_;
@@ -221,6 +228,8 @@ class Window : public virtual base::SupportWeakCallback {
   // Message routing, one step per kind of message.
   LRESULT RouteThroughFilters(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
   void OnSize(WPARAM wParam, LPARAM lParam);
+  // Drops the shadow ring of a maximised window and puts it back on restore.
+  void FitShadowToSizeState(WPARAM sizeState);
   void OnKillFocus(WPARAM wParam, LPARAM lParam);
   void OnClose(WPARAM wParam, LPARAM lParam);
   bool OnSetCursor(WPARAM wParam, LPARAM lParam);
@@ -235,6 +244,21 @@ class Window : public virtual base::SupportWeakCallback {
   void OnMouseWheel(WPARAM wParam, LPARAM lParam);
   bool OnMouseHover(WPARAM wParam, LPARAM lParam);
   void OnMouseLeave();
+  // The first contact of a WM_TOUCH message as touch down, move or up; the handle is closed.
+  void OnTouch(WPARAM wParam, LPARAM lParam);
+  void OnTouchContact(const TOUCHINPUT& contact, WPARAM wParam, LPARAM lParam);
+  // A WM_POINTER* message of a touch or pen pointer; returns whether it is handled.
+  bool OnPointer(UINT msg, WPARAM wParam, LPARAM lParam);
+  // The event of a pointer message, sent to the pointer control; whether that control keeps
+  // the message from the default processing.
+  bool SendPointerEvent(int eventType, LPARAM lParam, POINT point, float pressure);
+
+  // The tooltip: shows the control's tip text at its width (making the tooltip window on
+  // first use), or hides it.
+  void ShowToolTip(Control* control);
+  void HideToolTip();
+  // The record of the window's one tool.
+  TOOLINFOW ToolInfo() const;
 };
 
 }  // namespace ui

@@ -1,9 +1,11 @@
 // The message side of the window: filters first, then mouse, keyboard and focus messages
-// turned into events for the control tree, and the focus and tab order.
+// turned into events for the control tree (touch and pointer input in their own file), the
+// hover tooltip, and the focus and tab order.
 #include <memory>
 
 #include "platform/win_message.h"
 #include "platform/win_window.h"
+#include "ui/controls/box.h"
 #include "ui/controls/control.h"
 #include "ui/window/event_args.h"
 #include "ui/window/ui_message_filter.h"
@@ -16,15 +18,9 @@ namespace {
 
 // Notifications and commands of child windows come back to them with this added.
 constexpr UINT kReflectedMessageOffset = 0x2000;
-constexpr WORD kPointerFlagPrimary = 0x2000;
 constexpr DWORD kHoverTimeWithoutTooltip = 200;
 
 POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
-
-bool IsPointerMessage(UINT msg) {
-  return msg == WM_POINTERUPDATE || msg == WM_POINTERDOWN || msg == WM_POINTERUP ||
-         msg == WM_POINTERLEAVE || msg == WM_POINTERCAPTURECHANGED;
-}
 
 Control* HitTestVisitor(Control* control, LPVOID point) {
   const RECT pos = control->GetPos(true);
@@ -155,16 +151,22 @@ LRESULT Window::RouteMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handl
     case WM_MOUSELEAVE:
       OnMouseLeave();
       return 0;
+    case WM_TOUCH:
+      OnTouch(wParam, lParam);
+      return 0;
+    case WM_POINTERUPDATE:
+    case WM_POINTERDOWN:
+    case WM_POINTERUP:
+    case WM_POINTERLEAVE:
+    case WM_POINTERCAPTURECHANGED:
+      handled = OnPointer(msg, wParam, lParam);
+      return 0;
     case UIMSG_REAP_CONTROLS:
       ReapControls();
       return 0;
     default:
-      break;
+      return 0;
   }
-  // This platform has no touch or pointer input functions: a primary pointer falls through to
-  // the default processing, which produces mouse messages; a secondary one is swallowed.
-  if (IsPointerMessage(msg) && (HIWORD(wParam) & kPointerFlagPrimary) == 0) handled = true;
-  return 0;
 }
 
 LRESULT Window::RouteThroughFilters(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
@@ -184,6 +186,19 @@ LRESULT Window::RouteThroughFilters(UINT msg, WPARAM wParam, LPARAM lParam, bool
 void Window::OnSize(WPARAM wParam, LPARAM lParam) {
   if (focus_ != nullptr) focus_->SendEvent(kEventWindowResize, wParam, lParam, 0, lastMousePos_);
   if (root_ != nullptr) root_->Relayout();
+  if (wParam == SIZE_MAXIMIZED || wParam == SIZE_RESTORED) FitShadowToSizeState(wParam);
+}
+
+void Window::FitShadowToSizeState(WPARAM sizeState) {
+  Box* shadowBox = shadow_.IsAttached() ? shadow_.GetShadowBox() : nullptr;
+  if (shadowBox == nullptr) return;
+  // A maximised window fills its area: no ring, square corners.
+  const bool maximised = sizeState == SIZE_MAXIMIZED;
+  shadow_.SetCurrentShadowCorner(maximised ? RECT{0, 0, 0, 0} : shadow_.GetSavedShadowCorner());
+  shadowBox->GetLayout()->SetPadding(shadow_.GetShadowCorner(), false);
+  if (shadow_.IsRoundCorner() && shadowBox->GetCount() > 0) {
+    shadowBox->GetItemAt(0)->SetBorderRound(maximised ? SIZE{0, 0} : Shadow::kContentBorderRound);
+  }
 }
 
 void Window::OnKillFocus(WPARAM wParam, LPARAM lParam) {
@@ -247,8 +262,11 @@ void Window::OnKeyDown(WPARAM wParam, LPARAM lParam) {
 void Window::OnMouseMove(WPARAM wParam, LPARAM lParam) {
   if (touch_ != nullptr || pointer_ != nullptr) return;
   if (!mouseTracking_) {
-    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, hwnd_,
-                          kHoverTimeWithoutTooltip};
+    const DWORD hoverTime =
+        tooltip_ != nullptr
+            ? static_cast<DWORD>(SendMessageW(tooltip_, TTM_GETDELAYTIME, TTDT_INITIAL, 0))
+            : kHoverTimeWithoutTooltip;
+    TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, hwnd_, hoverTime};
     _TrackMouseEvent(&track);
     mouseTracking_ = true;
   }
@@ -298,12 +316,17 @@ void Window::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
 bool Window::OnMouseHover(WPARAM wParam, LPARAM lParam) {
   mouseTracking_ = false;
   const POINT point = PointOf(lParam);
-  if (FindControlAt(point) == nullptr) return false;
+  Control* control = FindControlAt(point);
+  if (control == nullptr) return false;
+  // The hover handler may remove the control: then it shows no tip.
+  const std::weak_ptr<base::WeakFlag> alive = control->GetWeakFlag();
   if (hover_ != nullptr) hover_->SendEvent(kEventMouseHover, wParam, lParam, 0, point);
+  if (!alive.expired()) ShowToolTip(control);
   return true;
 }
 
 void Window::OnMouseLeave() {
+  HideToolTip();
   // A move to -1, -1 gives the hover control its leave event; tracking stays on meanwhile so
   // that the move does not ask for tracking again.
   if (mouseTracking_) SendMessageW(hwnd_, WM_MOUSEMOVE, 0, -1);
@@ -316,6 +339,7 @@ bool Window::HandleMouseEnterLeave(POINT point, WPARAM wParam, LPARAM lParam) {
   if (hover_ != nullptr && hover_ != underMouse_) {
     hover_->SendEvent(kEventMouseLeave, wParam, lParam, 0, point);
     hover_ = nullptr;
+    HideToolTip();
   }
   Control* entered = underMouse_;
   if (entered != nullptr && entered != hover_) {

@@ -3,12 +3,14 @@
 #include <gtk/gtk.h>
 
 #include <cstdlib>
+#include <cwchar>
 
 #include "platform/backend/fd_wait.h"
 #include "platform/backend/gtk/gtk_cursor_names.h"
 #include "platform/backend/gtk/gtk_main_context_wait.h"
 #include "platform/backend/gtk/gtk_monitor_list.h"
 #include "platform/backend/gtk/gtk_top_level.h"
+#include "platform/win_commctrl.h"
 #include "platform/win_window.h"
 
 namespace platform {
@@ -65,8 +67,12 @@ void GtkBackend::WindowCreated(HWND hwnd) {
   wchar_t title[512] = {};
   GetWindowTextW(hwnd, title, 512);
   const HWND owner = GetWindow(hwnd, GW_OWNER);
-  events_.Run([this, hwnd, rect, owner, text = std::wstring(title)] {
+  wchar_t className[64] = {};
+  const bool tooltip =
+      GetClassNameW(hwnd, className, 64) > 0 && std::wcscmp(className, TOOLTIPS_CLASSW) == 0;
+  events_.Run([this, hwnd, rect, owner, tooltip, text = std::wstring(title)] {
     auto window = std::make_unique<GtkTopLevel>(hwnd, &input_);
+    if (tooltip) window->MakeTooltip();
     window->Place(rect);
     window->SetTitle(text);
     if (owner) window->SetOwner(Find(owner));

@@ -98,6 +98,14 @@ void GtkTopLevel::SetOwner(GtkTopLevel* owner) {
   gtk_window_set_transient_for(native(), owner ? owner->native() : nullptr);
 }
 
+void GtkTopLevel::MakeTooltip() {
+  gtk_window_set_type_hint(native(), GDK_WINDOW_TYPE_HINT_TOOLTIP);
+  gtk_window_set_accept_focus(native(), FALSE);
+  gtk_window_set_focus_on_map(native(), FALSE);
+  gtk_window_set_skip_taskbar_hint(native(), TRUE);
+  gtk_window_set_skip_pager_hint(native(), TRUE);
+}
+
 void GtkTopLevel::Activate() {
   if (gtk_widget_get_visible(window_) && !gtk_window_is_active(native())) {
     gtk_window_present(native());

@@ -32,6 +32,8 @@ class GtkTopLevel {
   void Place(const RECT& rect);
   void SetTitle(const std::wstring& title);
   void SetOwner(GtkTopLevel* owner);
+  // Shows the window as a tooltip: no focus, no task bar entry. Before it is first shown.
+  void MakeTooltip();
   // Raises and focuses the window unless it has the focus already.
   void Activate();
   // Copies `dirty` (client coordinates) of a premultiplied BGRA image of width x height with
