@@ -143,6 +143,25 @@ TEST_F(RichEditWindow, TypedKeysEditTheTextAndEachChangeRaisesTextChange) {
   EXPECT_EQ(edit->GetSelText(), L"\u4e2d");
 }
 
+// The change event comes last of an edit: a handler may destroy the box, by typing or by a
+// text the program sets.
+TEST_F(RichEditWindow, AChangeHandlerMayDestroyTheBox) {
+  root_->SetDelayedDestroy(false);
+  for (const bool typed : {true, false}) {
+    RichEdit* edit = PlaceEdit({{L"multiline", L"false"}});
+    edit->GetCodeEventHandlers()[kEventTextChange].push_back([this, edit](EventArgs*) {
+      root_->Remove(edit);
+      return true;
+    });
+    if (typed) {
+      Type(L"a");
+    } else {
+      edit->SetText(L"set");
+    }
+    EXPECT_EQ(root_->GetCount(), 0u);
+  }
+}
+
 TEST_F(RichEditWindow, ClicksAndDragsOfThePointerPlaceTheCaretAndSelect) {
   RichEdit* edit = PlaceEdit({{L"multiline", L"false"}, {L"text", L"abcdef"}});
   Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 10));
@@ -176,10 +195,15 @@ TEST_F(RichEditWindow, NumberOnlyBoxTakesDigitsAndPastesOnlyTheClipboardsDigits)
   while (loop.RunPendingTasks()) {
   }
   EXPECT_EQ(Clipboard(), L"12ab3");
+  PressWith(VK_SHIFT, VK_INSERT);  // the other paste key takes the same filter
+  EXPECT_EQ(edit->GetText(), L"12123123");
+  while (loop.RunPendingTasks()) {
+  }
+  EXPECT_EQ(Clipboard(), L"12ab3");
 
   ASSERT_TRUE(platform::WriteClipboardText(nullptr, L"abc"));
   PressWith(VK_CONTROL, 'V');
-  EXPECT_EQ(edit->GetText(), L"12123");
+  EXPECT_EQ(edit->GetText(), L"12123123");
   EXPECT_EQ(Clipboard(), L"abc");
   // A box without the filter pastes everything.
   RichEdit* plain = PlaceEdit({{L"multiline", L"false"}});

@@ -606,9 +606,10 @@ bool RichEdit::FilterKeyDown(const EventArgs& event) {
     SendEvent(kEventReturn);
     return false;
   }
-  if (event.wParam == 'V' && GetKeyState(VK_CONTROL) < 0 && numberOnly_) {
-    return FilterNumberPaste();
-  }
+  // Shift+Insert pastes as Ctrl+V does, so it takes the same filter.
+  const bool paste = (event.wParam == 'V' && GetKeyState(VK_CONTROL) < 0) ||
+                     (event.wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0);
+  if (paste && numberOnly_) return FilterNumberPaste();
   return true;
 }
 

@@ -111,7 +111,8 @@ class RichEdit : public ScrollableBox {
   void SetRich(bool rich);
   // Key handling of keydown; false when the key goes no further.
   bool FilterKeyDown(const EventArgs& event);
-  // Ctrl+V in a number-only box: the clipboard keeps only its digits until the paste is done.
+  // A paste key in a number-only box: the clipboard keeps only its digits until the paste is
+  // done.
   bool FilterNumberPaste();
   void SendMouseMessage(UINT msg, const EventArgs& event);
   void OnSetCursor(const EventArgs& event);
