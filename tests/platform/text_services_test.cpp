@@ -321,6 +321,41 @@ TEST_F(TextServicesTest, PasswordFieldsShowMasksAndKeepTheTextOffTheClipboard) {
   EXPECT_EQ(NaturalSize(0).cx, masked.cx);
 }
 
+// Word moves and double-clicks would tell where a password's spaces are: it is one word.
+TEST_F(TextServicesTest, PasswordFieldsAreOneWordForMovesAndDoubleClicks) {
+  host_.properties |= TXTBIT_USEPASSWORD;
+  Services()->TxSetText(L"ab cd ef");
+  Key(VK_END);
+  WithKey(VK_CONTROL, VK_LEFT);
+  EXPECT_EQ(Selection().cpMax, 0);
+  WithKey(VK_CONTROL, VK_RIGHT);
+  EXPECT_EQ(Selection().cpMin, 8);
+  Send(WM_LBUTTONDBLCLK, 0, MAKELPARAM(host_.client.left + 2, host_.client.top + 5));
+  EXPECT_EQ(Selection().cpMin, 0);
+  EXPECT_EQ(Selection().cpMax, 8);
+}
+
+// A combining mark stays with the character it sits on, and words are words in every script.
+TEST_F(TextServicesTest, CaretNeverStandsInsideACombinedCharacter) {
+  Services()->TxSetText(L"e\u0301x");
+  Key(VK_RIGHT);
+  EXPECT_EQ(Selection().cpMax, 2);
+  Key(VK_LEFT);
+  EXPECT_EQ(Selection().cpMax, 0);
+  Key(VK_DELETE);
+  EXPECT_EQ(Text(), L"x");
+
+  Services()->TxSetText(L"cafe\u0301 \u00fcber");
+  WithKey(VK_CONTROL, VK_RIGHT);
+  EXPECT_EQ(Selection().cpMax, 5);
+  Key(VK_END);
+  WithKey(VK_CONTROL, VK_LEFT);
+  EXPECT_EQ(Selection().cpMax, 6);
+  Send(WM_LBUTTONDBLCLK, 0, MAKELPARAM(host_.client.left + 2, host_.client.top + 5));
+  EXPECT_EQ(Selection().cpMin, 0);
+  EXPECT_EQ(Selection().cpMax, 5);
+}
+
 TEST_F(TextServicesTest, ClipboardCopiesCutsAndPastes) {
   Type(L"alpha beta");
   Hold(VK_SHIFT, true);
