@@ -334,6 +334,18 @@ TEST_F(RichEditWindow, FocusedBoxDrawsABlinkingCaretInItsCaretColour) {
   EXPECT_FALSE(edit->IsCaretShown());
 }
 
+// A box disabled while it has the focus still hears that the focus left: no caret goes on
+// blinking in it.
+TEST_F(RichEditWindow, ABoxDisabledWhileFocusedStopsItsCaretWhenTheFocusLeaves) {
+  RichEdit* edit = PlaceEdit({{L"multiline", L"false"}});
+  ASSERT_TRUE(edit->IsCaretShown());
+  edit->SetEnabled(false);
+  window_->SetFocusControl(nullptr);
+  PumpMessages();
+  EXPECT_FALSE(edit->IsCaretShown());
+  EXPECT_FALSE(edit->IsFocused());
+}
+
 TEST_F(RichEditWindow, ReadOnlyBoxSelectsAllOnDoubleClickAndDropsTheSelectionOnFocusLoss) {
   RichEdit* edit = PlaceEdit({{L"readonly", L"true"}, {L"text", L"fixed words"}});
   Type(L"x");

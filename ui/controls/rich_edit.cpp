@@ -443,7 +443,9 @@ void RichEdit::ShowCaret(bool show) {
 
 void RichEdit::HandleMessage(EventArgs& event) {
   const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
-  if (!IsEnabled() || (!IsMouseEnabled() && mouseEvent)) {
+  // A box disabled while focused still takes the focus loss, which ends its caret.
+  const bool passedOn = !IsEnabled() && event.type != kEventFocusLost;
+  if (passedOn || (!IsMouseEnabled() && mouseEvent)) {
     if (parent_ != nullptr) {
       parent_->DispatchEvent(event);
     } else {
