@@ -187,7 +187,7 @@ TEST_F(RichEditWindow, TextSetBeforeAttachingIsTheStartText) {
 TEST_F(RichEditWindow, NumberOnlyBoxTakesDigitsAndPastesOnlyTheClipboardsDigits) {
   base::UIMessageLoop loop;  // runs the task that gives the clipboard back
   RichEdit* edit = PlaceEdit({{L"multiline", L"false"}, {L"number", L"true"}});
-  Type(L"1a2");
+  Type(L"1a2\U00010033");  // the last one is no digit, though its low 16 bits are
   EXPECT_EQ(edit->GetText(), L"12");
   ASSERT_TRUE(platform::WriteClipboardText(nullptr, L"12ab3"));
   PressWith(VK_CONTROL, 'V');

@@ -495,7 +495,8 @@ void RichEdit::HandleMessage(EventArgs& event) {
         SendEvent(kEventTab);
         return;
       }
-      if (numberOnly_ && (event.keyChar < L'0' || event.keyChar > L'9')) return;
+      // The whole character counts: the key character keeps only its low 16 bits.
+      if (numberOnly_ && (event.wParam < L'0' || event.wParam > L'9')) return;
       TxSendMessage(WM_CHAR, event.wParam, event.lParam, nullptr);
       return;
     case kEventMouseMove:
