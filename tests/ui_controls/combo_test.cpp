@@ -219,5 +219,20 @@ TEST_F(ComboWindow, DestroyingAComboWithItsPopupOpenClosesThePopup) {
   EXPECT_TRUE(item.expired());
 }
 
+TEST_F(ComboWindow, AClickHandlerThatDestroysTheComboEndsTheOpening) {
+  Combo* combo = PlaceCombo(3);
+  root_->SetDelayedDestroy(false);
+  bool clicked = false;
+  combo->GetCodeEventHandlers()[kEventClick].push_back([this, combo, &clicked](EventArgs*) {
+    clicked = true;
+    root_->Remove(combo);
+    return true;
+  });
+  Post(window_->GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  Post(window_->GetHWND(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(root_->GetCount(), 0u);
+}
+
 }  // namespace
 }  // namespace ui
