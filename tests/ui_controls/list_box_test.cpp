@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/ui_controls/control_window_fixture.h"
+#include "ui/controls/box.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/vlayout.h"
 #include "ui/window/event_args.h"
@@ -350,6 +351,32 @@ TEST_F(ListWindow, ItemEventsFromDoubleClickEnterAndContextMenu) {
   Post(WM_CONTEXTMENU, 0, MAKELPARAM(120, 170));
   EXPECT_EQ(sent, std::vector<int>{kEventMouseMenu});
   EXPECT_EQ(trace_, "+1[1,-1]") << "the menu request selects the item first";
+}
+
+// A list placed in a plain root box, which destroys removed children at once.
+class ListInBox : public ControlWindowFixture<Box> {
+ protected:
+  void SetUp() override {
+    ControlWindowFixture::SetUp();
+    root_->SetDelayedDestroy(false);
+  }
+};
+
+TEST_F(ListInBox, AHandlerThatDestroysTheListWhileTheSelectionScrollsEndsTheSelection) {
+  auto list = std::make_unique<ColumnList>();
+  list->SetAttribute(L"vscrollbar", L"true");
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new ListContainerElement;
+    item->SetAttribute(L"height", std::to_wstring(kItemHeight));
+    ASSERT_TRUE(list->Add(item));
+  }
+  ColumnList* raw = Place(std::move(list));  // 50 pixels high: item 2 lies below the view
+  raw->GetCodeEventHandlers()[kEventScrollChange].push_back([this, raw](EventArgs*) {
+    root_->Remove(raw);
+    return true;
+  });
+  EXPECT_FALSE(raw->SelectItem(2, true, true));
+  EXPECT_EQ(root_->GetCount(), 0u);
 }
 
 }  // namespace
