@@ -234,5 +234,23 @@ TEST_F(ComboWindow, AClickHandlerThatDestroysTheComboEndsTheOpening) {
   EXPECT_EQ(root_->GetCount(), 0u);
 }
 
+TEST_F(ComboWindow, ASelectHandlerThatDestroysTheComboClosesThePopupSafely) {
+  Combo* combo = PlaceCombo(3);
+  root_->SetDelayedDestroy(false);
+  combo->GetCodeEventHandlers()[kEventSelect].push_back([this, combo](EventArgs*) {
+    root_->Remove(combo);
+    return true;
+  });
+  CComboWnd* popup = Open(combo);
+  ASSERT_NE(popup, nullptr);
+  const HWND popupHwnd = popup->GetHWND();
+  // The pick arrives while the popup routes its own button message.
+  Post(popupHwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 45));
+  Post(popupHwnd, WM_LBUTTONUP, 0, MAKELPARAM(50, 45));
+  EXPECT_EQ(trace_, "[1,-1]");
+  EXPECT_EQ(root_->GetCount(), 0u);
+  EXPECT_FALSE(IsWindow(popupHwnd));
+}
+
 }  // namespace
 }  // namespace ui
