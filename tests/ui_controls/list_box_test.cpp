@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/ui_controls/control_window_fixture.h"
+#include "tests/ui_window/driven_timers.h"
 #include "ui/controls/box.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/vlayout.h"
@@ -298,6 +299,32 @@ TEST_F(ListWindow, HidingTheSelectedItemClearsTheSelection) {
   ASSERT_TRUE(list_->SelectItem(4, false, false));
   Item(5)->SetVisibleAnimated(false);
   EXPECT_EQ(list_->GetSelectedIndex(), 4);
+}
+
+TEST_F(ListWindow, AFadingSelectedItemClearsTheSelectionWhenItIsGone) {
+  InstalledDrivenTimers timers;
+  Item(3)->SetAttribute(L"fadealpha", L"true");  // 250 ms
+  Item(3)->SetVisibleAnimated(true);
+  timers.PollAt(1000);
+  ASSERT_TRUE(list_->SelectItem(3, false, false));
+  trace_.clear();
+  Item(3)->SetVisibleAnimated(false);
+  timers.PollAt(1249);
+  EXPECT_TRUE(Item(3)->IsVisible());
+  EXPECT_EQ(list_->GetSelectedIndex(), 3);
+  timers.PollAt(1250);
+  EXPECT_FALSE(Item(3)->IsVisible());
+  EXPECT_FALSE(Item(3)->IsSelected());
+  EXPECT_EQ(list_->GetSelectedIndex(), -1);
+  EXPECT_EQ(trace_, "-3");
+  // Shown again before a new hide ends, it keeps a new selection.
+  Item(3)->SetVisibleAnimated(true);
+  timers.PollAt(2000);
+  ASSERT_TRUE(list_->SelectItem(3, false, false));
+  Item(3)->SetVisibleAnimated(false);
+  Item(3)->SetVisibleAnimated(true);
+  timers.PollAt(3000);
+  EXPECT_EQ(list_->GetSelectedIndex(), 3);
 }
 
 TEST_F(ListWindow, AnItemCannotUnselectItself) {
