@@ -23,6 +23,7 @@
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
 #include "ui/controls/progress.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/tab_box.h"
@@ -185,6 +186,7 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
       {L"Slider", [](Control* c) { return dynamic_cast<Slider*>(c) != nullptr; }},
       {L"CircleProgress", [](Control* c) { return dynamic_cast<CircleProgress*>(c) != nullptr; }},
       {L"Combo", [](Control* c) { return dynamic_cast<Combo*>(c) != nullptr; }},
+      {L"RichEdit", [](Control* c) { return dynamic_cast<RichEdit*>(c) != nullptr; }},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Control> control(SkinBuilder::CreateControlByTag(c.tag));

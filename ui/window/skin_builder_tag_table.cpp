@@ -16,6 +16,7 @@
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
 #include "ui/controls/progress.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/slider.h"
 #include "ui/controls/tab_box.h"
@@ -79,6 +80,7 @@ constexpr TagEntry kTagTable[] = {
     {L"Slider", &Make<Slider>},
     {L"CircleProgress", &Make<CircleProgress>},
     {L"Combo", &Make<Combo>},
+    {L"RichEdit", &Make<RichEdit>},
 };
 
 }  // namespace
