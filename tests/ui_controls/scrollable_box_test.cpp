@@ -188,6 +188,21 @@ TEST_F(ScrollWindow, AnimatedLineStepsAccumulateAndStopAtTheEdge) {
   EXPECT_FALSE(box->GetLineScrollPlayer().IsPlaying()) << "already at the top";
 }
 
+TEST_F(ScrollWindow, AnAnimatedStepOnOneAxisDoesNotAddToTheOtherAxisStep) {
+  // 300 x 300 of content in the 100 x 100 view, with both bars.
+  ScrollableBox* box = Place({100, 100, 100});
+  box->EnableScrollBar(true, true);
+  for (size_t i = 0; i < box->GetCount(); ++i) box->GetItemAt(i)->SetAttribute(L"width", L"300");
+  ArrangeRoot();
+  ASSERT_EQ(box->GetScrollRange().cx, 200);
+  ASSERT_EQ(box->GetScrollRange().cy, 200);
+  box->SetScrollPos(SIZE{100, 0});
+  box->LineRight(-1, true);
+  box->LineDown(-1, true);  // while the step to the right runs
+  RunTimersUntil(1000);
+  EXPECT_EQ(box->GetScrollPos().cy, 30) << "one line down, not from where x was going";
+}
+
 TEST_F(ScrollWindow, KeysOfAFocusedBoxScrollItsAxis) {
   struct Step {
     WPARAM key;

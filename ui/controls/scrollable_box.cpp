@@ -245,11 +245,13 @@ void ScrollableBox::LineStep(bool vertical, int delta, bool animate) {
     SetScrollPos(vertical ? SIZE{position.cx, target} : SIZE{target, position.cy});
     return;
   }
-  // A step while one runs in the same direction adds to where that one was going.
+  // A step while one runs in the same direction on the same axis adds to where that one was
+  // going; the other axis's end is no position on this one.
   const int oldEnd = linePlayer_.GetEndValue();
-  const bool running = linePlayer_.IsPlaying();
+  const bool running = linePlayer_.IsPlaying() && lineScrollVertical_ == vertical;
   int end = current + delta;
   if (running && (delta < 0 ? oldEnd <= current : oldEnd >= current)) end = oldEnd + delta;
+  lineScrollVertical_ = vertical;
   linePlayer_.Reset();
   linePlayer_.SetStartValue(current);
   linePlayer_.SetEndValue(end);
