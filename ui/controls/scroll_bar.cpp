@@ -127,6 +127,8 @@ void ScrollBar::SetVisible(bool visible) {
 
 void ScrollBar::SetEnabled(bool enabled) {
   Control::SetEnabled(enabled);
+  // A disabled bar takes no presses, so a hold or drag that was under way ends here.
+  if (!enabled) repeatTimerFlag_.Revoke();
   const ControlState parts = enabled ? kControlStateNormal : kControlStateDisabled;
   button1State_ = parts;
   button2State_ = parts;
