@@ -286,6 +286,18 @@ TEST_F(OwnedScrollBar, ATrackPressPagesAndADragScrollsTheOwner) {
   Release(92, 31);
 }
 
+TEST_F(OwnedScrollBar, AScrollHandlerThatDeletesTheBarEndsItsPress) {
+  box_->GetCodeEventHandlers()[kEventScrollChange].push_back([this](EventArgs*) {
+    box_->EnableScrollBar(false, false);
+    return true;
+  });
+  Press(92, 70);  // a page step below the thumb
+  EXPECT_EQ(box_->GetVerticalScrollBar(), nullptr);
+  EXPECT_EQ(window_->GetFocusControl(), box_);
+  Release(92, 70);
+  RunTimersUntil(1000);
+}
+
 TEST_F(OwnedScrollBar, TheWheelOverTheBarScrollsTheOwner) {
   Wheel(92, 50, -120);
   RunTimersUntil(1000);

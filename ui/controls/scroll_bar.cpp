@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "platform/win_window.h"
 #include "ui/controls/scrollable_box.h"
@@ -298,6 +299,9 @@ void ScrollBar::Press(EventArgs& event) {
   TimerManager::GetInstance().AddTimer(
       repeatTimerFlag_.GetWeakFlag(), [this] { OnRepeatTimer(); }, kRepeatPeriodMs, -1);
   const POINT point = event.mousePoint;
+  // A page step reports the owner's new position at once, and a handler of that report may
+  // delete this bar.
+  const std::weak_ptr<base::WeakFlag> alive = GetWeakFlag();
   if (Contains(button1Rect_, point)) {
     button1State_ = kControlStatePushed;
     StepLine(false);
@@ -312,6 +316,7 @@ void ScrollBar::Press(EventArgs& event) {
   } else {
     PageTowards(point);
   }
+  if (alive.expired()) return;
   Control::ButtonDown(event);
 }
 
