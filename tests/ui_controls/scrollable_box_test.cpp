@@ -148,6 +148,22 @@ TEST_F(ScrollWindow, ThePositionIsClampedAndEachEffectiveChangeIsReported) {
   EXPECT_EQ(changes_, 4);
 }
 
+TEST_F(ScrollWindow, ALineAnimationStoppedAtAnEdgeEndsTheSuppressionToo) {
+  ScrollableBox* box = Place({100, 100, 100});
+  for (const bool down : {true, false}) {
+    box->SetScrollPos(SIZE{0, 100});
+    changes_ = 0;
+    box->SetScrollChangeSuppressed(true);
+    down ? box->LineDown(500, true) : box->LineUp(500, true);  // past the edge
+    RunTimersUntil(window_->timers().NowMs() + 1000);
+    EXPECT_EQ(ScrollY(box), down ? 200 : 0);
+    EXPECT_EQ(changes_, 0) << "the animation's steps stay silent";
+    EXPECT_FALSE(box->IsScrollChangeSuppressed()) << (down ? "down" : "up");
+    box->SetScrollPos(SIZE{0, 100});
+    EXPECT_EQ(changes_, 1) << "later changes are reported again";
+  }
+}
+
 TEST_F(ScrollWindow, AnAxisWithoutABarStaysAtZero) {
   ScrollableBox* box = Place({100, 100, 100});
   box->SetScrollPos(SIZE{40, 40});
