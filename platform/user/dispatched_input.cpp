@@ -49,6 +49,8 @@ SHORT GetKeyState(int virtualKey) {
                                                                     : 0;
 }
 
+SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }
+
 BOOL GetCursorPos(LPPOINT point) {
   if (point == nullptr) return FALSE;
   *point = platform::DispatchedInput::Current().CursorPos();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "tests/ui_window/plain_window.h"
@@ -12,16 +13,27 @@
 #include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/child_box.h"
+#include "ui/controls/circle_progress.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
 #include "ui/controls/label.h"
+#include "ui/controls/list_box.h"
+#include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
+#include "ui/controls/progress.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/controls/slider.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
+#include "ui/controls/tree_node.h"
+#include "ui/controls/tree_view.h"
 #include "ui/controls/vbox.h"
+#include "ui/controls/virtual_layout.h"
+#include "ui/controls/virtual_list_box.h"
 #include "ui/controls/vlayout.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/event_args.h"
@@ -63,6 +75,13 @@ class SkinBuilderTest : public SkinFolderFixture {
     return host;
   }
 };
+
+// A list of exactly the class T over exactly the layout class L.
+template <typename T, typename L>
+bool IsListOver(Control* c) {
+  auto* list = dynamic_cast<ListBox*>(c);
+  return list != nullptr && typeid(*list) == typeid(T) && typeid(*list->GetLayout()) == typeid(L);
+}
 
 std::vector<std::wstring> ChildNames(const Box& box) {
   std::vector<std::wstring> names;
@@ -121,6 +140,22 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
          auto* box = dynamic_cast<TabBox*>(c);
          return box && dynamic_cast<VLayout*>(box->GetLayout());
        }},
+      {L"ListBox", &IsListOver<ListBox, Layout>},
+      {L"VListBox", &IsListOver<ListBox, VLayout>},
+      {L"HListBox", &IsListOver<ListBox, HLayout>},
+      {L"TileListBox", &IsListOver<ListBox, TileLayout>},
+      {L"VirtualListBox", &IsListOver<VirtualListBox, VirtualLayout>},
+      {L"TreeView",
+       [](Control* c) {
+         auto* view = dynamic_cast<TreeView*>(c);
+         return IsListOver<TreeView, VLayout>(c) && view->GetRootNode() != nullptr;
+       }},
+      {L"TreeNode", [](Control* c) { return dynamic_cast<TreeNode*>(c) != nullptr; }},
+      {L"ListContainerElement",
+       [](Control* c) {
+         return dynamic_cast<ListContainerElement*>(c) != nullptr &&
+                dynamic_cast<TreeNode*>(c) == nullptr;
+       }},
       {L"ScrollBar", [](Control* c) { return dynamic_cast<ScrollBar*>(c) != nullptr; }},
       {L"Label",
        [](Control* c) {
@@ -143,6 +178,15 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        [](Control* c) {
          return dynamic_cast<CheckBoxBox*>(c) != nullptr && dynamic_cast<OptionBox*>(c) == nullptr;
        }},
+      {L"Progress",
+       [](Control* c) {
+         return dynamic_cast<Progress*>(c) != nullptr && dynamic_cast<Slider*>(c) == nullptr &&
+                dynamic_cast<CircleProgress*>(c) == nullptr;
+       }},
+      {L"Slider", [](Control* c) { return dynamic_cast<Slider*>(c) != nullptr; }},
+      {L"CircleProgress", [](Control* c) { return dynamic_cast<CircleProgress*>(c) != nullptr; }},
+      {L"Combo", [](Control* c) { return dynamic_cast<Combo*>(c) != nullptr; }},
+      {L"RichEdit", [](Control* c) { return dynamic_cast<RichEdit*>(c) != nullptr; }},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Control> control(SkinBuilder::CreateControlByTag(c.tag));

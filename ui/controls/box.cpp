@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/win_message.h"
+#include "ui/controls/list_container_element.h"
 #include "ui/window/ui_messages.h"
 #include "ui/window/window.h"
 
@@ -155,6 +156,20 @@ void Box::UnloadImageCaches() {
 void Box::ClearImageCaches() {
   Control::ClearImageCaches();
   for (Control* child : children_) child->ClearImageCaches();
+}
+
+int Box::FindSelectable(int index, bool forward) const {
+  if (children_.empty()) return -1;
+  const int last = static_cast<int>(children_.size()) - 1;
+  const auto selectable = [this](int i) {
+    const auto* item = dynamic_cast<const ListContainerElement*>(children_[i]);
+    return item != nullptr && item->IsVisible() && item->IsEnabled();
+  };
+  const int step = forward ? 1 : -1;
+  for (int i = std::clamp(index, 0, last); i >= 0 && i <= last; i += step) {
+    if (selectable(i)) return i;
+  }
+  return forward ? -1 : FindSelectable(0, true);
 }
 
 Control* Box::GetItemAt(size_t index) const {

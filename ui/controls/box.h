@@ -42,6 +42,9 @@ class Box : public Control {
   void UnloadImageCaches() override;
   void ClearImageCaches() override;
 
+  // The nearest visible, enabled list item from the index (clamped to the children) in the
+  // direction; -1 when there is none. A backward search that finds none searches forward from 0.
+  virtual int FindSelectable(int index, bool forward) const;
   virtual Control* GetItemAt(size_t index) const;
   // -1 when the control is not a child.
   virtual int GetItemIndex(Control* control) const;

@@ -97,6 +97,8 @@ class ScrollableBox : public Box {
   bool MouseEnter(EventArgs& event) override;
   bool MouseLeave(EventArgs& event) override;
 
+  // Ends a running animated line step where it is.
+  void StopLineScroll() { linePlayer_.Reset(); }
   // Places the box and lays the content out; the bars follow the content size.
   void ArrangeContent(RECT rect);
   void RebuildItemOffsets();
