@@ -207,12 +207,7 @@ void ScrollBar::SetAttribute(const std::wstring& name, const std::wstring& value
 }
 
 void ScrollBar::SetImage(StateImage& images, ControlState state, const std::wstring& text) {
-  Image& image = images.images[state];
-  image.ClearCache();
-  image.attribute.Init();
-  image.attribute.text = text;
-  image.attribute.file = text;
-  image.attribute.ApplyAttributeString(text);
+  images.images[state].SetImageText(text);
   Invalidate();
 }
 
