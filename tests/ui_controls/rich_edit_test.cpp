@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/ui_message_loop.h"
+#include "platform/backend/headless/headless_backend.h"
 #include "platform/desktop/clipboard_text.h"
 #include "platform/win_imm.h"
 #include "platform/win_keys.h"
@@ -296,10 +297,12 @@ TEST_F(RichEditWindow, FocusedBoxDrawsABlinkingCaretInItsCaretColour) {
   EXPECT_TRUE(edit->IsComposing());
   PaintInto(edit);
   EXPECT_EQ(InkOf(kBlue, around), 0);
-  COMPOSITIONFORM form{};
-  ASSERT_TRUE(ImmGetCompositionWindow(ImmGetContext(window_->GetHWND()), &form));
-  EXPECT_EQ(form.ptCurrentPos.x, std::max<LONG>(1, caret.x));
-  EXPECT_EQ(form.ptCurrentPos.y, std::max<LONG>(1, caret.y));
+  auto* display = platform::HeadlessBackend::Active();
+  ASSERT_NE(display, nullptr);
+  POINT place{};
+  ASSERT_TRUE(display->CompositionPlace(window_->GetHWND(), &place));
+  EXPECT_EQ(place.x, std::max<LONG>(1, caret.x));
+  EXPECT_EQ(place.y, std::max<LONG>(1, caret.y));
   Post(WM_IME_ENDCOMPOSITION, 0, 0);
   EXPECT_FALSE(edit->IsComposing());
 
