@@ -344,6 +344,34 @@ TEST_F(FormTest, CaptionButtonsSendTheirSystemCommands) {
   form_ = nullptr;
 }
 
+TEST_F(FormTest, AClickHandlerMayDestroyTheFormItRunsIn) {
+  // The routing of the click's message goes on after the handler has returned, on a form
+  // whose native window is gone; the form is deleted only once that message is done.
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Enter key" : "mouse");
+    log_ = FormLog{};
+    ASSERT_NE(Open(FormSkin("")), nullptr);
+    Control* first = form_->FindControlByName(L"first");
+    const HWND window = hwnd();
+    bool deletedInHandler = true;
+    first->GetCodeEventHandlers()[kEventClick].push_back([&](EventArgs*) {
+      DestroyWindow(window);
+      deletedInHandler = log_.deleted;
+      return true;
+    });
+    if (byKey) {
+      form_->SetFocusControl(first);
+      Post(WM_KEYDOWN, VK_RETURN, 0);
+    } else {
+      Click(CentreOf(L"first"));
+    }
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(deletedInHandler);
+    EXPECT_TRUE(log_.deleted);
+    form_ = nullptr;
+  }
+}
+
 TEST_F(FormTest, MaximiseWithoutARestoreButtonKeepsTheMaximiseButton) {
   ASSERT_NE(Open(FormSkin("", R"(<Button name="maxbtn" width="20" height="30"/>)")), nullptr);
   Click(CentreOf(L"maxbtn"));
