@@ -54,7 +54,7 @@ struct TabWalk {
   }
 
   Control* Result() const {
-    if (forward) return taken != nullptr ? taken : first;
+    if (forward || focus == nullptr) return taken != nullptr ? taken : first;
     return passedFocus && beforeFocus != nullptr ? beforeFocus : last;
   }
 };
