@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 
 #include "base/string_util.h"
 #include "platform/native_path.h"
@@ -54,6 +55,11 @@ std::string NativePath(std::string_view path) { return platform::NativePath(path
 
 std::string NativePath(const std::wstring& path) {
   return NativePath(ui::StringUtil::WideToMbcs(path, ui::StringUtil::kCodePageUtf8));
+}
+
+bool FileExists(const std::wstring& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(NativePath(path), error);
 }
 
 std::wstring GetModuleFilePath(HMODULE module) {

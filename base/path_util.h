@@ -15,6 +15,8 @@ namespace base {
 // UTF-8 file-system path with every "\" turned into "/". The narrow form takes UTF-8 text.
 std::string NativePath(std::string_view path);
 std::string NativePath(const std::wstring& path);
+// Whether a regular file is at the path (symbolic links followed).
+bool FileExists(const std::wstring& path);
 
 // The full path of a module: null means the executable. A handle that names no loaded module
 // gives an empty path.

@@ -316,6 +316,8 @@ BOOL UpdateLayeredWindow(HWND hwnd, HDC screenDc, const POINT* destination, cons
 // The state of a key as the calling thread's dispatched key messages left it: negative while
 // the key is down.
 SHORT GetKeyState(int virtualKey);
+// The same state: keys reach this system only as the thread's dispatched key messages.
+SHORT GetAsyncKeyState(int virtualKey);
 // The pointer position (screen coordinates) of the last mouse message the calling thread
 // dispatched.
 BOOL GetCursorPos(LPPOINT point);
@@ -340,6 +342,15 @@ BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT track);
 // System cursors only (instance null, an IDC_* id); the display back end shows them.
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR cursorName);
 HCURSOR SetCursor(HCURSOR cursor);
+
+// The classic light scheme's colour of a display element (COLOR_WINDOW and the like); black
+// for an index it does not know.
+#define COLOR_WINDOW 5
+#define COLOR_WINDOWTEXT 8
+#define COLOR_HIGHLIGHT 13
+#define COLOR_HIGHLIGHTTEXT 14
+#define COLOR_GRAYTEXT 17
+COLORREF GetSysColor(int index);
 
 // --- Rectangles --------------------------------------------------------------------------
 BOOL SetRect(LPRECT rect, int left, int top, int right, int bottom);

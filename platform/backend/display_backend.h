@@ -30,6 +30,12 @@ struct TrayIconDesc {
   std::wstring tip;
 };
 
+// A string item of a popup menu.
+struct MenuItemDesc {
+  UINT id = 0;  // the command posted as WM_COMMAND when chosen
+  std::wstring text;
+};
+
 class DisplayBackend {
  public:
   virtual ~DisplayBackend() = default;
@@ -46,6 +52,9 @@ class DisplayBackend {
   virtual void Present(HWND hwnd, const Surface& surface, const RECT& dirty) = 0;
   // A system cursor (an IDC_* id) for the window under the pointer.
   virtual void SetCursorShape(LPCWSTR cursorId) = 0;
+  // The input method shows its composition of the top-level window hwnd at `client` (client
+  // coordinates), where the caret is. Any thread.
+  virtual void PlaceComposition(HWND hwnd, const POINT& client) = 0;
 
   // Starts an interactive move or size of a top-level window (hitTest = HTCAPTION or an
   // HT* border); false when the back end has no pointer to drag with.
@@ -55,6 +64,11 @@ class DisplayBackend {
   // (negative: no limit). Called on every thread that waits for its queue; a back end with
   // native events serves them here when the caller is its event thread.
   virtual void WaitForQueue(int wakeFd, long long timeoutMs) = 0;
+
+  // The pointer's position on the screen; false when the back end has no pointer of its own
+  // or cannot tell on this thread (the position the thread's input messages left then
+  // counts). Any thread.
+  virtual bool PointerPosition(POINT* screen) = 0;
 
   // At least one monitor, exactly one of them primary.
   virtual std::vector<MonitorDesc> Monitors() const = 0;
@@ -71,6 +85,11 @@ class DisplayBackend {
   // NIM_ADD, NIM_MODIFY or NIM_DELETE of the icon (owner, id); false when the icon already
   // exists (add), is unknown (modify, delete) or the back end has no notification area.
   virtual bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) = 0;
+  // Shows a popup menu at a screen point (the TPM_* alignment flags say which corner is there)
+  // and returns; a chosen item's command is posted to owner as WM_COMMAND. A menu still open
+  // closes first. False when no menu can be shown.
+  virtual bool ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                             const POINT& screen, UINT alignment) = 0;
 };
 
 // One row of the back-end table.

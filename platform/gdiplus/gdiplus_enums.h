@@ -141,6 +141,14 @@ enum FontStyle {
   FontStyleStrikeout = 8,
 };
 
+// Quarter turns clockwise; the flipping forms are not used.
+enum RotateFlipType {
+  RotateNoneFlipNone = 0,
+  Rotate90FlipNone = 1,
+  Rotate180FlipNone = 2,
+  Rotate270FlipNone = 3,
+};
+
 enum MatrixOrder { MatrixOrderPrepend = 0, MatrixOrderAppend = 1 };
 
 enum ColorMatrixFlags {

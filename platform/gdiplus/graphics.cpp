@@ -326,6 +326,20 @@ Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height
   return DrawEllipse(pen, F(x), F(y), F(width), F(height));
 }
 
+Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
+                         REAL sweepAngle) {
+  GraphicsPath path;
+  if (path.AddArc(x, y, width, height, startAngle, sweepAngle) != Ok) {
+    return Record(InvalidParameter);
+  }
+  return DrawPath(pen, &path);
+}
+
+Status Graphics::DrawArc(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle,
+                         REAL sweepAngle) {
+  return DrawArc(pen, F(x), F(y), F(width), F(height), startAngle, sweepAngle);
+}
+
 Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height) {
   GraphicsPath path;
   path.AddEllipse(x, y, width, height);

@@ -71,6 +71,11 @@ class Graphics {
   Status DrawBezier(const Pen* pen, INT x1, INT y1, INT x2, INT y2, INT x3, INT y3, INT x4, INT y4);
   Status DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height);
   Status DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height);
+  // Angles in degrees, clockwise from the positive x axis on the y-down screen.
+  Status DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle,
+                 REAL sweepAngle);
+  Status DrawArc(const Pen* pen, INT x, INT y, INT width, INT height, REAL startAngle,
+                 REAL sweepAngle);
   Status FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height);
   Status FillEllipse(const Brush* brush, INT x, INT y, INT width, INT height);
   Status DrawPath(const Pen* pen, const GraphicsPath* path);

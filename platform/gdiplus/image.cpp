@@ -41,6 +41,17 @@ PixelFormat FormatOf(const platform::image::DecodedImage& decoded) {
   return decoded.bitsPerPixel == 32 ? PixelFormat32bppRGB : PixelFormat24bppRGB;
 }
 
+// The pixels turned by one quarter clockwise: the bottom-left pixel becomes the top-left one.
+platform::Surface QuarterTurn(const platform::Surface& pixels) {
+  platform::Surface turned(pixels.height(), pixels.width());
+  for (int y = 0; y < turned.height(); ++y) {
+    for (int x = 0; x < turned.width(); ++x) {
+      turned.SetPixel(x, y, pixels.PixelAt(y, pixels.height() - 1 - x));
+    }
+  }
+  return turned;
+}
+
 }  // namespace
 
 Image* Image::FromFile(const WCHAR* fileName, BOOL) { return new Bitmap(fileName); }
@@ -124,6 +135,14 @@ Status Image::SelectActiveFrame(const GUID* dimension, UINT index) {
   // A still image has its one frame along any dimension.
   if (animated_ && *dimension != FrameDimensionTime) return Fail(InvalidParameter);
   activeFrame_ = index;
+  return Ok;
+}
+
+Status Image::RotateFlip(RotateFlipType type) {
+  if (type < RotateNoneFlipNone || type > Rotate270FlipNone) return Fail(InvalidParameter);
+  for (platform::Surface& frame : frames_) {
+    for (int turn = 0; turn < static_cast<int>(type); ++turn) frame = QuarterTurn(frame);
+  }
   return Ok;
 }
 

@@ -29,6 +29,8 @@ class Image {
   Status GetFrameDimensionsList(GUID* dimensions, UINT count) const;
   UINT GetFrameCount(const GUID* dimension) const;
   Status SelectActiveFrame(const GUID* dimension, UINT index);
+  // Turns every frame; a quarter turn swaps width and height.
+  Status RotateFlip(RotateFlipType type);
   UINT GetPropertyItemSize(PROPID id) const;
   Status GetPropertyItem(PROPID id, UINT size, PropertyItem* buffer) const;
   INT GetPaletteSize() const;

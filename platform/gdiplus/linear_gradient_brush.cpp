@@ -62,8 +62,18 @@ cairo_pattern_t* LinearGradientBrush::CreatePattern() const {
     cairo_pattern_add_color_stop_rgba(pattern, offset, c.GetR() / 255.0, c.GetG() / 255.0,
                                       c.GetB() / 255.0, c.GetA() / 255.0);
   };
-  stop(0, color1_);
-  stop(1, color2_);
+  if (blend_.empty()) {
+    stop(0, color1_);
+    stop(1, color2_);
+  }
+  for (const BlendStop& blend : blend_) {
+    const auto mix = [&blend](BYTE from, BYTE to) {
+      return static_cast<BYTE>(std::lround(from + (to - from) * blend.factor));
+    };
+    stop(blend.position,
+         Color(mix(color1_.GetA(), color2_.GetA()), mix(color1_.GetR(), color2_.GetR()),
+               mix(color1_.GetG(), color2_.GetG()), mix(color1_.GetB(), color2_.GetB())));
+  }
   cairo_pattern_set_extend(pattern,
                            wrapMode_ == WrapModeTile ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_REFLECT);
   return pattern;
@@ -73,6 +83,20 @@ Status LinearGradientBrush::SetWrapMode(WrapMode wrapMode) {
   // Gradients cannot clamp.
   if (wrapMode < WrapModeTile || wrapMode >= WrapModeClamp) return Fail(InvalidParameter);
   wrapMode_ = wrapMode;
+  return Ok;
+}
+
+Status LinearGradientBrush::SetBlend(const REAL* factors, const REAL* positions, INT count) {
+  // Like GDI+: at least two stops, the first at 0 and the last at 1, positions not falling.
+  if (!factors || !positions || count < 2 || positions[0] != 0 || positions[count - 1] != 1) {
+    return Fail(InvalidParameter);
+  }
+  std::vector<BlendStop> blend;
+  for (INT i = 0; i < count; ++i) {
+    if (i > 0 && positions[i] < positions[i - 1]) return Fail(InvalidParameter);
+    blend.push_back({std::clamp(factors[i], 0.0f, 1.0f), positions[i]});
+  }
+  blend_ = std::move(blend);
   return Ok;
 }
 

@@ -4,9 +4,19 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/gdiplus/brush.h"
+
 namespace Gdiplus {
 
 Pen::Pen(const Color& color, REAL width) : color_(color), width_(width) {}
+
+Pen::Pen(const Brush* brush, REAL width) : width_(width) {
+  if (brush) {
+    brush_.reset(brush->Clone());
+  } else {
+    lastStatus_ = InvalidParameter;
+  }
+}
 
 Pen* Pen::Clone() const { return new Pen(*this); }
 
@@ -59,8 +69,14 @@ Status Pen::GetLastStatus() const {
 }
 
 void Pen::Apply(cairo_t* cr) const {
-  cairo_set_source_rgba(cr, color_.GetR() / 255.0, color_.GetG() / 255.0, color_.GetB() / 255.0,
-                        color_.GetA() / 255.0);
+  cairo_pattern_t* pattern = brush_ ? brush_->CreatePattern() : nullptr;
+  if (pattern) {
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+  } else {
+    cairo_set_source_rgba(cr, color_.GetR() / 255.0, color_.GetG() / 255.0, color_.GetB() / 255.0,
+                          color_.GetA() / 255.0);
+  }
   // A pen thinner than a pixel still draws one pixel wide, as GDI+ does.
   double width = std::max(static_cast<double>(width_), 1.0);
   double dx = 1, dy = 0;

@@ -3,13 +3,20 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 #include "platform/gdiplus/gdiplus_types.h"
 
 namespace Gdiplus {
 
+class Brush;
+
 class Pen {
  public:
   explicit Pen(const Color& color, REAL width = 1.0f);
+  // Strokes with a copy of the brush (a gradient along the line, for example) instead of a
+  // colour.
+  explicit Pen(const Brush* brush, REAL width = 1.0f);
 
   Pen* Clone() const;
   Status SetWidth(REAL width);
@@ -33,6 +40,7 @@ class Pen {
 
  private:
   Color color_;
+  std::shared_ptr<const Brush> brush_;  // the pen's own copy, shared by its clones
   REAL width_;
   LineCap startCap_ = LineCapFlat;
   LineCap endCap_ = LineCapFlat;

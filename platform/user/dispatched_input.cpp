@@ -1,5 +1,6 @@
 #include "platform/user/dispatched_input.h"
 
+#include "platform/backend/display_backend.h"
 #include "platform/user/mouse_tracking.h"
 #include "platform/win_window.h"
 
@@ -49,8 +50,11 @@ SHORT GetKeyState(int virtualKey) {
                                                                     : 0;
 }
 
+SHORT GetAsyncKeyState(int virtualKey) { return GetKeyState(virtualKey); }
+
 BOOL GetCursorPos(LPPOINT point) {
   if (point == nullptr) return FALSE;
+  if (platform::ActiveDisplayBackend().PointerPosition(point)) return TRUE;
   *point = platform::DispatchedInput::Current().CursorPos();
   return TRUE;
 }

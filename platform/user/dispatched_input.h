@@ -1,5 +1,6 @@
 // What the calling thread's dispatched input messages leave behind: the keys held down and
-// the pointer position, as GetKeyState and GetCursorPos report them.
+// the pointer position, as GetKeyState and GetCursorPos report them (GetCursorPos asks the
+// display first, when it has a pointer of its own).
 #pragma once
 
 #include <bitset>

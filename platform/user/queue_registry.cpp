@@ -1,6 +1,7 @@
 #include "platform/user/queue_registry.h"
 
 #include "platform/backend/display_backend.h"
+#include "platform/user/input_composition.h"
 #include "platform/user/window_table.h"
 #include "platform/win_process.h"
 
@@ -14,6 +15,7 @@ class CurrentQueueHolder {
     const DWORD threadId = queue->threadId();
     for (HWND hwnd : WindowTable::Instance().RemoveThreadWindows(threadId)) {
       ActiveDisplayBackend().WindowDestroyed(hwnd);
+      InputComposition::Instance().Forget(hwnd);
     }
     queue->Close();
     QueueRegistry::Instance().Remove(threadId);

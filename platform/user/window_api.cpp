@@ -6,6 +6,7 @@
 #include "platform/backend/display_backend.h"
 #include "platform/station/station_client.h"
 #include "platform/station/window_station.h"
+#include "platform/user/input_composition.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/queue_registry.h"
 #include "platform/user/thread_input_state.h"
@@ -81,6 +82,7 @@ void Forget(HWND hwnd) {
     table.Erase(hwnd);
   }
   platform::ReleaseDcs(std::move(dcs));
+  platform::InputComposition::Instance().Forget(hwnd);
   if (shown) platform::ActiveDisplayBackend().WindowDestroyed(hwnd);
 }
 

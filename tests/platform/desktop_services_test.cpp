@@ -128,4 +128,75 @@ TEST(DesktopServices, TrayIconReportsMouseActionsToItsOwner) {
   DestroyWindow(owner);
 }
 
+TEST(DesktopServices, MenusTakeStringItemsAndPopupEntriesOnly) {
+  const HMENU bar = CreateMenu();
+  const HMENU popup = CreatePopupMenu();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(popup, bar);
+  struct Case {
+    HMENU menu;
+    UINT flags;
+    UINT_PTR item;
+    BOOL appended;
+  };
+  const Case cases[] = {
+      {popup, MF_STRING, 2026, TRUE},
+      {bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), TRUE},
+      {bar, MF_POPUP, 0x7777, FALSE},  // no such popup menu
+      {popup, 0x0800, 0, FALSE},       // a kind of item menus here do not have
+      {reinterpret_cast<HMENU>(0x7777), MF_STRING, 1, FALSE},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AppendMenuW(c.menu, c.flags, c.item, L"text"), c.appended)
+        << c.flags << " " << c.item;
+  }
+  // A bar takes its popup menus with it; a popup destroyed first is simply gone.
+  EXPECT_TRUE(DestroyMenu(bar));
+  EXPECT_FALSE(DestroyMenu(popup));
+  const HMENU bar2 = CreateMenu();
+  const HMENU popup2 = CreatePopupMenu();
+  ASSERT_TRUE(AppendMenuW(bar2, MF_POPUP, reinterpret_cast<UINT_PTR>(popup2), L"PopMenu"));
+  EXPECT_TRUE(DestroyMenu(popup2));
+  EXPECT_TRUE(DestroyMenu(bar2));
+}
+
+TEST(DesktopServices, APopupMenuPostsTheChosenCommandToItsOwner) {
+  const HWND owner = platform_test::CreateRecordingWindow();
+  const HMENU popup = CreatePopupMenu();
+  ASSERT_TRUE(AppendMenuW(popup, MF_STRING, 2026, L"Open main window"));
+  ASSERT_TRUE(AppendMenuW(popup, MF_STRING, 2028, L"Exit"));
+  EXPECT_FALSE(TrackPopupMenuEx(popup, TPM_RETURNCMD, 10, 10, owner, nullptr));
+  ASSERT_TRUE(TrackPopupMenuEx(popup, TPM_BOTTOMALIGN, 300, 700, owner, nullptr));
+  DestroyMenu(popup);  // the shown menu is a copy
+  const auto shown = Desktop().shownMenus().back();
+  EXPECT_EQ(shown.owner, owner);
+  ASSERT_EQ(shown.items.size(), 2u);
+  EXPECT_EQ(shown.items[1].id, 2028u);
+  EXPECT_EQ(shown.items[1].text, L"Exit");
+  EXPECT_EQ(shown.screen.x, 300);
+  EXPECT_EQ(shown.screen.y, 700);
+  EXPECT_EQ(shown.alignment, static_cast<UINT>(TPM_BOTTOMALIGN));
+
+  platform_test::MessageLog::Instance().Clear();
+  EXPECT_FALSE(Desktop().ChooseMenuItem(2027));  // not an item
+  EXPECT_TRUE(Desktop().ChooseMenuItem(2028));
+  EXPECT_FALSE(Desktop().ChooseMenuItem(2026));  // the menu closed with the choice
+  platform_test::PumpPending();
+  std::vector<WPARAM> commands;
+  for (const auto& entry : platform_test::MessageLog::Instance().Entries()) {
+    if (entry.msg == WM_COMMAND) commands.push_back(entry.wParam);
+  }
+  EXPECT_EQ(commands, std::vector<WPARAM>{2028});
+
+  // Gone menus, menus with popup entries and unknown owners are not shown.
+  EXPECT_FALSE(TrackPopupMenuEx(popup, 0, 0, 0, owner, nullptr));
+  const HMENU bar = CreateMenu();
+  const HMENU inner = CreatePopupMenu();
+  ASSERT_TRUE(AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(inner), L"PopMenu"));
+  EXPECT_FALSE(TrackPopupMenuEx(bar, 0, 0, 0, owner, nullptr));
+  EXPECT_FALSE(TrackPopupMenuEx(inner, 0, 0, 0, nullptr, nullptr));
+  DestroyMenu(bar);
+  DestroyWindow(owner);
+}
+
 }  // namespace

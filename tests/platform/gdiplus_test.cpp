@@ -180,6 +180,92 @@ TEST(GdiplusPathTest, StrokedAndFilledPathsLandOnThePixels) {
   EXPECT_EQ(corner.GetA(), 0);
 }
 
+// A ring of radius 16 around (20.5, 20.5): its pixel at 45 degrees in each quarter.
+TEST(GdiplusPathTest, ArcsStrokeOnlyTheirSweepInItsDirection) {
+  const struct {
+    REAL sweep;
+    bool topRight, bottomRight, bottomLeft, topLeft;
+  } cases[] = {
+      {90, true, false, false, false},   // from twelve o'clock clockwise
+      {-90, false, false, false, true},  // counter-clockwise
+      {180, true, true, false, false},
+      {360, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    Bitmap bitmap(41, 41);
+    Graphics graphics(&bitmap);
+    graphics.SetSmoothingMode(SmoothingModeAntiAlias);
+    Pen pen(Color(255, 255, 0, 0), 3);
+    ASSERT_EQ(graphics.DrawArc(&pen, 4, 4, 32, 32, 270, c.sweep), Ok);
+    const auto inked = [&bitmap](int x, int y) {
+      Color color;
+      bitmap.GetPixel(x, y, &color);
+      return color.GetA() > 128;
+    };
+    EXPECT_EQ(inked(31, 9), c.topRight) << c.sweep;
+    EXPECT_EQ(inked(31, 31), c.bottomRight) << c.sweep;
+    EXPECT_EQ(inked(9, 31), c.bottomLeft) << c.sweep;
+    EXPECT_EQ(inked(9, 9), c.topLeft) << c.sweep;
+  }
+  Bitmap bitmap(10, 10);
+  Pen pen(Color(255, 0, 0, 0));
+  EXPECT_EQ(Graphics(&bitmap).DrawArc(&pen, 0, 0, 0, 10, 0, 90), InvalidParameter);
+}
+
+// A vertical red-to-blue gradient over 40 pixels stroked as a ring; the blend keeps the top and
+// bottom fifths pure.
+TEST(GdiplusFillTest, PensStrokeWithABrushAndItsBlend) {
+  const REAL factors[] = {0, 0, 1, 1};
+  const REAL positions[] = {0, 0.2f, 0.8f, 1};
+  for (const bool blended : {false, true}) {
+    LinearGradientBrush brush(Rect(0, 0, 40, 40), Color(255, 255, 0, 0), Color(255, 0, 0, 255),
+                              LinearGradientModeVertical);
+    if (blended) {
+      ASSERT_EQ(brush.SetBlend(factors, positions, 4), Ok);
+    }
+    Pen pen(&brush, 3);
+    Bitmap bitmap(41, 41);
+    Graphics graphics(&bitmap);
+    graphics.DrawArc(&pen, 4, 4, 32, 32, 0, 360);
+    Color top, bottom;
+    bitmap.GetPixel(20, 4, &top);
+    bitmap.GetPixel(20, 36, &bottom);
+    EXPECT_GT(top.GetR(), 200) << blended;
+    EXPECT_GT(bottom.GetB(), 200) << blended;
+    EXPECT_EQ(top.GetB() == 0 && bottom.GetR() == 0, blended) << top.GetB() << " " << bottom.GetR();
+  }
+  LinearGradientBrush brush(Rect(0, 0, 40, 40), Color(255, 0, 0, 0), Color(255, 0, 0, 0),
+                            LinearGradientModeVertical);
+  const REAL unordered[] = {0, 0.8f, 0.2f, 1};
+  EXPECT_EQ(brush.SetBlend(factors, unordered, 4), InvalidParameter);
+  EXPECT_EQ(brush.SetBlend(factors, positions, 1), InvalidParameter);
+}
+
+TEST(GdiplusImageTest, RotateFlipTurnsEveryFrameByQuarters) {
+  const struct {
+    RotateFlipType type;
+    UINT width, height;
+    INT redX, redY;  // where the top-left pixel went
+  } cases[] = {
+      {RotateNoneFlipNone, 3, 2, 0, 0},
+      {Rotate90FlipNone, 2, 3, 1, 0},
+      {Rotate180FlipNone, 3, 2, 2, 1},
+      {Rotate270FlipNone, 2, 3, 0, 2},
+  };
+  for (const auto& c : cases) {
+    Bitmap bitmap(3, 2);
+    bitmap.SetPixel(0, 0, Color(255, 255, 0, 0));
+    ASSERT_EQ(bitmap.RotateFlip(c.type), Ok);
+    EXPECT_EQ(bitmap.GetWidth(), c.width) << c.type;
+    EXPECT_EQ(bitmap.GetHeight(), c.height) << c.type;
+    Color red;
+    bitmap.GetPixel(c.redX, c.redY, &red);
+    EXPECT_EQ(red.GetValue(), 0xFFFF0000u) << c.type;
+  }
+  Bitmap bitmap(1, 1);
+  EXPECT_EQ(bitmap.RotateFlip(static_cast<RotateFlipType>(4)), InvalidParameter);
+}
+
 TEST(GdiplusImageTest, DrawImageScalesAlphaThroughTheColourMatrix) {
   Bitmap source(2, 2);
   Graphics(&source).Clear(Color(255, 0, 0, 255));

@@ -4,6 +4,7 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -18,29 +19,36 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
-#include "tests/platform_gtk/virtual_x_server.h"
-
-// Last: Xlib's macros (None, Bool, Status) would break the headers above.
-// clang-format off
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
-// clang-format on
+#include "tests/platform_gtk/tray_host.h"
+#include "tests/platform_gtk/x_display_fixture.h"
 
 namespace {
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 150;
 constexpr int kCaption = 20;  // client rows that answer HTCAPTION
+constexpr UINT kTrayMessage = 2025;
 
 struct Seen {
   UINT msg;
   WPARAM wParam;
   LPARAM lParam;
 };
-std::vector<Seen> seen;  // UI thread only: the test thread owns every window here
+std::vector<Seen> seen;              // UI thread only: the test thread owns every window here
+std::vector<std::wstring> composed;  // UI thread only: the strings read at WM_IME_COMPOSITION
+
+// The string a WM_IME_COMPOSITION names, read as an edit control would.
+std::wstring CompositionString(HWND hwnd, LPARAM lParam) {
+  const HIMC context = ImmGetContext(hwnd);
+  const DWORD index = (lParam & GCS_RESULTSTR) ? GCS_RESULTSTR : GCS_COMPSTR;
+  std::wstring text(
+      static_cast<size_t>(ImmGetCompositionStringW(context, index, nullptr, 0)) / sizeof(wchar_t),
+      L'\0');
+  ImmGetCompositionStringW(context, index, text.data(),
+                           static_cast<DWORD>(text.size() * sizeof(wchar_t)));
+  ImmReleaseContext(hwnd, context);
+  return text;
+}
 
 // Opaque and distinct per pixel, so an offset or a swapped channel shows.
 uint32_t PatternAt(int x, int y) {
@@ -85,7 +93,15 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
     case WM_NCLBUTTONDOWN:
     case WM_MOUSEWHEEL:
+    case WM_IME_STARTCOMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+    case WM_COMMAND:
+    case kTrayMessage:
       seen.push_back(Seen{msg, wParam, lParam});
+      break;
+    case WM_IME_COMPOSITION:
+      seen.push_back(Seen{msg, wParam, lParam});
+      composed.push_back(CompositionString(hwnd, lParam));
       break;
     case WM_NCHITTEST: {
       POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -113,20 +129,7 @@ LPCWSTR TestClass() {
   return registered ? L"GtkDisplayTestWindow" : nullptr;
 }
 
-// Serves the queue (and with it GTK) until `done` holds; false after a generous limit.
-bool PumpUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    MsgWaitForMultipleObjectsEx(0, nullptr, 50, QS_ALLINPUT, 0);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
-}
+using platform_test::PumpUntil;
 
 bool Saw(UINT msg) {
   for (const auto& entry : seen) {
@@ -145,25 +148,12 @@ std::vector<Seen> Only(std::initializer_list<UINT> wanted) {
   return result;
 }
 
-class GtkDisplay : public ::testing::Test {
+class GtkDisplay : public platform_test::XDisplayFixture {
  protected:
-  static void SetUpTestSuite() {
-    static platform_test::VirtualXServer server;
-    if (x_ || !startError_.empty()) return;
-    if (!server.Start(&startError_)) return;
-    setenv("DISPLAY", server.display().c_str(), 1);
-    setenv("LAUNCHER_DISPLAY_BACKEND", "gtk", 1);
-    // A private session: no settings daemon or accessibility bus to reach.
-    setenv("GSETTINGS_BACKEND", "memory", 1);
-    setenv("NO_AT_BRIDGE", "1", 1);
-    x_ = XOpenDisplay(server.display().c_str());
-    if (!x_) startError_ = "the virtual X server refused a connection";
-  }
-
   void SetUp() override {
-    if (!x_) GTEST_SKIP() << "no virtual X server: " << startError_;
-    ASSERT_STREQ(platform::ActiveDisplayBackendName(), "gtk");
+    XDisplayFixture::SetUp();
     seen.clear();
+    composed.clear();
   }
 
   void TearDown() override {
@@ -182,99 +172,27 @@ class GtkDisplay : public ::testing::Test {
         << "the window's pixels never reached the screen";
   }
 
-  // Every pixel of the window's rectangle on the root window equals the surface's colour.
-  bool ScreenShowsSurface() {
-    platform::Surface surface;
-    RECT rect{};
-    if (!platform::CopyWindowSurface(hwnd_, &surface) || !GetWindowRect(hwnd_, &rect)) {
-      return false;
-    }
-    if (surface.width() != rect.right - rect.left || surface.width() == 0) return false;
-    XImage* image = XGetImage(x_, DefaultRootWindow(x_), rect.left, rect.top, surface.width(),
-                              surface.height(), AllPlanes, ZPixmap);
-    if (!image) return false;
-    bool same = true;
-    for (int y = 0; same && y < surface.height(); ++y) {
-      for (int x = 0; same && x < surface.width(); ++x) {
-        same = (XGetPixel(image, x, y) & 0xFFFFFF) == (surface.PixelAt(x, y) & 0xFFFFFF);
-      }
-    }
-    XDestroyImage(image);
-    return same;
-  }
+  bool ScreenShowsSurface() { return ScreenShowsWindow(hwnd_); }
 
-  void MovePointer(int x, int y) {
-    XTestFakeMotionEvent(x_, -1, x, y, CurrentTime);
-    XFlush(x_);
-  }
-  void Button(unsigned button, bool down) {
-    XTestFakeButtonEvent(x_, button, down ? True : False, CurrentTime);
-    XFlush(x_);
-  }
-  void Key(KeySym symbol, bool down) {
-    XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, symbol), down ? True : False, CurrentTime);
-    XFlush(x_);
-  }
-
-  // The X window whose name is `title`, or 0.
-  Window FindNative(const char* title) {
+  // A mapped override-redirect window of more than a few rows: a popup menu.
+  bool FindPopup(XWindowAttributes* found) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    Window found = 0;
+    bool any = false;
     XQueryTree(x_, DefaultRootWindow(x_), &root, &parent, &children, &count);
-    for (unsigned i = 0; i < count && !found; ++i) {
-      char* name = nullptr;
-      if (XFetchName(x_, children[i], &name) && name) {
-        if (std::string(name) == title) found = children[i];
-        XFree(name);
-      }
+    for (unsigned i = 0; i < count && !any; ++i) {
+      XWindowAttributes attributes{};
+      any = XGetWindowAttributes(x_, children[i], &attributes) && attributes.override_redirect &&
+            attributes.map_state == IsViewable && attributes.height > 30 &&
+            attributes.x != platform_test::TrayHost::kLeft;
+      if (any) *found = attributes;
     }
     if (children) XFree(children);
-    return found;
+    return any;
   }
 
-  // What a window manager sends when the user closes a window.
-  void RequestClose(Window native) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = native;
-    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x_, native, False, NoEventMask, &event);
-    XFlush(x_);
-  }
-
-  // Moves the pointer onto the middle of a native window, which then gets the keys.
-  void PointAt(Window native) {
-    XWindowAttributes attributes{};
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XGetWindowAttributes(x_, native, &attributes);
-    XTranslateCoordinates(x_, native, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
-    MovePointer(x + attributes.width / 2, y + attributes.height / 2);
-  }
-
-  // Waits for a mapped native window of that name and points at it.
-  Window AwaitNative(const char* title) {
-    Window native = 0;
-    PumpUntil([&] {
-      native = FindNative(title);
-      XWindowAttributes attributes{};
-      return native && XGetWindowAttributes(x_, native, &attributes) &&
-             attributes.map_state == IsViewable;
-    });
-    if (native) PointAt(native);
-    PumpUntil([] { return true; });
-    return native;
-  }
-
-  static inline Display* x_ = nullptr;
-  static inline std::string startError_;
   HWND hwnd_ = nullptr;
 };
 
@@ -320,23 +238,29 @@ TEST_F(GtkDisplay, WheelReportsDirectionAndScreenPoint) {
 TEST_F(GtkDisplay, KeysGiveVirtualKeysAndCharacters) {
   struct Case {
     KeySym key;
-    bool shift;
+    KeySym modifier;  // 0: none
     WPARAM vk;
     WPARAM character;  // 0: none expected
   };
   const Case cases[] = {
-      {XK_a, false, 'A', 'a'},      {XK_a, true, 'A', 'A'},
-      {XK_1, true, '1', '!'},       {XK_Return, false, VK_RETURN, '\r'},
-      {XK_Left, false, VK_LEFT, 0}, {XK_F5, false, VK_F1 + 4, 0},
+      {XK_a, 0, 'A', 'a'},
+      {XK_a, XK_Shift_L, 'A', 'A'},
+      {XK_1, XK_Shift_L, '1', '!'},
+      {XK_Return, 0, VK_RETURN, '\r'},
+      {XK_Left, 0, VK_LEFT, 0},
+      {XK_F5, 0, VK_F1 + 4, 0},
+      // The input method sees these first and must leave their characters to the key.
+      {XK_v, XK_Control_L, 'V', 0x16},
+      {XK_BackSpace, 0, VK_BACK, '\b'},
   };
   OpenWindow(100, 80);
   MovePointer(150, 150);  // the pointer's window gets the keys without a window manager
   for (const auto& c : cases) {
     seen.clear();
-    if (c.shift) Key(XK_Shift_L, true);
+    if (c.modifier) Key(c.modifier, true);
     Key(c.key, true);
     Key(c.key, false);
-    if (c.shift) Key(XK_Shift_L, false);
+    if (c.modifier) Key(c.modifier, false);
     ASSERT_TRUE(PumpUntil([&] {
       for (const auto& entry : Only({WM_KEYUP})) {
         if (entry.wParam == c.vk) return true;
@@ -347,7 +271,7 @@ TEST_F(GtkDisplay, KeysGiveVirtualKeysAndCharacters) {
     std::vector<WPARAM> downs;
     for (const auto& entry : Only({WM_KEYDOWN})) downs.push_back(entry.wParam);
     std::vector<WPARAM> wantedDowns;
-    if (c.shift) wantedDowns.push_back(VK_SHIFT);
+    if (c.modifier) wantedDowns.push_back(c.modifier == XK_Shift_L ? VK_SHIFT : VK_CONTROL);
     wantedDowns.push_back(c.vk);
     EXPECT_EQ(downs, wantedDowns) << "key " << c.key;
     std::vector<WPARAM> chars;
@@ -355,6 +279,46 @@ TEST_F(GtkDisplay, KeysGiveVirtualKeysAndCharacters) {
     EXPECT_EQ(chars, c.character ? std::vector<WPARAM>{c.character} : std::vector<WPARAM>{})
         << "key " << c.key;
   }
+}
+
+TEST_F(GtkDisplay, HexInputOfTheInputMethodIsACompositionWithItsResult) {
+  OpenWindow(100, 80);
+  MovePointer(150, 150);
+  // Ctrl+Shift+U opens the input method's hex entry; the digits compose, space commits.
+  Key(XK_Control_L, true);
+  Key(XK_Shift_L, true);
+  Key(XK_u, true);
+  Key(XK_u, false);
+  Key(XK_Shift_L, false);
+  Key(XK_Control_L, false);
+  for (KeySym key : {XK_e, XK_9, XK_space}) {
+    Key(key, true);
+    Key(key, false);
+  }
+  ASSERT_TRUE(PumpUntil([] { return Saw(WM_IME_ENDCOMPOSITION); }));
+  PumpUntil([] { return true; });
+  const auto composition =
+      Only({WM_IME_STARTCOMPOSITION, WM_IME_COMPOSITION, WM_IME_ENDCOMPOSITION, WM_CHAR});
+  ASSERT_GE(composition.size(), 4u);
+  EXPECT_EQ(composition.front().msg, static_cast<UINT>(WM_IME_STARTCOMPOSITION));
+  EXPECT_EQ(composition.back().msg, static_cast<UINT>(WM_IME_ENDCOMPOSITION));
+  // The result, then its character, then the end.
+  const Seen& result = composition[composition.size() - 3];
+  EXPECT_EQ(result.msg, static_cast<UINT>(WM_IME_COMPOSITION));
+  EXPECT_EQ(result.lParam, GCS_RESULTSTR);
+  EXPECT_EQ(composed.back(), L"\u00e9");
+  EXPECT_EQ(composition[composition.size() - 2].msg, static_cast<UINT>(WM_CHAR));
+  EXPECT_EQ(composition[composition.size() - 2].wParam, static_cast<WPARAM>(0xE9));
+  EXPECT_EQ(Only({WM_CHAR}).size(), 1u);  // the digits were composed, not typed
+  // While composing, the string grew with the digits.
+  bool sawDigits = false;
+  for (const auto& text : composed) sawDigits |= text.find(L"e9") != std::wstring::npos;
+  EXPECT_TRUE(sawDigits);
+  // The keys the input method took (U, the digits, space) arrive as VK_PROCESSKEY.
+  std::vector<WPARAM> downs;
+  for (const auto& entry : Only({WM_KEYDOWN})) downs.push_back(entry.wParam);
+  EXPECT_EQ(std::count(downs.begin(), downs.end(), static_cast<WPARAM>(VK_PROCESSKEY)), 4);
+  EXPECT_EQ(std::count(downs.begin(), downs.end(), static_cast<WPARAM>('E')), 0);
 }
 
 TEST_F(GtkDisplay, CaptionHitTestStartsAMoveDrag) {
@@ -386,13 +350,8 @@ TEST_F(GtkDisplay, NativeWindowFollowsTitleAndGeometry) {
   ASSERT_TRUE(PumpUntil([&] { return (native = FindNative("second title")) != 0; }));
   MoveWindow(hwnd_, 300, 200, 220, 160, TRUE);
   ASSERT_TRUE(PumpUntil([&] {
-    XWindowAttributes attributes{};
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    XGetWindowAttributes(x_, native, &attributes);
-    XTranslateCoordinates(x_, native, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
-    return x == 300 && y == 200 && attributes.width == 220 && attributes.height == 160;
+    const RECT rect = NativeRect(native);
+    return rect.left == 300 && rect.top == 200 && rect.right == 520 && rect.bottom == 360;
   }));
   EXPECT_TRUE(PumpUntil([&] { return ScreenShowsSurface(); }));  // repainted at the new size
   ShowWindow(hwnd_, SW_HIDE);
@@ -568,6 +527,63 @@ TEST_F(GtkDisplay, TrayIconIsAddedOnceAndRemoved) {
   EXPECT_FALSE(Shell_NotifyIconW(NIM_ADD, &data));
   EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
   EXPECT_FALSE(Shell_NotifyIconW(NIM_DELETE, &data));
+}
+
+TEST_F(GtkDisplay, TrayIconClicksReachTheOwnerAndItsMenuPostsTheChoice) {
+  OpenWindow(60, 50);
+  platform_test::TrayHost host(x_);
+  ASSERT_TRUE(host.Start());
+  NOTIFYICONDATAW data{};
+  data.cbSize = 976;
+  data.hWnd = hwnd_;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
+  data.uCallbackMessage = kTrayMessage;
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+  ASSERT_TRUE(PumpUntil([&] { return host.ServeDockRequests(); })) << "the icon never docked";
+  PumpUntil([] { return true; });
+  const auto sawTray = [&host](LPARAM mouse) {
+    return [mouse, &host] {
+      host.ServeDockRequests();
+      for (const auto& entry : Only({kTrayMessage})) {
+        if (entry.lParam == mouse) return true;
+      }
+      return false;
+    };
+  };
+
+  const POINT icon = host.IconPoint();
+  MovePointer(icon.x, icon.y);
+  for (int press = 0; press < 2; ++press) {
+    Button(1, true);
+    Button(1, false);
+  }
+  EXPECT_TRUE(PumpUntil(sawTray(WM_LBUTTONDBLCLK)));
+  Button(3, true);
+  Button(3, false);
+  ASSERT_TRUE(PumpUntil(sawTray(WM_RBUTTONDOWN)));
+  EXPECT_EQ(Only({kTrayMessage}).back().wParam, 0u);  // the icon's id
+  POINT cursor{};
+  ASSERT_TRUE(GetCursorPos(&cursor));  // where the menu goes: the pointer on the icon
+  EXPECT_EQ(cursor.x, icon.x);
+  EXPECT_EQ(cursor.y, icon.y);
+
+  // What the owner does on a right click: the two-item menu above the pointer.
+  const HMENU popup = CreatePopupMenu();
+  AppendMenuW(popup, MF_STRING, 2026, L"Open main window");
+  AppendMenuW(popup, MF_STRING, 2028, L"Exit");
+  ASSERT_TRUE(TrackPopupMenuEx(popup, TPM_BOTTOMALIGN, 400, 500, hwnd_, nullptr));
+  DestroyMenu(popup);
+  XWindowAttributes menu{};
+  ASSERT_TRUE(PumpUntil([&] { return FindPopup(&menu); })) << "no menu appeared";
+  EXPECT_LE(menu.y + menu.height, 500 + 1);  // bottom-aligned at the point
+  EXPECT_GE(menu.y + menu.height, 500 - 8);
+  Click(menu.x + menu.width / 2, menu.y + menu.height * 3 / 4);  // the second item
+  ASSERT_TRUE(PumpUntil([] { return Saw(WM_COMMAND); }));
+  EXPECT_EQ(Only({WM_COMMAND})[0].wParam, static_cast<WPARAM>(2028));
+  EXPECT_EQ(Only({WM_COMMAND})[0].lParam, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !FindPopup(&menu); }));
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+  EXPECT_TRUE(PumpUntil([&] { return host.Empty(); })) << "the removed icon stayed docked";
 }
 
 TEST_F(GtkDisplay, OneWaitServesTheQueueAndGtk) {

@@ -13,6 +13,8 @@
 #include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/child_box.h"
+#include "ui/controls/circle_progress.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
@@ -20,7 +22,10 @@
 #include "ui/controls/list_box.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
+#include "ui/controls/progress.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/controls/slider.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
@@ -173,6 +178,15 @@ TEST_F(SkinBuilderTest, BuiltInTagsMakeTheirControlAndLayout) {
        [](Control* c) {
          return dynamic_cast<CheckBoxBox*>(c) != nullptr && dynamic_cast<OptionBox*>(c) == nullptr;
        }},
+      {L"Progress",
+       [](Control* c) {
+         return dynamic_cast<Progress*>(c) != nullptr && dynamic_cast<Slider*>(c) == nullptr &&
+                dynamic_cast<CircleProgress*>(c) == nullptr;
+       }},
+      {L"Slider", [](Control* c) { return dynamic_cast<Slider*>(c) != nullptr; }},
+      {L"CircleProgress", [](Control* c) { return dynamic_cast<CircleProgress*>(c) != nullptr; }},
+      {L"Combo", [](Control* c) { return dynamic_cast<Combo*>(c) != nullptr; }},
+      {L"RichEdit", [](Control* c) { return dynamic_cast<RichEdit*>(c) != nullptr; }},
   };
   for (const Case& c : cases) {
     std::unique_ptr<Control> control(SkinBuilder::CreateControlByTag(c.tag));

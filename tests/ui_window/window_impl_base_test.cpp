@@ -443,6 +443,19 @@ TEST_F(FormTest, HitTestingFindsTheSizingBorderAndTheCaption) {
   }
 }
 
+// A text box in the caption bar takes its clicks, as the caption buttons do.
+TEST_F(FormTest, ATextBoxInTheCaptionStaysClientArea) {
+  ASSERT_NE(Open(FormSkin("", R"(<RichEdit name="search" width="60" height="30"/>)")), nullptr);
+  const Control* search = form_->FindControlByName(L"search");
+  ASSERT_NE(search, nullptr);
+  const RECT place = search->GetPos(true);
+  EXPECT_EQ(SendMessageW(hwnd(), WM_NCHITTEST, 0,
+                         MAKELPARAM(kOrigin.x + place.left + 5, kOrigin.y + place.top + 5)),
+            HTCLIENT);
+  EXPECT_EQ(SendMessageW(hwnd(), WM_NCHITTEST, 0, MAKELPARAM(kOrigin.x + 50, kOrigin.y + 25)),
+            HTCAPTION);
+}
+
 TEST_F(FormTest, AMaximisedFormHasNoSizingBorderAndNoShadowRing) {
   ASSERT_NE(Open(FormSkin(R"(sizebox="4,4,4,4")")), nullptr);
   Control* content = form_->FindControlByName(L"content");

@@ -11,6 +11,7 @@
 #include "platform/win_window.h"
 #include "ui/controls/box.h"
 #include "ui/render/attribute_numbers.h"
+#include "ui/render/attribute_text.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/global_resources.h"
 #include "ui/window/lang_string_table.h"
@@ -31,11 +32,6 @@ RECT ScaleInsets(RECT insets) {
 
 bool IsRelativePath(const std::wstring& path) {
   return std::filesystem::path(base::NativePath(path)).is_relative();
-}
-
-bool FileExists(const std::wstring& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(base::NativePath(path), error);
 }
 
 bool IsTrue(const std::wstring& value) { return value == L"true"; }
@@ -655,9 +651,7 @@ void Control::SetAttribute(const std::wstring& name, const std::wstring& value) 
 }
 
 void Control::SetBkColorAttribute(const std::wstring& value) {
-  size_t start = 0;
-  while (start < value.size() && value[start] <= 32) ++start;
-  SetBkColor(value.substr(start));
+  SetBkColor(SkipLeadingBlanks(value));
 }
 
 void Control::SetBorderSizeAttribute(const std::wstring& value) {
@@ -694,11 +688,7 @@ void Control::SetSizeLimit(int32_t& limit, int32_t value) {
 
 void Control::SetBkImage(const std::wstring& text) {
   StopAnimatedBackground(-1);
-  bkImage_.ClearCache();
-  bkImage_.attribute.Init();
-  bkImage_.attribute.text = text;
-  bkImage_.attribute.file = text;
-  bkImage_.attribute.ApplyAttributeString(text);
+  bkImage_.SetImageText(text);
   bkAutoPlay_ = bkImage_.attribute.playCount != 0;
   RelayoutOrRedraw();
 }
@@ -784,7 +774,7 @@ std::wstring Control::AdaptToLanguage(const std::wstring& path) const {
   const bool exists =
       GlobalResources::IsResourceZipOpen()
           ? GlobalResources::FindResourceZipEntry(GlobalResources::GetZipEntryPath(candidate))
-          : FileExists(candidate);
+          : base::FileExists(candidate);
   return exists ? candidate : path;
 }
 

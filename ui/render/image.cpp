@@ -9,4 +9,12 @@ void Image::ClearCache() {
   cycleCount = 0;
 }
 
+void Image::SetImageText(const std::wstring& text) {
+  ClearCache();
+  attribute.Init();
+  attribute.text = text;
+  attribute.file = text;
+  attribute.ApplyAttributeString(text);
+}
+
 }  // namespace ui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ui/render/image_attribute.h"
 #include "ui/render/image_info.h"
@@ -15,6 +16,9 @@ class Image {
 
   // Drops the decoded image and resets the animation counters; the next draw loads again.
   void ClearCache();
+  // Drops the decoded image and takes a new image text: it becomes the attribute text and the
+  // file name, and its modifiers are applied over the defaults.
+  void SetImageText(const std::wstring& text);
 
   ImageAttribute attribute;
   std::shared_ptr<ImageInfo> cache;

@@ -10,12 +10,7 @@ void StateImageMap::SetControl(IStateImageOwner* control) {
 }
 
 void StateImageMap::SetImage(StateImageType type, ControlState state, const std::wstring& text) {
-  Image& image = stateImages[type].images[state];
-  image.ClearCache();
-  image.attribute.Init();
-  image.attribute.text = text;
-  image.attribute.file = text;
-  image.attribute.ApplyAttributeString(text);
+  stateImages[type].images[state].SetImageText(text);
 }
 
 Image* StateImageMap::GetSizingImage(StateImageType type) {

@@ -6,6 +6,8 @@
 #include "ui/controls/button.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/child_box.h"
+#include "ui/controls/circle_progress.h"
+#include "ui/controls/combo.h"
 #include "ui/controls/control.h"
 #include "ui/controls/hbox.h"
 #include "ui/controls/hlayout.h"
@@ -13,7 +15,10 @@
 #include "ui/controls/list_box.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
+#include "ui/controls/progress.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/controls/slider.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/tile_box.h"
 #include "ui/controls/tile_layout.h"
@@ -71,6 +76,11 @@ constexpr TagEntry kTagTable[] = {
     {L"OptionBox", &Make<OptionBox>},
     {L"CheckBox", &Make<CheckBox>},
     {L"CheckBoxBox", &Make<CheckBoxBox>},
+    {L"Progress", &Make<Progress>},
+    {L"Slider", &Make<Slider>},
+    {L"CircleProgress", &Make<CircleProgress>},
+    {L"Combo", &Make<Combo>},
+    {L"RichEdit", &Make<RichEdit>},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/event_args.h"
 #include "ui/window/skin_builder.h"
@@ -26,7 +27,8 @@ constexpr const wchar_t* kCaptionButtonNames[] = {L"closebtn", L"minbtn", L"maxb
 // Controls that stay clickable inside the caption area.
 bool TakesCaptionClicks(Control* control) {
   return dynamic_cast<ButtonTemplate<Control>*>(control) != nullptr ||
-         dynamic_cast<ButtonTemplate<Box>*>(control) != nullptr;
+         dynamic_cast<ButtonTemplate<Box>*>(control) != nullptr ||
+         dynamic_cast<RichEdit*>(control) != nullptr;
 }
 
 // The work area of the window's monitor, in screen coordinates, and that monitor's origin.

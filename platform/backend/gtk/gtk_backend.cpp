@@ -140,6 +140,12 @@ void GtkBackend::SetCursorShape(LPCWSTR cursorId) {
   });
 }
 
+void GtkBackend::PlaceComposition(HWND hwnd, const POINT& client) {
+  events_.Run([this, hwnd, client] {
+    if (GtkTopLevel* window = Find(hwnd)) window->inputMethod().PlaceAt(client);
+  });
+}
+
 bool GtkBackend::BeginDrag(HWND hwnd, int hitTest) {
   GtkInputTranslator::Press press;
   if (!input_.HeldPress(hwnd, &press)) return false;
@@ -157,6 +163,18 @@ void GtkBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
   } else {
     WaitForReadable(wakeFd, timeoutMs);
   }
+}
+
+bool GtkBackend::PointerPosition(POINT* screen) {
+  // Other threads keep their own messages' position rather than wait for the event thread.
+  if (!events_.IsCurrent()) return false;
+  GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display_));
+  if (!pointer) return false;
+  gint x = 0;
+  gint y = 0;
+  gdk_device_get_position(pointer, nullptr, &x, &y);
+  *screen = POINT{x, y};
+  return true;
 }
 
 std::vector<MonitorDesc> GtkBackend::Monitors() const {
@@ -181,6 +199,12 @@ bool GtkBackend::ClipboardText(std::wstring* text) { return desktop_.ClipboardTe
 
 bool GtkBackend::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
   return desktop_.UpdateTrayIcon(message, icon);
+}
+
+bool GtkBackend::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                               const POINT& screen, UINT alignment) {
+  desktop_.ShowPopupMenu(owner, items, screen, alignment);
+  return true;
 }
 
 }  // namespace platform

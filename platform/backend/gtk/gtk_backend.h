@@ -36,8 +36,10 @@ class GtkBackend : public DisplayBackend {
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
+  void PlaceComposition(HWND hwnd, const POINT& client) override;
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
+  bool PointerPosition(POINT* screen) override;
   std::vector<MonitorDesc> Monitors() const override;
   int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                      UINT type) override;
@@ -45,6 +47,8 @@ class GtkBackend : public DisplayBackend {
   bool SetClipboardText(const std::wstring& text) override;
   bool ClipboardText(std::wstring* text) override;
   bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) override;
+  bool ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items, const POINT& screen,
+                     UINT alignment) override;
 
  private:
   explicit GtkBackend(GdkDisplay* display);

@@ -3,7 +3,9 @@
 #include "platform/backend/gtk/gtk_event_thread.h"
 #include "platform/kernel/utf_convert.h"
 #include "platform/win_desktop.h"
+#include "platform/win_menu.h"
 #include "platform/win_message.h"
+#include "platform/win_window.h"
 
 namespace platform {
 
@@ -79,12 +81,27 @@ void RunDialog(GtkEventThread& events, const std::function<GtkWidget*()>& make,
   });
 }
 
+// What a menu item posts when chosen.
+struct MenuCommand {
+  HWND owner;
+  UINT id;
+};
+
+void PostMenuCommand(GtkMenuItem*, gpointer data) {
+  const auto* command = static_cast<MenuCommand*>(data);
+  PostMessageW(command->owner, WM_COMMAND, MAKEWPARAM(command->id, 0), 0);
+}
+
+void DeleteMenuCommand(gpointer data, GClosure*) { delete static_cast<MenuCommand*>(data); }
+
 }  // namespace
 
 GtkDesktop::GtkDesktop(GtkEventThread* events, NativeWindowOf nativeWindowOf)
     : events_(events), nativeWindowOf_(std::move(nativeWindowOf)) {}
 
 GtkDesktop::~GtkDesktop() {
+  CloseMenu();
+  if (trayPress_) gdk_event_free(trayPress_);
   for (auto& [key, entry] : trayIcons_) {
     g_object_unref(entry->statusIcon);
     delete entry;
@@ -185,8 +202,8 @@ bool GtkDesktop::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
     // The status icon is GTK 3's notification-area icon; newer desktops may not show it.
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     if (message == NIM_ADD && !known) {
-      auto* entry =
-          new TrayEntry{icon, G_OBJECT(gtk_status_icon_new_from_icon_name("applications-games"))};
+      auto* entry = new TrayEntry{
+          this, icon, G_OBJECT(gtk_status_icon_new_from_icon_name("applications-games"))};
       gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(entry->statusIcon),
                                        WideToUtf8(icon.tip).c_str());
       g_signal_connect(entry->statusIcon, "button-press-event", G_CALLBACK(OnTrayButton), entry);
@@ -210,8 +227,48 @@ bool GtkDesktop::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
   return result;
 }
 
+void GtkDesktop::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                               const POINT& screen, UINT alignment) {
+  events_->Run([this, owner, items, screen, alignment] {
+    CloseMenu();
+    GtkWidget* menu = gtk_menu_new();
+    menu_ = GTK_WIDGET(g_object_ref_sink(menu));
+    for (const auto& item : items) {
+      GtkWidget* entry = gtk_menu_item_new_with_label(WideToUtf8(item.text).c_str());
+      g_signal_connect_data(entry, "activate", G_CALLBACK(&PostMenuCommand),
+                            new MenuCommand{owner, item.id}, &DeleteMenuCommand,
+                            static_cast<GConnectFlags>(0));
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
+    }
+    gtk_widget_show_all(menu);
+    // The point is a corner of the menu: which one the alignment says.
+    const bool right = (alignment & TPM_RIGHTALIGN) != 0;
+    const bool bottom = (alignment & TPM_BOTTOMALIGN) != 0;
+    const GdkGravity corner = bottom ? (right ? GDK_GRAVITY_SOUTH_EAST : GDK_GRAVITY_SOUTH_WEST)
+                                     : (right ? GDK_GRAVITY_NORTH_EAST : GDK_GRAVITY_NORTH_WEST);
+    const GdkRectangle point{screen.x, screen.y, 1, 1};
+    // The menu takes the pointer from the click that asked for it: outside GTK's own event
+    // handlers that is the last press on a tray icon.
+    GdkEvent* trigger = gtk_get_current_event();
+    if (!trigger && trayPress_) trigger = gdk_event_copy(trayPress_);
+    gtk_menu_popup_at_rect(GTK_MENU(menu), gdk_screen_get_root_window(gdk_screen_get_default()),
+                           &point, GDK_GRAVITY_NORTH_WEST, corner, trigger);
+    if (trigger) gdk_event_free(trigger);
+  });
+}
+
+void GtkDesktop::CloseMenu() {
+  if (!menu_) return;
+  gtk_widget_destroy(menu_);
+  g_object_unref(menu_);
+  menu_ = nullptr;
+}
+
 gboolean GtkDesktop::OnTrayButton(GObject*, GdkEventButton* event, gpointer data) {
-  const auto& desc = static_cast<TrayEntry*>(data)->desc;
+  auto* entry = static_cast<TrayEntry*>(data);
+  if (entry->desktop->trayPress_) gdk_event_free(entry->desktop->trayPress_);
+  entry->desktop->trayPress_ = gdk_event_copy(reinterpret_cast<GdkEvent*>(event));
+  const auto& desc = entry->desc;
   if (!desc.callbackMessage) return FALSE;
   UINT mouse = 0;
   if (event->type == GDK_2BUTTON_PRESS && event->button == 1) mouse = WM_LBUTTONDBLCLK;

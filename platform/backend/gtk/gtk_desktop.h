@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/backend/display_backend.h"
 
@@ -31,17 +32,24 @@ class GtkDesktop {
   bool SetClipboardText(const std::wstring& text);
   bool ClipboardText(std::wstring* text);
   bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon);
+  void ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items, const POINT& screen,
+                     UINT alignment);
 
  private:
   struct TrayEntry {
+    GtkDesktop* desktop;
     TrayIconDesc desc;
     GObject* statusIcon = nullptr;  // owned reference
   };
   static gboolean OnTrayButton(GObject* statusIcon, GdkEventButton* event, gpointer entry);
+  void CloseMenu();  // event thread
 
   GtkEventThread* const events_;
   const NativeWindowOf nativeWindowOf_;
   std::map<std::pair<HWND, UINT>, TrayEntry*> trayIcons_;  // event thread only; owned
+  GtkWidget* menu_ = nullptr;  // event thread only: the menu shown last (owned reference)
+  // Event thread only: the last press on a tray icon, which a menu shown for it pops up from.
+  GdkEvent* trayPress_ = nullptr;
 };
 
 }  // namespace platform

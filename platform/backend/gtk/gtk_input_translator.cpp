@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "platform/backend/gtk/gtk_input_method.h"
 #include "platform/backend/gtk/gtk_key_map.h"
+#include "platform/win_imm.h"
 #include "platform/win_keys.h"
 #include "platform/win_message.h"
 #include "platform/win_window.h"
@@ -110,7 +112,7 @@ void GtkInputTranslator::Scroll(HWND hwnd, const GdkEventScroll& event) {
                Point(event.x_root, event.y_root));
 }
 
-void GtkInputTranslator::Key(HWND hwnd, const GdkEventKey& event) {
+void GtkInputTranslator::Key(HWND hwnd, GdkEventKey& event, GtkInputMethod& inputMethod) {
   guint unshifted = event.keyval;
   gdk_keymap_translate_keyboard_state(
       gdk_keymap_get_for_display(gdk_window_get_display(event.window)), event.hardware_keycode,
@@ -121,14 +123,20 @@ void GtkInputTranslator::Key(HWND hwnd, const GdkEventKey& event) {
   // Bits 16-23: the scan code (X keycodes are evdev codes + 8); 29: Alt held.
   LPARAM info =
       1 | (static_cast<LPARAM>((event.hardware_keycode - 8) & 0xFF) << 16) | (alt ? (1 << 29) : 0);
+  const bool wasComposing = inputMethod.composing();
+  const bool taken = inputMethod.Filter(event);
   if (event.type == GDK_KEY_RELEASE) {
     keysDown_.erase(event.hardware_keycode);
     info |= (1 << 30) | (static_cast<LPARAM>(1) << 31);
     if (vk) PostMessageW(hwnd, alt || vk == VK_MENU ? WM_SYSKEYUP : WM_KEYUP, vk, info);
+    inputMethod.Flush();
     return;
   }
   if (!keysDown_.insert(event.hardware_keycode).second) info |= 1 << 30;  // auto-repeat
+  if (taken && (wasComposing || inputMethod.composing())) vk = VK_PROCESSKEY;
   if (vk) PostMessageW(hwnd, alt || vk == VK_MENU ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, info);
+  inputMethod.Flush();
+  if (taken) return;  // its text, if any, came as the commit
   const unsigned character = CharacterFor(event.keyval, static_cast<GdkModifierType>(event.state));
   if (character) PostMessageW(hwnd, alt ? WM_SYSCHAR : WM_CHAR, character, info);
 }

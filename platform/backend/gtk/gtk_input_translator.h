@@ -13,13 +13,17 @@
 
 namespace platform {
 
+class GtkInputMethod;
+
 class GtkInputTranslator {
  public:
   // --- Event thread.
   void Button(HWND hwnd, const GdkEventButton& event);
   void Motion(HWND hwnd, const GdkEventMotion& event);
   void Scroll(HWND hwnd, const GdkEventScroll& event);
-  void Key(HWND hwnd, const GdkEventKey& event);
+  // The window's input method sees the key first; what it takes posts VK_PROCESSKEY while it
+  // composes, and its committed text replaces the key's own character.
+  void Key(HWND hwnd, GdkEventKey& event, GtkInputMethod& inputMethod);
   void FocusIn(HWND hwnd);
   void Configure(HWND hwnd, const RECT& screenRect);
   void CloseRequested(HWND hwnd);

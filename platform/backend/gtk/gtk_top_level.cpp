@@ -39,7 +39,7 @@ GdkWindowEdge EdgeFor(int hitTest) {
 }  // namespace
 
 GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputTranslator* input)
-    : hwnd_(hwnd), input_(input), window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
+    : hwnd_(hwnd), input_(input), inputMethod_(hwnd), window_(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
   g_object_ref_sink(window_);
   // The window layer draws its own frame and answers hit-tests for it.
   gtk_window_set_decorated(GTK_WINDOW(window_), FALSE);
@@ -61,11 +61,14 @@ GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputTranslator* input)
   g_signal_connect(window_, "key-press-event", G_CALLBACK(OnKey), this);
   g_signal_connect(window_, "key-release-event", G_CALLBACK(OnKey), this);
   g_signal_connect_after(window_, "focus-in-event", G_CALLBACK(OnFocusIn), this);
+  g_signal_connect_after(window_, "focus-out-event", G_CALLBACK(OnFocusOut), this);
+  g_signal_connect(window_, "realize", G_CALLBACK(OnRealize), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
 }
 
 GtkTopLevel::~GtkTopLevel() {
   g_signal_handlers_disconnect_by_data(window_, this);
+  inputMethod_.SetClientWindow(nullptr);
   gtk_widget_destroy(window_);
   g_object_unref(window_);
 }
@@ -193,14 +196,24 @@ gboolean GtkTopLevel::OnScroll(GtkWidget*, GdkEventScroll* event, gpointer data)
 
 gboolean GtkTopLevel::OnKey(GtkWidget*, GdkEventKey* event, gpointer data) {
   auto* self = static_cast<GtkTopLevel*>(data);
-  self->input_->Key(self->hwnd_, *event);
+  self->input_->Key(self->hwnd_, *event, self->inputMethod_);
   return TRUE;
 }
 
 gboolean GtkTopLevel::OnFocusIn(GtkWidget*, GdkEventFocus*, gpointer data) {
   auto* self = static_cast<GtkTopLevel*>(data);
+  self->inputMethod_.SetFocused(true);
   self->input_->FocusIn(self->hwnd_);
   return FALSE;
+}
+
+gboolean GtkTopLevel::OnFocusOut(GtkWidget*, GdkEventFocus*, gpointer data) {
+  static_cast<GtkTopLevel*>(data)->inputMethod_.SetFocused(false);
+  return FALSE;
+}
+
+void GtkTopLevel::OnRealize(GtkWidget* widget, gpointer data) {
+  static_cast<GtkTopLevel*>(data)->inputMethod_.SetClientWindow(gtk_widget_get_window(widget));
 }
 
 gboolean GtkTopLevel::OnDelete(GtkWidget*, GdkEvent*, gpointer data) {

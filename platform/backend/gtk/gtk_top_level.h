@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/gtk/gtk_input_method.h"
 #include "platform/win_types.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ class GtkTopLevel {
   GtkTopLevel& operator=(const GtkTopLevel&) = delete;
 
   GtkWindow* native() const { return GTK_WINDOW(window_); }
+  GtkInputMethod& inputMethod() { return inputMethod_; }
   GdkWindow* gdkWindow() const { return gtk_widget_get_window(window_); }
 
   void Show(bool visible);
@@ -51,10 +53,13 @@ class GtkTopLevel {
   static gboolean OnScroll(GtkWidget* widget, GdkEventScroll* event, gpointer self);
   static gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer self);
   static gboolean OnFocusIn(GtkWidget* widget, GdkEventFocus* event, gpointer self);
+  static gboolean OnFocusOut(GtkWidget* widget, GdkEventFocus* event, gpointer self);
+  static void OnRealize(GtkWidget* widget, gpointer self);
   static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
 
   const HWND hwnd_;
   GtkInputTranslator* const input_;
+  GtkInputMethod inputMethod_;
   GtkWidget* window_ = nullptr;
   std::vector<uint8_t> pixels_;  // the presented copy, width_ * 4 per row
   int width_ = 0;

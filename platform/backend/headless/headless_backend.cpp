@@ -50,6 +50,14 @@ LPCWSTR HeadlessBackend::cursor() const {
   return cursor_;
 }
 
+bool HeadlessBackend::CompositionPlace(HWND hwnd, POINT* client) const {
+  std::lock_guard lock(mutex_);
+  const auto it = compositionPlaces_.find(hwnd);
+  if (it == compositionPlaces_.end()) return false;
+  *client = it->second;
+  return true;
+}
+
 void HeadlessBackend::WindowCreated(HWND hwnd) {
   std::lock_guard lock(mutex_);
   presents_.emplace_back(hwnd, 0);
@@ -58,6 +66,7 @@ void HeadlessBackend::WindowCreated(HWND hwnd) {
 void HeadlessBackend::WindowDestroyed(HWND hwnd) {
   std::lock_guard lock(mutex_);
   std::erase_if(presents_, [&](const auto& entry) { return entry.first == hwnd; });
+  compositionPlaces_.erase(hwnd);
 }
 
 // A memory display has nothing to map, move or raise: the core's state is the display.
@@ -78,7 +87,14 @@ void HeadlessBackend::SetCursorShape(LPCWSTR cursorId) {
   cursor_ = cursorId;
 }
 
+void HeadlessBackend::PlaceComposition(HWND hwnd, const POINT& client) {
+  std::lock_guard lock(mutex_);
+  compositionPlaces_[hwnd] = client;
+}
+
 bool HeadlessBackend::BeginDrag(HWND, int) { return false; }
+
+bool HeadlessBackend::PointerPosition(POINT*) { return false; }
 
 void HeadlessBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
   WaitForReadable(wakeFd, timeoutMs);
@@ -107,6 +123,12 @@ bool HeadlessBackend::ClipboardText(std::wstring* text) { return desktop_.Clipbo
 
 bool HeadlessBackend::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
   return desktop_.UpdateTrayIcon(message, icon);
+}
+
+bool HeadlessBackend::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                                    const POINT& screen, UINT alignment) {
+  desktop_.ShowPopupMenu(owner, items, screen, alignment);
+  return true;
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 // Tests drive input by posting ordinary mouse and keyboard messages.
 #pragma once
 
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -23,6 +24,8 @@ class HeadlessBackend : public DisplayBackend {
   int PresentCount(HWND hwnd) const;
   // The cursor id last set.
   LPCWSTR cursor() const;
+  // Where the composition of a window was last placed; false when it never was.
+  bool CompositionPlace(HWND hwnd, POINT* client) const;
   // The scriptable message boxes, folder browser, clipboard and tray.
   HeadlessDesktop& desktop() { return desktop_; }
 
@@ -34,8 +37,10 @@ class HeadlessBackend : public DisplayBackend {
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
+  void PlaceComposition(HWND hwnd, const POINT& client) override;
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
+  bool PointerPosition(POINT* screen) override;
   std::vector<MonitorDesc> Monitors() const override;
   int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                      UINT type) override;
@@ -43,6 +48,8 @@ class HeadlessBackend : public DisplayBackend {
   bool SetClipboardText(const std::wstring& text) override;
   bool ClipboardText(std::wstring* text) override;
   bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) override;
+  bool ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items, const POINT& screen,
+                     UINT alignment) override;
 
  private:
   HeadlessBackend();
@@ -51,6 +58,7 @@ class HeadlessBackend : public DisplayBackend {
   std::vector<MonitorDesc> monitors_;
   std::vector<std::pair<HWND, int>> presents_;
   LPCWSTR cursor_ = nullptr;
+  std::map<HWND, POINT> compositionPlaces_;
   HeadlessDesktop desktop_;  // guarded by its own lock
 };
 

@@ -43,6 +43,37 @@ bool HeadlessDesktop::ClickTrayIcon(HWND owner, UINT id, UINT mouseMessage) {
   return callback != 0 && PostMessageW(owner, callback, id, mouseMessage);
 }
 
+std::vector<HeadlessDesktop::ShownMenu> HeadlessDesktop::shownMenus() const {
+  std::lock_guard lock(mutex_);
+  return menus_;
+}
+
+bool HeadlessDesktop::ChooseMenuItem(UINT id) {
+  HWND owner = nullptr;
+  {
+    std::lock_guard lock(mutex_);
+    if (!menuOpen_) return false;
+    for (const auto& item : menus_.back().items) {
+      if (item.id == id) owner = menus_.back().owner;
+    }
+    if (!owner) return false;
+    menuOpen_ = false;
+  }
+  return PostMessageW(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+void HeadlessDesktop::DismissMenu() {
+  std::lock_guard lock(mutex_);
+  menuOpen_ = false;
+}
+
+void HeadlessDesktop::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
+                                    const POINT& screen, UINT alignment) {
+  std::lock_guard lock(mutex_);
+  menus_.push_back(ShownMenu{owner, items, screen, alignment});
+  menuOpen_ = true;
+}
+
 int HeadlessDesktop::ShowMessageBox(HWND owner, const std::wstring& text,
                                     const std::wstring& caption, UINT type) {
   std::lock_guard lock(mutex_);

@@ -33,6 +33,18 @@ class HeadlessDesktop {
   // Posts the icon's callback message as a user's mouse action on it would; false for an
   // unknown icon or one without a callback message.
   bool ClickTrayIcon(HWND owner, UINT id, UINT mouseMessage);
+  struct ShownMenu {
+    HWND owner = nullptr;
+    std::vector<MenuItemDesc> items;
+    POINT screen{};
+    UINT alignment = 0;
+  };
+  std::vector<ShownMenu> shownMenus() const;
+  // Chooses an item of the open menu as the user would: its command is posted to the owner
+  // and the menu closes. False when no menu is open or it has no such item.
+  bool ChooseMenuItem(UINT id);
+  // The user closes the open menu without choosing.
+  void DismissMenu();
 
   // --- The back end's services.
   int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type);
@@ -40,6 +52,8 @@ class HeadlessDesktop {
   void SetClipboardText(const std::wstring& text);
   bool ClipboardText(std::wstring* text) const;
   bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon);
+  void ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items, const POINT& screen,
+                     UINT alignment);
 
  private:
   mutable std::mutex mutex_;  // guards every member below
@@ -49,6 +63,8 @@ class HeadlessDesktop {
   std::vector<std::wstring> folderTitles_;
   std::optional<std::wstring> clipboard_;
   std::vector<TrayIconDesc> trayIcons_;
+  std::vector<ShownMenu> menus_;
+  bool menuOpen_ = false;  // the last of menus_ is open
 };
 
 }  // namespace platform
