@@ -307,6 +307,29 @@ TEST_F(FormTest, TabWalksTheSkinsTabStopsInTreeOrder) {
                                                 L"closebtn", L"first"}));
 }
 
+TEST_F(FormTest, TabStaysInARichEditThatWantsIt) {
+  struct Case {
+    const char* wantTab;
+    const wchar_t* focusAfterTab;
+  };
+  for (const Case& c : {Case{"true", L"edit"}, Case{"false", L"after"}}) {
+    SCOPED_TRACE(c.wantTab);
+    log_ = FormLog{};
+    ASSERT_NE(Open(std::string(R"(<Window size="300,200"><VBox>
+                                    <RichEdit name="edit" height="30" wanttab=")") +
+                   c.wantTab + R"("/>
+                                    <Button name="after" height="30"/>
+                                  </VBox></Window>)"),
+              nullptr);
+    form_->SetFocusControl(form_->FindControlByName(L"edit"));
+    Post(WM_KEYDOWN, VK_TAB, 0);
+    ASSERT_NE(form_->GetFocusControl(), nullptr);
+    EXPECT_EQ(form_->GetFocusControl()->GetName(), c.focusAfterTab);
+    DestroyWindow(hwnd());
+    form_ = nullptr;
+  }
+}
+
 TEST_F(FormTest, CaptionButtonsSendTheirSystemCommands) {
   ASSERT_NE(Open(FormSkin("")), nullptr);
   Control* maxbtn = form_->FindControlByName(L"maxbtn");
