@@ -157,8 +157,11 @@ LRESULT CALLBACK Window::ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
 }
 
 LRESULT Window::DispatchMessageToWindow(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // A window class of its own may still delete its object at once when the native window goes.
+  const std::weak_ptr<base::WeakFlag> alive = GetWeakFlag();
   ++messagesOnStack_;
   const LRESULT result = HandleMessage(msg, wParam, lParam);
+  if (alive.expired()) return result;
   if (--messagesOnStack_ == 0 && deleteWhenUnwound_) delete this;
   return result;
 }
