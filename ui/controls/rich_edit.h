@@ -74,6 +74,8 @@ class RichEdit : public ScrollableBox {
   void SetPromptText(const std::wstring& text);
   void SetPromptTextId(const std::wstring& id);
   std::wstring GetPromptText() const;
+  // Whether Tab goes into the text while the edit has the focus, instead of moving the focus.
+  bool IsWantTab() const { return wantTab_; }
 
   // --- For the host ---------------------------------------------------------------------------
   // A repeating timer that sends WM_TIMER with the id to the text services.
