@@ -29,7 +29,7 @@ bool ButtonTemplate<Base>::IsTabStop() const {
 
 template <typename Base>
 void ButtonTemplate<Base>::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   if (!this->IsMouseEnabled() && mouseEvent) {
     if (this->parent_ != nullptr) {
       this->parent_->DispatchEvent(event);

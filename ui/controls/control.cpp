@@ -243,7 +243,7 @@ bool Control::InvokeHandlerList(EventHandlerMap& handlers, int type, EventArgs& 
 }
 
 void Control::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   if (!mouseEnabled_ && mouseEvent) {
     PassOn(event);
     return;

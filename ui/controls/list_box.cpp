@@ -168,7 +168,7 @@ Control* ListBox::GetTopItem() {
 }
 
 void ListBox::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   if (!IsMouseEnabled() && mouseEvent) {
     if (parent_ != nullptr) {
       parent_->DispatchEvent(event);

@@ -38,7 +38,7 @@ void ListContainerElement::Selected(bool select, bool trigger) {
 }
 
 void ListContainerElement::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   if (!IsMouseEnabled() && mouseEvent) {
     if (owner_ != nullptr) {
       owner_->HandleItemEvent(event);

@@ -442,7 +442,7 @@ void RichEdit::ShowCaret(bool show) {
 }
 
 void RichEdit::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   // A box disabled while focused still takes the focus loss, which ends its caret.
   const bool passedOn = !IsEnabled() && event.type != kEventFocusLost;
   if (passedOn || (!IsMouseEnabled() && mouseEvent)) {

@@ -240,7 +240,7 @@ void ScrollBar::ClearImageCaches() {
 }
 
 void ScrollBar::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   if (!mouseEnabled_ && mouseEvent) {
     PassToOwner(event);
     return;

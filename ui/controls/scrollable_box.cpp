@@ -432,7 +432,7 @@ void ScrollableBox::SetAttribute(const std::wstring& name, const std::wstring& v
 }
 
 void ScrollableBox::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   if (!mouseEnabled_ && mouseEvent) {
     if (parent_ != nullptr) {
       parent_->DispatchEvent(event);

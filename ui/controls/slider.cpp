@@ -111,7 +111,7 @@ void Slider::SendValueChange() {
 }
 
 void Slider::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   if (!IsMouseEnabled() && mouseEvent) {
     Control::HandleMessage(event);  // hands it to the parent
     return;

@@ -131,7 +131,7 @@ void VirtualListBox::ArrangeElements(bool force) {
 }
 
 void VirtualListBox::HandleMessage(EventArgs& event) {
-  const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
+  const bool mouseEvent = IsMouseEvent(event.type);
   if (!IsMouseEnabled() && mouseEvent && parent_ != nullptr) {
     parent_->DispatchEvent(event);
     return;

@@ -55,6 +55,11 @@ enum EventType {
   kEventResize = 52,
 };
 
+// Mouse move through scroll wheel: the events a control without mouse input hands on.
+constexpr bool IsMouseEvent(int type) {
+  return type >= kEventMouseMove && type <= kEventMouseScrollWheel;
+}
+
 struct EventArgs {
   int type = kEventNone;
   Control* sender = nullptr;  // borrowed
