@@ -1,14 +1,18 @@
 #include "platform/textservices/text_document.h"
 
+#include <glib.h>
+
 #include <algorithm>
-#include <cwctype>
 
 namespace platform::textservices {
 
 namespace {
 
+// Letters and digits of every script, whatever the process's locale; a combining mark belongs
+// to the word of the character it sits on.
 bool IsWordCharacter(wchar_t character) {
-  return std::iswalnum(static_cast<wint_t>(character)) != 0 || character == L'_';
+  const auto code = static_cast<gunichar>(character);
+  return g_unichar_isalnum(code) || g_unichar_ismark(code) || character == L'_';
 }
 
 }  // namespace
@@ -74,10 +78,10 @@ bool TextDocument::DeleteBackward() {
   return ReplaceSelection(std::wstring());
 }
 
-bool TextDocument::DeleteForward() {
+bool TextDocument::DeleteForward(LONG next) {
   if (!HasSelection()) {
     if (active_ == length()) return false;
-    anchor_ = active_ + 1;
+    anchor_ = std::clamp<LONG>(next, active_ + 1, length());
   }
   return ReplaceSelection(std::wstring());
 }

@@ -34,9 +34,10 @@ class TextDocument {
   // Puts as much of the text as the limit leaves room for in place of the selection; the caret
   // follows the inserted text. True when the text changed.
   bool ReplaceSelection(const std::wstring& text);
-  // The selection, or else the character before (backward) or after the caret, is removed.
+  // The selection, or else the character before the caret, is removed.
   bool DeleteBackward();
-  bool DeleteForward();
+  // The selection, or else what lies from the caret to next (at least one character).
+  bool DeleteForward(LONG next);
 
   // The start of the word at or before the position, and the end of the word at or after it.
   LONG WordStart(LONG position) const;

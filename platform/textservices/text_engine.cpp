@@ -279,7 +279,7 @@ TextStyle TextEngine::StyleForWidth(int width) const {
 }
 
 std::wstring TextEngine::ShownText() const {
-  if (!(bits_ & TXTBIT_USEPASSWORD)) return document_.text();
+  if (!Password()) return document_.text();
   // A host without a password character of its own still never shows the text.
   return std::wstring(document_.text().size(), passwordChar_ != 0 ? passwordChar_ : L'*');
 }
@@ -406,14 +406,14 @@ bool TextEngine::OnKeyDown(WPARAM key) {
       if (document_.HasSelection() && !shift) {
         target = document_.selectionStart();
       } else {
-        target = control ? document_.WordStart(active) : active - 1;
+        target = control ? WordStart(active) : view_.NextCursorPosition(active, -1);
       }
       break;
     case VK_RIGHT:
       if (document_.HasSelection() && !shift) {
         target = document_.selectionEnd();
       } else {
-        target = control ? document_.WordEnd(active) : active + 1;
+        target = control ? WordEnd(active) : view_.NextCursorPosition(active, 1);
       }
       break;
     case VK_UP:
@@ -438,7 +438,7 @@ bool TextEngine::OnKeyDown(WPARAM key) {
     case VK_DELETE:
       if (shift && document_.HasSelection()) {
         Cut();
-      } else if (Editable() && document_.DeleteForward()) {
+      } else if (Editable() && document_.DeleteForward(view_.NextCursorPosition(active, 1))) {
         Edited();
       }
       return true;
@@ -513,7 +513,11 @@ bool TextEngine::OnMouse(UINT msg, LPARAM lParam) {
       host_->TxSetCapture(FALSE);
       return true;
     default:  // WM_LBUTTONDBLCLK
-      document_.SelectWordAt(position);
+      if (Password()) {
+        document_.Select(0, document_.length());
+      } else {
+        document_.SelectWordAt(position);
+      }
       break;
   }
   Refresh(true);
@@ -553,18 +557,26 @@ void TextEngine::OnScroll(bool vertical, WPARAM wParam) {
   Refresh(false);
 }
 
+LONG TextEngine::WordStart(LONG position) const {
+  return Password() ? 0 : document_.WordStart(position);
+}
+
+LONG TextEngine::WordEnd(LONG position) const {
+  return Password() ? document_.length() : document_.WordEnd(position);
+}
+
 void TextEngine::Edited() {
   Refresh(true);
   if (eventMask_ & ENM_CHANGE) host_->TxNotify(EN_CHANGE, nullptr);
 }
 
 void TextEngine::Copy() {
-  if ((bits_ & TXTBIT_USEPASSWORD) || !document_.HasSelection()) return;
+  if (Password() || !document_.HasSelection()) return;
   WriteClipboardText(nullptr, WithLineFeeds(document_.SelectedText()));
 }
 
 void TextEngine::Cut() {
-  if ((bits_ & TXTBIT_USEPASSWORD) || !Editable() || !document_.HasSelection()) return;
+  if (Password() || !Editable() || !document_.HasSelection()) return;
   Copy();
   if (document_.ReplaceSelection(std::wstring())) Edited();
 }

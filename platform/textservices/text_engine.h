@@ -69,6 +69,10 @@ class TextEngine : public ITextServices {
   void Paste();
   bool Editable() const { return !(bits_ & TXTBIT_READONLY); }
   bool MultiLine() const { return (bits_ & TXTBIT_MULTILINE) != 0; }
+  bool Password() const { return (bits_ & TXTBIT_USEPASSWORD) != 0; }
+  // Word moves; a password field is one word, so they tell nothing of where its spaces are.
+  LONG WordStart(LONG position) const;
+  LONG WordEnd(LONG position) const;
 
   ITextHost* host_;
   ULONG refCount_ = 1;

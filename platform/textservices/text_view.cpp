@@ -125,6 +125,15 @@ LONG TextView::PositionOnOtherLine(LONG position, int lines) const {
   return PositionOfByte(index) + trailing;
 }
 
+LONG TextView::NextCursorPosition(LONG position, int direction) const {
+  int count = 0;
+  const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout_, &count);
+  const LONG last = static_cast<LONG>(byteOffsets_.size() - 1);
+  LONG at = std::clamp<LONG>(position, 0, last) + direction;
+  while (at > 0 && at < last && at < count && !attributes[at].is_cursor_position) at += direction;
+  return std::clamp<LONG>(at, 0, last);
+}
+
 LONG TextView::LineStart(LONG position) const {
   const PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, LineIndex(position));
   return PositionOfByte(line->start_index);

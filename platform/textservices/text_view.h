@@ -43,6 +43,9 @@ class TextView {
   LONG PositionAt(POINT point) const;
   // The position `lines` lines below (negative: above) at the same x, clamped to the text.
   LONG PositionOnOtherLine(LONG position, int lines) const;
+  // The next position (direction 1) or the one before (-1) where a caret may stand: never
+  // inside a character and the marks that combine with it. Clamped to the text.
+  LONG NextCursorPosition(LONG position, int direction) const;
   LONG LineStart(LONG position) const;
   LONG LineEnd(LONG position) const;
   int LineHeight() const;

@@ -321,6 +321,48 @@ TEST_F(TextServicesTest, PasswordFieldsShowMasksAndKeepTheTextOffTheClipboard) {
   EXPECT_EQ(NaturalSize(0).cx, masked.cx);
 }
 
+// A combining mark stays with the character it sits on.
+TEST_F(TextServicesTest, CaretNeverStandsInsideACombinedCharacter) {
+  Services()->TxSetText(L"e\u0301x");
+  Key(VK_RIGHT);
+  EXPECT_EQ(Selection().cpMax, 2);
+  Key(VK_LEFT);
+  EXPECT_EQ(Selection().cpMax, 0);
+  Key(VK_DELETE);
+  EXPECT_EQ(Text(), L"x");
+}
+
+// Words are words in every script, whatever the locale; a password field is one word, so word
+// moves and double-clicks tell nothing of where its spaces are.
+TEST_F(TextServicesTest, WordMovesAndDoubleClicksFindWholeWords) {
+  struct Case {
+    bool password;
+    const wchar_t* text;
+    LONG rightFromStart;  // Ctrl+Right from the start
+    LONG leftFromEnd;     // Ctrl+Left from the end
+    LONG doubleClicked;   // end of the selection of a double-click on the first letter
+  };
+  const Case cases[] = {
+      {false, L"cafe\u0301 \u00fcber", 5, 6, 5},
+      {true, L"ab cd ef", 8, 0, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "password " << c.password);
+    host_.properties = c.password ? (host_.properties | TXTBIT_USEPASSWORD)
+                                  : (host_.properties & ~TXTBIT_USEPASSWORD);
+    Services()->OnTxPropertyBitsChange(TXTBIT_USEPASSWORD, 0);
+    Services()->TxSetText(c.text);
+    WithKey(VK_CONTROL, VK_RIGHT);
+    EXPECT_EQ(Selection().cpMax, c.rightFromStart);
+    Key(VK_END);
+    WithKey(VK_CONTROL, VK_LEFT);
+    EXPECT_EQ(Selection().cpMax, c.leftFromEnd);
+    Send(WM_LBUTTONDBLCLK, 0, MAKELPARAM(host_.client.left + 2, host_.client.top + 5));
+    EXPECT_EQ(Selection().cpMin, 0);
+    EXPECT_EQ(Selection().cpMax, c.doubleClicked);
+  }
+}
+
 TEST_F(TextServicesTest, ClipboardCopiesCutsAndPastes) {
   Type(L"alpha beta");
   Hold(VK_SHIFT, true);

@@ -69,6 +69,12 @@ class ComboWindow : public ControlWindowFixture<Box> {
     }
     return popup;
   }
+  // Clicks the second item in the popup: with the list's one-pixel padding it spans rows 31
+  // to 61.
+  void PickSecondItem(HWND popupHwnd) {
+    Post(popupHwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 45));
+    Post(popupHwnd, WM_LBUTTONUP, 0, MAKELPARAM(50, 45));
+  }
   void Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     PostMessageW(hwnd, msg, wParam, lParam);
     PumpMessages();
@@ -143,9 +149,7 @@ TEST_F(ComboWindow, PickingAnItemClosesThePopupSelectsItAndPaintsItsText) {
   CComboWnd* popup = Open(combo);
   ASSERT_NE(popup, nullptr);
   const HWND popupHwnd = popup->GetHWND();
-  // The list's padding is one pixel: the second item spans rows 31 to 61.
-  Post(popupHwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 45));
-  Post(popupHwnd, WM_LBUTTONUP, 0, MAKELPARAM(50, 45));
+  PickSecondItem(popupHwnd);
   EXPECT_EQ(trace_, "[1,-1]");
   EXPECT_EQ(combo->GetCurSel(), 1);
   EXPECT_EQ(combo->GetComboWnd(), nullptr);
@@ -217,6 +221,37 @@ TEST_F(ComboWindow, DestroyingAComboWithItsPopupOpenClosesThePopup) {
   PumpMessages();  // the window reaps the combo
   EXPECT_FALSE(IsWindow(popupHwnd));
   EXPECT_TRUE(item.expired());
+}
+
+TEST_F(ComboWindow, AClickHandlerThatDestroysTheComboEndsTheOpening) {
+  Combo* combo = PlaceCombo(3);
+  root_->SetDelayedDestroy(false);
+  bool clicked = false;
+  combo->GetCodeEventHandlers()[kEventClick].push_back([this, combo, &clicked](EventArgs*) {
+    clicked = true;
+    root_->Remove(combo);
+    return true;
+  });
+  Post(window_->GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+  Post(window_->GetHWND(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(root_->GetCount(), 0u);
+}
+
+TEST_F(ComboWindow, ASelectHandlerThatDestroysTheComboClosesThePopupSafely) {
+  Combo* combo = PlaceCombo(3);
+  root_->SetDelayedDestroy(false);
+  combo->GetCodeEventHandlers()[kEventSelect].push_back([this, combo](EventArgs*) {
+    root_->Remove(combo);
+    return true;
+  });
+  CComboWnd* popup = Open(combo);
+  ASSERT_NE(popup, nullptr);
+  const HWND popupHwnd = popup->GetHWND();
+  PickSecondItem(popupHwnd);  // the pick arrives while the popup routes its button message
+  EXPECT_EQ(trace_, "[1,-1]");
+  EXPECT_EQ(root_->GetCount(), 0u);
+  EXPECT_FALSE(IsWindow(popupHwnd));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "tests/ui_controls/control_window_fixture.h"
+#include "tests/ui_window/driven_timers.h"
+#include "ui/controls/box.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/vlayout.h"
 #include "ui/window/event_args.h"
@@ -299,6 +301,32 @@ TEST_F(ListWindow, HidingTheSelectedItemClearsTheSelection) {
   EXPECT_EQ(list_->GetSelectedIndex(), 4);
 }
 
+TEST_F(ListWindow, AFadingSelectedItemClearsTheSelectionWhenItIsGone) {
+  InstalledDrivenTimers timers;
+  Item(3)->SetAttribute(L"fadealpha", L"true");  // 250 ms
+  Item(3)->SetVisibleAnimated(true);
+  timers.PollAt(1000);
+  ASSERT_TRUE(list_->SelectItem(3, false, false));
+  trace_.clear();
+  Item(3)->SetVisibleAnimated(false);
+  timers.PollAt(1249);
+  EXPECT_TRUE(Item(3)->IsVisible());
+  EXPECT_EQ(list_->GetSelectedIndex(), 3);
+  timers.PollAt(1250);
+  EXPECT_FALSE(Item(3)->IsVisible());
+  EXPECT_FALSE(Item(3)->IsSelected());
+  EXPECT_EQ(list_->GetSelectedIndex(), -1);
+  EXPECT_EQ(trace_, "-3");
+  // Shown again before a new hide ends, it keeps a new selection.
+  Item(3)->SetVisibleAnimated(true);
+  timers.PollAt(2000);
+  ASSERT_TRUE(list_->SelectItem(3, false, false));
+  Item(3)->SetVisibleAnimated(false);
+  Item(3)->SetVisibleAnimated(true);
+  timers.PollAt(3000);
+  EXPECT_EQ(list_->GetSelectedIndex(), 3);
+}
+
 TEST_F(ListWindow, AnItemCannotUnselectItself) {
   ASSERT_TRUE(list_->SelectItem(2, false, false));
   Item(2)->Selected(false, true);
@@ -350,6 +378,32 @@ TEST_F(ListWindow, ItemEventsFromDoubleClickEnterAndContextMenu) {
   Post(WM_CONTEXTMENU, 0, MAKELPARAM(120, 170));
   EXPECT_EQ(sent, std::vector<int>{kEventMouseMenu});
   EXPECT_EQ(trace_, "+1[1,-1]") << "the menu request selects the item first";
+}
+
+// A list placed in a plain root box, which destroys removed children at once.
+class ListInBox : public ControlWindowFixture<Box> {
+ protected:
+  void SetUp() override {
+    ControlWindowFixture::SetUp();
+    root_->SetDelayedDestroy(false);
+  }
+};
+
+TEST_F(ListInBox, AHandlerThatDestroysTheListWhileTheSelectionScrollsEndsTheSelection) {
+  auto list = std::make_unique<ColumnList>();
+  list->SetAttribute(L"vscrollbar", L"true");
+  for (int i = 0; i < 3; ++i) {
+    auto* item = new ListContainerElement;
+    item->SetAttribute(L"height", std::to_wstring(kItemHeight));
+    ASSERT_TRUE(list->Add(item));
+  }
+  ColumnList* raw = Place(std::move(list));  // 50 pixels high: item 2 lies below the view
+  raw->GetCodeEventHandlers()[kEventScrollChange].push_back([this, raw](EventArgs*) {
+    root_->Remove(raw);
+    return true;
+  });
+  EXPECT_FALSE(raw->SelectItem(2, true, true));
+  EXPECT_EQ(root_->GetCount(), 0u);
 }
 
 }  // namespace

@@ -143,6 +143,25 @@ TEST_F(RichEditWindow, TypedKeysEditTheTextAndEachChangeRaisesTextChange) {
   EXPECT_EQ(edit->GetSelText(), L"\u4e2d");
 }
 
+// The change event comes last of an edit: a handler may destroy the box, by typing or by a
+// text the program sets.
+TEST_F(RichEditWindow, AChangeHandlerMayDestroyTheBox) {
+  root_->SetDelayedDestroy(false);
+  for (const bool typed : {true, false}) {
+    RichEdit* edit = PlaceEdit({{L"multiline", L"false"}});
+    edit->GetCodeEventHandlers()[kEventTextChange].push_back([this, edit](EventArgs*) {
+      root_->Remove(edit);
+      return true;
+    });
+    if (typed) {
+      Type(L"a");
+    } else {
+      edit->SetText(L"set");
+    }
+    EXPECT_EQ(root_->GetCount(), 0u);
+  }
+}
+
 TEST_F(RichEditWindow, ClicksAndDragsOfThePointerPlaceTheCaretAndSelect) {
   RichEdit* edit = PlaceEdit({{L"multiline", L"false"}, {L"text", L"abcdef"}});
   Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(1, 10));
@@ -168,7 +187,7 @@ TEST_F(RichEditWindow, TextSetBeforeAttachingIsTheStartText) {
 TEST_F(RichEditWindow, NumberOnlyBoxTakesDigitsAndPastesOnlyTheClipboardsDigits) {
   base::UIMessageLoop loop;  // runs the task that gives the clipboard back
   RichEdit* edit = PlaceEdit({{L"multiline", L"false"}, {L"number", L"true"}});
-  Type(L"1a2");
+  Type(L"1a2\U00010033");  // the last one is no digit, though its low 16 bits are
   EXPECT_EQ(edit->GetText(), L"12");
   ASSERT_TRUE(platform::WriteClipboardText(nullptr, L"12ab3"));
   PressWith(VK_CONTROL, 'V');
@@ -176,10 +195,15 @@ TEST_F(RichEditWindow, NumberOnlyBoxTakesDigitsAndPastesOnlyTheClipboardsDigits)
   while (loop.RunPendingTasks()) {
   }
   EXPECT_EQ(Clipboard(), L"12ab3");
+  PressWith(VK_SHIFT, VK_INSERT);  // the other paste key takes the same filter
+  EXPECT_EQ(edit->GetText(), L"12123123");
+  while (loop.RunPendingTasks()) {
+  }
+  EXPECT_EQ(Clipboard(), L"12ab3");
 
   ASSERT_TRUE(platform::WriteClipboardText(nullptr, L"abc"));
   PressWith(VK_CONTROL, 'V');
-  EXPECT_EQ(edit->GetText(), L"12123");
+  EXPECT_EQ(edit->GetText(), L"12123123");
   EXPECT_EQ(Clipboard(), L"abc");
   // A box without the filter pastes everything.
   RichEdit* plain = PlaceEdit({{L"multiline", L"false"}});
@@ -308,6 +332,18 @@ TEST_F(RichEditWindow, FocusedBoxDrawsABlinkingCaretInItsCaretColour) {
 
   window_->SetFocusControl(nullptr);
   EXPECT_FALSE(edit->IsCaretShown());
+}
+
+// A box disabled while it has the focus still hears that the focus left: no caret goes on
+// blinking in it.
+TEST_F(RichEditWindow, ABoxDisabledWhileFocusedStopsItsCaretWhenTheFocusLeaves) {
+  RichEdit* edit = PlaceEdit({{L"multiline", L"false"}});
+  ASSERT_TRUE(edit->IsCaretShown());
+  edit->SetEnabled(false);
+  window_->SetFocusControl(nullptr);
+  PumpMessages();
+  EXPECT_FALSE(edit->IsCaretShown());
+  EXPECT_FALSE(edit->IsFocused());
 }
 
 TEST_F(RichEditWindow, ReadOnlyBoxSelectsAllOnDoubleClickAndDropsTheSelectionOnFocusLoss) {

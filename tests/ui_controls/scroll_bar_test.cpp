@@ -186,6 +186,21 @@ TEST_F(FreeScrollBar, AHeldButtonRepeatsFromThreeHundredMillisecondsEveryFifty) 
   EXPECT_EQ(bar_->GetScrollPos(), 32) << "the release stops the repeats";
 }
 
+TEST_F(FreeScrollBar, DisablingTheBarDuringAHoldOrADragStopsIt) {
+  const std::pair<const char*, int> presses[] = {{"button 2", 90}, {"thumb", 30}};
+  for (const auto& [what, y] : presses) {
+    bar_->SetEnabled(true);
+    bar_->SetScrollPos(0);
+    Press(8, y);
+    Move(8, y + 20);
+    const int64_t held = bar_->GetScrollPos();
+    bar_->SetEnabled(false);
+    RunTimersUntil(window_->timers().NowMs() + 500);
+    EXPECT_EQ(bar_->GetScrollPos(), held) << what;
+    Release(8, y + 20);
+  }
+}
+
 TEST_F(FreeScrollBar, TheThumbFollowsADragOnTheNextTick) {
   bar_->SetScrollRange(600);  // thumb 30 long at 16; 38 pixels of travel
   Press(8, 30);
@@ -269,6 +284,18 @@ TEST_F(OwnedScrollBar, ATrackPressPagesAndADragScrollsTheOwner) {
   At(50);
   EXPECT_EQ(ScrollY(), 57);
   Release(92, 31);
+}
+
+TEST_F(OwnedScrollBar, AScrollHandlerThatDeletesTheBarEndsItsPress) {
+  box_->GetCodeEventHandlers()[kEventScrollChange].push_back([this](EventArgs*) {
+    box_->EnableScrollBar(false, false);
+    return true;
+  });
+  Press(92, 70);  // a page step below the thumb
+  EXPECT_EQ(box_->GetVerticalScrollBar(), nullptr);
+  EXPECT_EQ(window_->GetFocusControl(), box_);
+  Release(92, 70);
+  RunTimersUntil(1000);
 }
 
 TEST_F(OwnedScrollBar, TheWheelOverTheBarScrollsTheOwner) {

@@ -148,6 +148,22 @@ TEST_F(ScrollWindow, ThePositionIsClampedAndEachEffectiveChangeIsReported) {
   EXPECT_EQ(changes_, 4);
 }
 
+TEST_F(ScrollWindow, ALineAnimationStoppedAtAnEdgeEndsTheSuppressionToo) {
+  ScrollableBox* box = Place({100, 100, 100});
+  for (const bool down : {true, false}) {
+    box->SetScrollPos(SIZE{0, 100});
+    changes_ = 0;
+    box->SetScrollChangeSuppressed(true);
+    down ? box->LineDown(500, true) : box->LineUp(500, true);  // past the edge
+    RunTimersUntil(window_->timers().NowMs() + 1000);
+    EXPECT_EQ(ScrollY(box), down ? 200 : 0);
+    EXPECT_EQ(changes_, 0) << "the animation's steps stay silent";
+    EXPECT_FALSE(box->IsScrollChangeSuppressed()) << (down ? "down" : "up");
+    box->SetScrollPos(SIZE{0, 100});
+    EXPECT_EQ(changes_, 1) << "later changes are reported again";
+  }
+}
+
 TEST_F(ScrollWindow, AnAxisWithoutABarStaysAtZero) {
   ScrollableBox* box = Place({100, 100, 100});
   box->SetScrollPos(SIZE{40, 40});
@@ -186,6 +202,21 @@ TEST_F(ScrollWindow, AnimatedLineStepsAccumulateAndStopAtTheEdge) {
 
   box->LineUp(-1, true);
   EXPECT_FALSE(box->GetLineScrollPlayer().IsPlaying()) << "already at the top";
+}
+
+TEST_F(ScrollWindow, AnAnimatedStepOnOneAxisDoesNotAddToTheOtherAxisStep) {
+  // 300 x 300 of content in the 100 x 100 view, with both bars.
+  ScrollableBox* box = Place({100, 100, 100});
+  box->EnableScrollBar(true, true);
+  for (size_t i = 0; i < box->GetCount(); ++i) box->GetItemAt(i)->SetAttribute(L"width", L"300");
+  ArrangeRoot();
+  ASSERT_EQ(box->GetScrollRange().cx, 200);
+  ASSERT_EQ(box->GetScrollRange().cy, 200);
+  box->SetScrollPos(SIZE{100, 0});
+  box->LineRight(-1, true);
+  box->LineDown(-1, true);  // while the step to the right runs
+  RunTimersUntil(1000);
+  EXPECT_EQ(box->GetScrollPos().cy, 30) << "one line down, not from where x was going";
 }
 
 TEST_F(ScrollWindow, KeysOfAFocusedBoxScrollItsAxis) {

@@ -178,6 +178,35 @@ TEST_F(TabBoxTest, TheFadeSwitchSlidesThePagesAndHidesTheOldOneWhenItsSlideEnds)
   }
 }
 
+TEST_F(TabBoxTest, TheEndOfASlideHidesTheOldPageWhereverItHasMovedTo) {
+  // Pages are added and removed while the old page slides out: its end must hide that page,
+  // not whichever page its former index now names.
+  struct Case {
+    const char* what;
+    bool removeFirst;  // else a page is inserted at the front
+    const char* shownAfter;
+  };
+  const Case cases[] = {{"an earlier page removed", true, "01"},
+                        {"a page inserted in front", false, "0001"}};
+  for (const Case& c : cases) {
+    TabBox* tabs = MakeTabs(3, true);
+    ASSERT_TRUE(tabs->SelectItem(1));
+    for (size_t i : {0u, 1u}) {
+      ASSERT_TRUE(
+          PlayToEnd(tabs->GetItemAt(i)->GetAnimations().GetPlayer(kAnimationInoutXFromRight)));
+    }
+    Control* old = tabs->GetItemAt(1);
+    ASSERT_TRUE(tabs->SelectItem(2));
+    if (c.removeFirst) {
+      ASSERT_TRUE(tabs->RemoveAt(0));
+    } else {
+      ASSERT_TRUE(tabs->AddAt(new Box(), 0));
+    }
+    EXPECT_TRUE(PlayToEnd(old->GetAnimations().GetPlayer(kAnimationInoutXFromRight))) << c.what;
+    EXPECT_EQ(ShownPages(*tabs), c.shownAfter) << c.what;
+  }
+}
+
 using ChildBoxTest = ControlWindowFixture<Box>;
 
 constexpr char kSkin[] = "resources/themes/default/";

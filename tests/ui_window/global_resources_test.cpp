@@ -13,10 +13,14 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/surface.h"
+#include "platform/window_surface.h"
 #include "platform/windows.h"
+#include "tests/ui_window/plain_window.h"
 #include "tests/ui_window/png_fixture.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
+#include "ui/controls/control.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/lang_string_table.h"
 #include "ui/window/window.h"
@@ -164,6 +168,29 @@ TEST_F(GlobalResourcesTest, ReloadEmptiesTheImageCacheWithoutLosingANewerEntry) 
   EXPECT_NE(fresh, old);
   old.reset();  // the older image goes; the newer entry stays
   EXPECT_EQ(GlobalResources::GetCachedImage(L"bg.png"), fresh);
+}
+
+TEST_F(GlobalResourcesTest, ReloadRepaintsOpenWindowsWithTheNewImages) {
+  dir_.WriteFile("resources/themes/default/lang_bg.png", SolidPng(4, 4, 0xFF00FF00));  // green
+  Start();
+  PlainWindow window;
+  ASSERT_TRUE(window.CreateAt(RECT{0, 0, 20, 20}));
+  auto* root = new Control;
+  root->SetAttribute(L"bkimage", L"lang_bg.png");
+  ASSERT_TRUE(window.AttachRootControl(root));
+  window.ShowWindow(true, false);
+  UpdateWindow(window.GetHWND());
+  platform::Surface surface;
+  ASSERT_TRUE(platform::CopyWindowSurface(window.GetHWND(), &surface));
+  ASSERT_EQ(surface.PixelAt(2, 2), 0xFF00FF00u);
+
+  // The new language comes with another image under the same name.
+  dir_.WriteFile("resources/themes/default/lang_bg.png", SolidPng(4, 4, 0xFF0000FF));  // red
+  window.Validate();
+  GlobalResources::ReloadLanguage(L"", {});
+  UpdateWindow(window.GetHWND());
+  ASSERT_TRUE(platform::CopyWindowSurface(window.GetHWND(), &surface));
+  EXPECT_EQ(surface.PixelAt(2, 2), 0xFFFF0000u);
 }
 
 TEST_F(GlobalResourcesTest, ReadsResourceFilesFromTheArchiveThenFromDisk) {

@@ -39,6 +39,7 @@
 #include "ui/window/event_args.h"
 #include "ui/window/event_type_name.h"
 #include "ui/window/global_resources.h"
+#include "ui/window/lang_string_table.h"
 
 namespace ui {
 namespace {
@@ -581,11 +582,16 @@ TEST_F(SkinBuilderWindowTest, TheShadowInsetCountsOnlyWhileTheShadowIsAttached) 
 }
 
 TEST_F(SkinBuilderWindowTest, GeometryAttributesReachTheWindow) {
+  const std::string language = "STRING_SKIN_TITLE = Skin title\n";
+  LangStringTable::GetInstance().LoadFromMemory(language.data(), language.size());
   PlainWindow window;
   Apply(window,
         L"shadowattached=\"false\" mininfo=\"200,0\" maxinfo=\"800,600\" edging=\"1,2,3,4\" "
         L"sizebox=\"4,4,4,4\" caption=\"0,0,0,30\" roundcorner=\"5,6\" alphafixcorner=\"1,1,1,1\" "
-        L"custom_shadow=\"2,2,2,2\" unknown=\"1\"");
+        L"custom_shadow=\"2,2,2,2\" textid=\"STRING_SKIN_TITLE\" unknown=\"1\"");
+  wchar_t title[32] = {};
+  GetWindowTextW(window.GetHWND(), title, 32);
+  EXPECT_EQ(std::wstring(title), L"Skin title");
   EXPECT_EQ(window.GetMinInfo().cx, Scaled(200, 0).cx);
   EXPECT_EQ(window.GetMinInfo().cy, 0);
   EXPECT_EQ(window.GetMaxInfo().cy, Scaled(800, 600).cy);

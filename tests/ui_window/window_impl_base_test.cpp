@@ -307,6 +307,29 @@ TEST_F(FormTest, TabWalksTheSkinsTabStopsInTreeOrder) {
                                                 L"closebtn", L"first"}));
 }
 
+TEST_F(FormTest, TabStaysInARichEditThatWantsIt) {
+  struct Case {
+    const char* wantTab;
+    const wchar_t* focusAfterTab;
+  };
+  for (const Case& c : {Case{"true", L"edit"}, Case{"false", L"after"}}) {
+    SCOPED_TRACE(c.wantTab);
+    log_ = FormLog{};
+    ASSERT_NE(Open(std::string(R"(<Window size="300,200"><VBox>
+                                    <RichEdit name="edit" height="30" wanttab=")") +
+                   c.wantTab + R"("/>
+                                    <Button name="after" height="30"/>
+                                  </VBox></Window>)"),
+              nullptr);
+    form_->SetFocusControl(form_->FindControlByName(L"edit"));
+    Post(WM_KEYDOWN, VK_TAB, 0);
+    ASSERT_NE(form_->GetFocusControl(), nullptr);
+    EXPECT_EQ(form_->GetFocusControl()->GetName(), c.focusAfterTab);
+    DestroyWindow(hwnd());
+    form_ = nullptr;
+  }
+}
+
 TEST_F(FormTest, CaptionButtonsSendTheirSystemCommands) {
   ASSERT_NE(Open(FormSkin("")), nullptr);
   Control* maxbtn = form_->FindControlByName(L"maxbtn");
@@ -342,6 +365,34 @@ TEST_F(FormTest, CaptionButtonsSendTheirSystemCommands) {
   EXPECT_EQ(log_.closes, 1);
   EXPECT_TRUE(log_.deleted);
   form_ = nullptr;
+}
+
+TEST_F(FormTest, AClickHandlerMayDestroyTheFormItRunsIn) {
+  // The routing of the click's message goes on after the handler has returned, on a form
+  // whose native window is gone; the form is deleted only once that message is done.
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Enter key" : "mouse");
+    log_ = FormLog{};
+    ASSERT_NE(Open(FormSkin("")), nullptr);
+    Control* first = form_->FindControlByName(L"first");
+    const HWND window = hwnd();
+    bool deletedInHandler = true;
+    first->GetCodeEventHandlers()[kEventClick].push_back([&](EventArgs*) {
+      DestroyWindow(window);
+      deletedInHandler = log_.deleted;
+      return true;
+    });
+    if (byKey) {
+      form_->SetFocusControl(first);
+      Post(WM_KEYDOWN, VK_RETURN, 0);
+    } else {
+      Click(CentreOf(L"first"));
+    }
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(deletedInHandler);
+    EXPECT_TRUE(log_.deleted);
+    form_ = nullptr;
+  }
 }
 
 TEST_F(FormTest, MaximiseWithoutARestoreButtonKeepsTheMaximiseButton) {

@@ -160,6 +160,15 @@ TEST_F(RoutedWindow, TabWalksTheVisibleEnabledTabStopsBothWaysAndWraps) {
   EXPECT_EQ(TakeTrace(), "A:3 A:37 E:2 E:36") << "tab itself sends no key event";
 }
 
+TEST_F(RoutedWindow, WithoutAFocusControlEitherDirectionTakesTheFirstTabStop) {
+  for (const bool forward : {true, false}) {
+    SCOPED_TRACE(forward ? "forward" : "backward");
+    window_.SetFocusControl(nullptr);
+    window_.FocusNextTabControl(forward);
+    EXPECT_EQ(window_.GetFocusControl(), a_);
+  }
+}
+
 TEST_F(RoutedWindow, TabBeforeTheFirstArrangementOnlyInvalidates) {
   window_.SetFocusControl(a_);
   window_.Validate();

@@ -1,6 +1,8 @@
 // A progress bar that also draws its value as an anti-aliased arc on a ring, from twelve
 // o'clock, optionally with a vertical gradient and an indicator image carried along the ring
-// to the end of the arc. UI thread only.
+// to the end of the arc. The indicator image is kept across ClearImageCaches: it is the
+// control's own copy, read from disk, and SetIndicator would not load it again from the same
+// path. UI thread only.
 #pragma once
 
 #include <memory>
@@ -17,8 +19,6 @@ class CircleProgress : public Progress {
   CircleProgress();
   ~CircleProgress() override;
 
-  // The indicator image is kept across ClearImageCaches: it is the control's own copy, read
-  // from disk, and SetIndicator would not load it again from the same path.
   void SetAttribute(const std::wstring& name, const std::wstring& value) override;
 
   // Loads the indicator from disk (a relative path also under the window's skin folder) and

@@ -43,7 +43,12 @@ void Combo::Activate() {
     delete popup_;
     popup_ = nullptr;
   }
-  if (popup_ != nullptr) SendEvent(kEventClick, 0, 0, 0, popup_->GetLastMousePos());
+  if (popup_ != nullptr) {
+    // A click handler may destroy the combo.
+    const std::weak_ptr<base::WeakFlag> alive = GetWeakFlag();
+    SendEvent(kEventClick, 0, 0, 0, popup_->GetLastMousePos());
+    if (alive.expired()) return;
+  }
   Invalidate();
 }
 

@@ -104,8 +104,9 @@ void CComboWnd::ReturnDropList() {
 void CComboWnd::CloseForGoneOwner() {
   ReturnDropList();
   owner_ = nullptr;
-  closing_ = true;  // the messages of the destruction reach no control
-  DestroyWindow(hwnd_);
+  closing_ = true;  // no later message reaches a control
+  // Closed later: the combo may go while this window is routing one of its own messages.
+  PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void CComboWnd::OnWindowGone(HWND /*hwnd*/) {

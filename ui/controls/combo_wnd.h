@@ -22,8 +22,8 @@ class CComboWnd : public Window {
   // Records the combo and opens the popup at its place; false when the window could not be
   // made.
   bool Init(Combo* owner);
-  // For a combo that is being destroyed: hands its list back at once and destroys the window
-  // without telling the combo.
+  // For a combo that is being destroyed: hands its list back at once and closes the window
+  // soon after, without telling the combo.
   void CloseForGoneOwner();
 
  private:

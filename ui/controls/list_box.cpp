@@ -107,8 +107,9 @@ bool ListBox::SelectItem(int index, bool takeFocus, bool trigger) {
   item->OptionTemplate<Box>::Selected(true, trigger);
   if (alive.expired()) return false;
   if (!itemAlive.expired()) {
-    EnsureVisible(item->GetPos(true));
-    if (takeFocus) item->SetFocus();
+    EnsureVisible(item->GetPos(true));  // scrollchange handlers run here
+    if (takeFocus && !itemAlive.expired()) item->SetFocus();
+    if (alive.expired()) return false;
   }
   if (window_ != nullptr && trigger) {
     SendEvent(kEventSelect, static_cast<WPARAM>(index), static_cast<LPARAM>(previous));

@@ -13,7 +13,21 @@ ListContainerElement::ListContainerElement() {
 }
 
 void ListContainerElement::SetVisibleAnimated(bool visible) {
+  hidePending_ = !visible;
+  // A hide without animation releases the selection at once, whose handlers may destroy the item.
+  const std::weak_ptr<base::WeakFlag> alive = GetWeakFlag();
   OptionTemplate<Box>::SetVisibleAnimated(visible);
+  if (!alive.expired()) ReleaseSelectionIfHidden();
+}
+
+void ListContainerElement::SetVisible(bool visible) {
+  OptionTemplate<Box>::SetVisible(visible);
+  if (visible || !hidePending_) return;
+  hidePending_ = false;
+  ReleaseSelectionIfHidden();
+}
+
+void ListContainerElement::ReleaseSelectionIfHidden() {
   if (IsVisible() || !selected_) return;
   selected_ = false;
   if (owner_ != nullptr) owner_->SelectItem(-1, false, true);

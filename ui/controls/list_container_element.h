@@ -14,8 +14,10 @@ class ListContainerElement : public OptionTemplate<Box> {
   // Vertically centred single-line text with an end ellipsis; pointer messages are not taken.
   ListContainerElement();
 
-  // After the show or hide, a hidden item that was selected clears the list's selection.
+  // After the show or hide, a hidden item that was selected clears the list's selection; a hide
+  // that animates does so when it ends.
   void SetVisibleAnimated(bool visible) override;
+  void SetVisible(bool visible) override;
   // Selecting goes through the list (enabled items with a list only); an item cannot unselect
   // itself.
   void Selected(bool select, bool trigger) override;
@@ -32,7 +34,11 @@ class ListContainerElement : public OptionTemplate<Box> {
   void HandleMessage(EventArgs& event) override;
 
  private:
+  // A hidden item gives up its selected flag and the list's selection.
+  void ReleaseSelectionIfHidden();
+
   int index_ = -1;
+  bool hidePending_ = false;     // an animated hide has not yet hidden the item
   IListOwner* owner_ = nullptr;  // borrowed: the list that holds the item
 };
 

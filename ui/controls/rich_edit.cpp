@@ -443,7 +443,9 @@ void RichEdit::ShowCaret(bool show) {
 
 void RichEdit::HandleMessage(EventArgs& event) {
   const bool mouseEvent = event.type >= kEventMouseMove && event.type <= kEventMouseScrollWheel;
-  if (!IsEnabled() || (!IsMouseEnabled() && mouseEvent)) {
+  // A box disabled while focused still takes the focus loss, which ends its caret.
+  const bool passedOn = !IsEnabled() && event.type != kEventFocusLost;
+  if (passedOn || (!IsMouseEnabled() && mouseEvent)) {
     if (parent_ != nullptr) {
       parent_->DispatchEvent(event);
     } else {
@@ -493,7 +495,8 @@ void RichEdit::HandleMessage(EventArgs& event) {
         SendEvent(kEventTab);
         return;
       }
-      if (numberOnly_ && (event.keyChar < L'0' || event.keyChar > L'9')) return;
+      // The whole character counts: the key character keeps only its low 16 bits.
+      if (numberOnly_ && (event.wParam < L'0' || event.wParam > L'9')) return;
       TxSendMessage(WM_CHAR, event.wParam, event.lParam, nullptr);
       return;
     case kEventMouseMove:
@@ -606,9 +609,10 @@ bool RichEdit::FilterKeyDown(const EventArgs& event) {
     SendEvent(kEventReturn);
     return false;
   }
-  if (event.wParam == 'V' && GetKeyState(VK_CONTROL) < 0 && numberOnly_) {
-    return FilterNumberPaste();
-  }
+  // Shift+Insert pastes as Ctrl+V does, so it takes the same filter.
+  const bool paste = (event.wParam == 'V' && GetKeyState(VK_CONTROL) < 0) ||
+                     (event.wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0);
+  if (paste && numberOnly_) return FilterNumberPaste();
   return true;
 }
 

@@ -74,6 +74,8 @@ class RichEdit : public ScrollableBox {
   void SetPromptText(const std::wstring& text);
   void SetPromptTextId(const std::wstring& id);
   std::wstring GetPromptText() const;
+  // Whether Tab goes into the text while the edit has the focus, instead of moving the focus.
+  bool IsWantTab() const { return wantTab_; }
 
   // --- For the host ---------------------------------------------------------------------------
   // A repeating timer that sends WM_TIMER with the id to the text services.
@@ -111,7 +113,8 @@ class RichEdit : public ScrollableBox {
   void SetRich(bool rich);
   // Key handling of keydown; false when the key goes no further.
   bool FilterKeyDown(const EventArgs& event);
-  // Ctrl+V in a number-only box: the clipboard keeps only its digits until the paste is done.
+  // A paste key in a number-only box: the clipboard keeps only its digits until the paste is
+  // done.
   bool FilterNumberPaste();
   void SendMouseMessage(UINT msg, const EventArgs& event);
   void OnSetCursor(const EventArgs& event);

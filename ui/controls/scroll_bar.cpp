@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "platform/win_window.h"
 #include "ui/controls/scrollable_box.h"
@@ -127,6 +128,8 @@ void ScrollBar::SetVisible(bool visible) {
 
 void ScrollBar::SetEnabled(bool enabled) {
   Control::SetEnabled(enabled);
+  // A disabled bar takes no presses, so a hold or drag that was under way ends here.
+  if (!enabled) repeatTimerFlag_.Revoke();
   const ControlState parts = enabled ? kControlStateNormal : kControlStateDisabled;
   button1State_ = parts;
   button2State_ = parts;
@@ -204,12 +207,7 @@ void ScrollBar::SetAttribute(const std::wstring& name, const std::wstring& value
 }
 
 void ScrollBar::SetImage(StateImage& images, ControlState state, const std::wstring& text) {
-  Image& image = images.images[state];
-  image.ClearCache();
-  image.attribute.Init();
-  image.attribute.text = text;
-  image.attribute.file = text;
-  image.attribute.ApplyAttributeString(text);
+  images.images[state].SetImageText(text);
   Invalidate();
 }
 
@@ -296,6 +294,9 @@ void ScrollBar::Press(EventArgs& event) {
   TimerManager::GetInstance().AddTimer(
       repeatTimerFlag_.GetWeakFlag(), [this] { OnRepeatTimer(); }, kRepeatPeriodMs, -1);
   const POINT point = event.mousePoint;
+  // A page step reports the owner's new position at once, and a handler of that report may
+  // delete this bar.
+  const std::weak_ptr<base::WeakFlag> alive = GetWeakFlag();
   if (Contains(button1Rect_, point)) {
     button1State_ = kControlStatePushed;
     StepLine(false);
@@ -310,6 +311,7 @@ void ScrollBar::Press(EventArgs& event) {
   } else {
     PageTowards(point);
   }
+  if (alive.expired()) return;
   Control::ButtonDown(event);
 }
 

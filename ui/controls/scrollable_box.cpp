@@ -162,9 +162,12 @@ SIZE ScrollableBox::GetScrollRange() const {
 
 void ScrollableBox::SetScrollPos(SIZE position) {
   const SIZE range = GetScrollRange();
+  bool lineAnimationEnded = false;
   if (position.cy < 0 || position.cy > range.cy) {
-    // A line animation that runs past an edge ends there.
+    // A line animation that runs past an edge ends there; its end lifts the suppression of
+    // scrollchange as a completed one does, once this last step is done.
     position.cy = std::clamp<LONG>(position.cy, 0, range.cy);
+    lineAnimationEnded = linePlayer_.IsPlaying();
     linePlayer_.Reset();
   }
   int64_t dy = 0;
@@ -177,12 +180,12 @@ void ScrollableBox::SetScrollPos(SIZE position) {
   };
   move(ScrollingBar(verticalBar_), position.cy, dy);
   move(ScrollingBar(horizontalBar_), position.cx, dx);
+  const bool report = window_ != nullptr && !scrollChangeSuppressed_;
+  if (lineAnimationEnded) scrollChangeSuppressed_ = false;
   if (dx == 0 && dy == 0) return;
   UpdateImageCacheBand(dy > 0);
   Invalidate();
-  if (window_ != nullptr && !scrollChangeSuppressed_) {
-    SendEvent(kEventScrollChange, 0, 0, 0, window_->GetLastMousePos());
-  }
+  if (report) SendEvent(kEventScrollChange, 0, 0, 0, window_->GetLastMousePos());
 }
 
 void ScrollableBox::SetScrollPosY(int y) { SetScrollPos(SIZE{GetScrollPos().cx, y}); }
@@ -245,11 +248,13 @@ void ScrollableBox::LineStep(bool vertical, int delta, bool animate) {
     SetScrollPos(vertical ? SIZE{position.cx, target} : SIZE{target, position.cy});
     return;
   }
-  // A step while one runs in the same direction adds to where that one was going.
+  // A step while one runs in the same direction on the same axis adds to where that one was
+  // going; the other axis's end is no position on this one.
   const int oldEnd = linePlayer_.GetEndValue();
-  const bool running = linePlayer_.IsPlaying();
+  const bool running = linePlayer_.IsPlaying() && lineScrollVertical_ == vertical;
   int end = current + delta;
   if (running && (delta < 0 ? oldEnd <= current : oldEnd >= current)) end = oldEnd + delta;
+  lineScrollVertical_ = vertical;
   linePlayer_.Reset();
   linePlayer_.SetStartValue(current);
   linePlayer_.SetEndValue(end);

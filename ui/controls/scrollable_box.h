@@ -134,6 +134,7 @@ class ScrollableBox : public Box {
   RECT scrollBarPadding_{0, 0, 0, 0};
   POINT lastTouchPoint_{-1, -1};
   AnimationPlayer linePlayer_;
+  bool lineScrollVertical_ = true;  // the axis the line-scroll player moves
   AnimationPlayer bouncePlayer_;
   bool reservedFlag_ = false;
   bool wheelScrolling_ = true;

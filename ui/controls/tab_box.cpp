@@ -95,7 +95,9 @@ bool TabBox::SelectItem(int index) {
       ShowPageOf(page);
       if (fadeSwitch_) Slide(page, -direction * width, 0, nullptr);
     } else if (i == previous && fadeSwitch_) {
-      Slide(page, 0, direction * width, MakeWeakCallback([this, i] { HidePage(i); }));
+      // Pages may be added or removed before the slide ends: the page is found again then.
+      Slide(page, 0, direction * width,
+            MakeWeakCallback([this, page] { HidePage(GetItemIndex(page)); }));
     } else {
       HidePageOf(page);
     }

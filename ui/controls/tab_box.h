@@ -37,7 +37,8 @@ class TabBox : public Box {
   void HidePageOf(Control* page);
   // Opaque and reachable, and without the fade switch also shown (animated).
   void ShowPageOf(Control* page);
-  // The end of the old page's slide: transparent and deaf to the mouse.
+  // The end of the old page's slide: transparent and deaf to the mouse; nothing for an index
+  // out of range (the page has left the tab box).
   void HidePage(int index);
   // Starts the page's horizontal slide between the two offsets; the completion is optional.
   void Slide(Control* page, int from, int to, std::function<void()> complete);

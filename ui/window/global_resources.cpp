@@ -16,6 +16,7 @@
 #include "platform/gdiplus/gdiplus_startup.h"
 #include "platform/win_commctrl.h"
 #include "ui/controls/box.h"
+#include "ui/controls/control.h"
 #include "ui/render/render_factory_gdi_plus.h"
 #include "ui/render/render_resources.h"
 #include "ui/window/dpi_scale.h"
@@ -162,11 +163,19 @@ void GlobalResources::ReloadLanguage(const std::wstring& resourcePath,
   store.fonts.RemoveAllFonts();
   store.colors.clear();
   store.classes.clear();
+  // Controls hold their decoded images themselves: they drop them, so that the next paint
+  // decodes the images of the new language.
+  for (Window* window : store.windows) {
+    if (Control* root = window->GetRoot()) root->ClearImageCaches();
+  }
   store.images.Clear();
   if (!resourcePath.empty()) SetResourcePath(resourcePath);
   LoadGlobalXml();
   LoadLanguageFile(L"resources\\");
   if (callback) callback();
+  for (Window* window : store.windows) {
+    if (Control* root = window->GetRoot()) root->Invalidate();
+  }
 }
 
 void GlobalResources::LoadGlobalXml() { GlobalSkinLoader::Load(L"global.xml"); }

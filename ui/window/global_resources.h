@@ -42,8 +42,9 @@ class GlobalResources {
   static void SetResourcePath(const std::wstring& path);
   static const std::wstring& GetResourcePath();
 
-  // Rebuilds fonts, colours and classes from global.xml, empties the image cache and loads the
-  // current language's file; an empty path keeps the resource path. The callback may be empty.
+  // Rebuilds fonts, colours and classes from global.xml, empties the image cache (the windows'
+  // controls drop their images too) and loads the current language's file; an empty path keeps
+  // the resource path. Runs the callback when it is not empty, then repaints every window.
   static void ReloadLanguage(const std::wstring& resourcePath,
                              const std::function<void()>& callback);
 

@@ -132,7 +132,7 @@ LRESULT CALLBACK Window::ClassWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
     }
   }
   if (window == nullptr) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  return window->HandleMessage(msg, wParam, lParam);
+  return window->DispatchMessageToWindow(msg, wParam, lParam);
 }
 
 LRESULT CALLBACK Window::ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -153,7 +153,25 @@ LRESULT CALLBACK Window::ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPAR
     }
   }
   if (window == nullptr) return DefWindowProcW(hwnd, msg, wParam, lParam);
-  return window->HandleMessage(msg, wParam, lParam);
+  return window->DispatchMessageToWindow(msg, wParam, lParam);
+}
+
+LRESULT Window::DispatchMessageToWindow(UINT msg, WPARAM wParam, LPARAM lParam) {
+  // A window class of its own may still delete its object at once when the native window goes.
+  const std::weak_ptr<base::WeakFlag> alive = GetWeakFlag();
+  ++messagesOnStack_;
+  const LRESULT result = HandleMessage(msg, wParam, lParam);
+  if (alive.expired()) return result;
+  if (--messagesOnStack_ == 0 && deleteWhenUnwound_) delete this;
+  return result;
+}
+
+void Window::DeleteWhenUnwound() {
+  if (messagesOnStack_ > 0) {
+    deleteWhenUnwound_ = true;
+    return;
+  }
+  delete this;
 }
 
 void Window::Close(UINT code) {

@@ -155,6 +155,9 @@ class Window : public virtual base::SupportWeakCallback {
 
  protected:
   void ReapControls();
+  // Deletes this window object now or, while messages of its window are being handled on the
+  // stack, once the outermost of them has returned: their handlers still use the object.
+  void DeleteWhenUnwound();
   // The root's size measured from its content, within its minimum and maximum size.
   SIZE MeasureAutoSizedRoot() const;
   // Lays the tree out when asked and paints the invalid area through the render context into
@@ -207,8 +210,13 @@ class Window : public virtual base::SupportWeakCallback {
   Shadow shadow_;
 
  private:
+  int messagesOnStack_ = 0;         // messages of the window being handled right now
+  bool deleteWhenUnwound_ = false;  // DeleteWhenUnwound came while some were
+
   static LRESULT CALLBACK ClassWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
   static LRESULT CALLBACK ControlWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  // HandleMessage, counting the messages on the stack for DeleteWhenUnwound.
+  LRESULT DispatchMessageToWindow(UINT msg, WPARAM wParam, LPARAM lParam);
   bool RegisterWindowClass();
   bool RegisterSuperClass();
   void MakeDefaultFont();

@@ -57,7 +57,7 @@ UINT WindowImplBase::GetClassStyle() const { return CS_DBLCLKS; }
 void WindowImplBase::OnWindowGone(HWND hwnd) {
   Window::OnWindowGone(hwnd);
   if (root_ != nullptr) ForgetControl(root_);
-  delete this;
+  DeleteWhenUnwound();
 }
 
 LRESULT WindowImplBase::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

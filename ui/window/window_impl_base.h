@@ -23,7 +23,7 @@ class WindowImplBase : public Window, public IUIMessageFilter {
   std::wstring GetWindowClassName() const override = 0;
   UINT GetClassStyle() const override;
   // The window goes on as a plain window's does, then the form forgets its tree and deletes
-  // itself.
+  // itself, once the messages of its window still being handled have returned.
   void OnWindowGone(HWND hwnd) override;
   // The form's handlers first; what they leave goes through the window's routing and then to
   // the previous window procedure.

@@ -7,6 +7,7 @@
 #include "platform/win_window.h"
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
+#include "ui/controls/rich_edit.h"
 #include "ui/window/event_args.h"
 #include "ui/window/ui_message_filter.h"
 #include "ui/window/ui_messages.h"
@@ -54,7 +55,7 @@ struct TabWalk {
   }
 
   Control* Result() const {
-    if (forward) return taken != nullptr ? taken : first;
+    if (forward || focus == nullptr) return taken != nullptr ? taken : first;
     return passedFocus && beforeFocus != nullptr ? beforeFocus : last;
   }
 };
@@ -252,6 +253,9 @@ void Window::OnContextMenu(WPARAM wParam, LPARAM lParam) {
 void Window::OnKeyDown(WPARAM wParam, LPARAM lParam) {
   if (focus_ == nullptr) return;
   if (wParam == VK_TAB) {
+    // A rich edit that wants Tab gets it as a character.
+    const auto* edit = dynamic_cast<const RichEdit*>(focus_);
+    if (edit != nullptr && edit->IsVisible() && edit->IsEnabled() && edit->IsWantTab()) return;
     FocusNextTabControl(GetKeyState(VK_SHIFT) >= 0);
     return;
   }
