@@ -172,10 +172,11 @@ bool BoundingShaped(Display* x, Window native) {
   return bounding != False;
 }
 
-// The corners of a width x height window, and points on the middle of its edges and its centre.
+// The corner pixels of a width x height window.
 std::vector<POINT> Corners(int width, int height) {
   return {{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}};
 }
+// The middle pixels of its four edges, and its centre.
 std::vector<POINT> EdgeMiddles(int width, int height) {
   return {{width / 2, 0},
           {0, height / 2},
