@@ -48,6 +48,9 @@ class DisplayBackend {
   virtual void WindowActivated(HWND hwnd) = 0;
   // The title of a top-level window changed (any thread).
   virtual void WindowRetitled(HWND hwnd, const std::wstring& title) = 0;
+  // The shape of a window changed (SetWindowRgn): GetWindowRgn gives the new one, or fails for
+  // the whole rectangle.
+  virtual void WindowReshaped(HWND hwnd) = 0;
   // New pixels in `dirty` (client coordinates) of the window's surface.
   virtual void Present(HWND hwnd, const Surface& surface, const RECT& dirty) = 0;
   // A system cursor (an IDC_* id) for the window under the pointer.

@@ -1,4 +1,5 @@
 // Window shapes.
+#include "platform/backend/display_backend.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/window_internal.h"
 
@@ -18,6 +19,7 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw) {
     if (region) w.region.reset(region, DeleteRegion);
   });
   if (!found) return 0;  // the caller keeps its region
+  platform::ActiveDisplayBackend().WindowReshaped(hwnd);
   if (redraw) InvalidateRect(hwnd, nullptr, TRUE);
   return 1;
 }

@@ -1,6 +1,6 @@
 // The GTK display back end on a private virtual X server: real X input reaches the window
 // procedure as window messages, the presented pixels are on the screen, and the native window
-// follows title, geometry, drags and close requests.
+// follows title, geometry, shape, drags and close requests.
 #include <glib.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +21,9 @@
 #include "platform/windows.h"
 #include "tests/platform_gtk/tray_host.h"
 #include "tests/platform_gtk/x_display_fixture.h"
+
+// After Xlib, which the fixture brings.
+#include <X11/extensions/shape.h>
 
 namespace {
 
@@ -130,6 +133,62 @@ LPCWSTR TestClass() {
 }
 
 using platform_test::PumpUntil;
+
+// Whether the X server counts a point of a native window (window coordinates) inside its
+// ShapeBounding or ShapeInput shape; an unshaped window's shape is its rectangle.
+bool InShape(Display* x, Window native, int kind, const POINT& point) {
+  int count = 0;
+  int ordering = 0;
+  XRectangle* rects = XShapeGetRectangles(x, native, kind, &count, &ordering);
+  bool inside = false;
+  for (int i = 0; i < count && !inside; ++i) {
+    inside = point.x >= rects[i].x && point.x < rects[i].x + rects[i].width &&
+             point.y >= rects[i].y && point.y < rects[i].y + rects[i].height;
+  }
+  if (rects) XFree(rects);
+  return inside;
+}
+
+// Both shapes of the native window hold every point of `inside` and none of `outside`.
+bool ShapeIs(Display* x, Window native, const std::vector<POINT>& inside,
+             const std::vector<POINT>& outside) {
+  for (int kind : {ShapeBounding, ShapeInput}) {
+    for (const POINT& point : inside) {
+      if (!InShape(x, native, kind, point)) return false;
+    }
+    for (const POINT& point : outside) {
+      if (InShape(x, native, kind, point)) return false;
+    }
+  }
+  return true;
+}
+
+bool BoundingShaped(Display* x, Window native) {
+  Bool bounding = False;
+  Bool clip = False;
+  int bx = 0, by = 0, cx = 0, cy = 0;
+  unsigned bw = 0, bh = 0, cw = 0, ch = 0;
+  XShapeQueryExtents(x, native, &bounding, &bx, &by, &bw, &bh, &clip, &cx, &cy, &cw, &ch);
+  return bounding != False;
+}
+
+// The corner pixels of a width x height window.
+std::vector<POINT> Corners(int width, int height) {
+  return {{0, 0}, {width - 1, 0}, {0, height - 1}, {width - 1, height - 1}};
+}
+// The middle pixels of its four edges, and its centre.
+std::vector<POINT> EdgeMiddles(int width, int height) {
+  return {{width / 2, 0},
+          {0, height / 2},
+          {width - 1, height / 2},
+          {width / 2, height - 1},
+          {width / 2, height / 2}};
+}
+
+// The round-cornered shape a form sets for its window rectangle.
+HRGN RoundShape(int width, int height) {
+  return CreateRoundRectRgn(0, 0, width + 1, height + 1, 40, 40);
+}
 
 bool Saw(UINT msg) {
   for (const auto& entry : seen) {
@@ -651,6 +710,59 @@ TEST_F(GtkDisplay, ATooltipShowsAsATooltipWithoutTakingTheFocus) {
   XFree(data);
   EXPECT_NE(GetFocus(), tip);
   DestroyWindow(tip);
+}
+
+TEST_F(GtkDisplay, ARoundRegionCutsTheCornersOfThePixelsAndTheInput) {
+  // Shaped before it is first shown, as a form is while it is created.
+  hwnd_ = CreateWindowExW(0, TestClass(), L"round window", WS_POPUP, 100, 80, kWidth, kHeight,
+                          nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(hwnd_, nullptr);
+  ASSERT_NE(SetWindowRgn(hwnd_, RoundShape(kWidth, kHeight), TRUE), 0);
+  ShowWindow(hwnd_, SW_SHOW);
+  const Window native = AwaitNative("round window");
+  ASSERT_NE(native, 0u);
+  ASSERT_TRUE(PumpUntil(
+      [&] { return ShapeIs(x_, native, EdgeMiddles(kWidth, kHeight), Corners(kWidth, kHeight)); }));
+
+  // A click on a cut corner goes to what lies below; one inside reaches the window.
+  Click(100 + 1, 80 + kHeight - 2);
+  Click(100 + 60, 80 + 70);
+  ASSERT_TRUE(PumpUntil([] { return Saw(WM_LBUTTONUP); }));
+  PumpUntil([] { return true; });
+  const auto presses = Only({WM_LBUTTONDOWN, WM_NCLBUTTONDOWN});
+  ASSERT_EQ(presses.size(), 1u);
+  EXPECT_EQ(GET_X_LPARAM(presses[0].lParam), 60);
+  EXPECT_EQ(GET_Y_LPARAM(presses[0].lParam), 70);
+}
+
+TEST_F(GtkDisplay, TheShapeFollowsEachNewRegionAndANullRegionRestoresTheRectangle) {
+  OpenWindow(100, 80, L"reshaped window");
+  const Window native = FindNative("reshaped window");
+  ASSERT_NE(native, 0u);
+  ASSERT_NE(SetWindowRgn(hwnd_, RoundShape(kWidth, kHeight), TRUE), 0);
+  ASSERT_TRUE(PumpUntil(
+      [&] { return ShapeIs(x_, native, EdgeMiddles(kWidth, kHeight), Corners(kWidth, kHeight)); }));
+
+  // Resized, the window gets the shape of its new size, as forms do on WM_SIZE.
+  constexpr int kWider = kWidth + 60;
+  constexpr int kTaller = kHeight + 40;
+  MoveWindow(hwnd_, 100, 80, kWider, kTaller, TRUE);
+  ASSERT_NE(SetWindowRgn(hwnd_, RoundShape(kWider, kTaller), TRUE), 0);
+  EXPECT_TRUE(PumpUntil([&] {
+    return ShapeIs(x_, native, EdgeMiddles(kWider, kTaller), Corners(kWider, kTaller));
+  })) << "the shape did not follow the new size";
+
+  // A region that does not start at the origin replaces the whole shape.
+  ASSERT_NE(SetWindowRgn(hwnd_, CreateRectRgn(30, 20, 90, 60), FALSE), 0);
+  EXPECT_TRUE(PumpUntil([&] {
+    return ShapeIs(x_, native, {{30, 20}, {89, 59}}, {{29, 20}, {90, 59}, {kWider / 2, 0}});
+  })) << "the new region did not replace the old one";
+
+  ASSERT_NE(SetWindowRgn(hwnd_, nullptr, FALSE), 0);
+  EXPECT_TRUE(PumpUntil([&] {
+    return !BoundingShaped(x_, native) && ShapeIs(x_, native, Corners(kWider, kTaller), {});
+  })) << "the whole rectangle did not come back";
+  EXPECT_TRUE(PumpUntil([&] { return ScreenShowsSurface(); }));
 }
 
 }  // namespace

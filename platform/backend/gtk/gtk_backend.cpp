@@ -10,6 +10,9 @@
 #include "platform/backend/gtk/gtk_main_context_wait.h"
 #include "platform/backend/gtk/gtk_monitor_list.h"
 #include "platform/backend/gtk/gtk_top_level.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/gdi_region.h"
+#include "platform/gdi/handle_table.h"
 #include "platform/win_commctrl.h"
 #include "platform/win_window.h"
 
@@ -18,6 +21,18 @@ namespace platform {
 namespace {
 
 bool IsNativeTopLevel(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD) == 0; }
+
+// A copy of the window's shape (window coordinates); null for the whole rectangle.
+std::shared_ptr<cairo_region_t> ReadShape(HWND hwnd) {
+  std::shared_ptr<cairo_region_t> shape;
+  const HRGN copy = CreateRectRgn(0, 0, 0, 0);
+  const auto* region = gdi::HandleTable::Instance().FindAs<gdi::GdiRegion>(copy, OBJ_REGION);
+  if (region && GetWindowRgn(hwnd, copy) != ERROR) {
+    shape.reset(cairo_region_copy(region->region()), cairo_region_destroy);
+  }
+  DeleteObject(copy);
+  return shape;
+}
 
 }  // namespace
 
@@ -108,6 +123,12 @@ void GtkBackend::WindowActivated(HWND hwnd) {
 void GtkBackend::WindowRetitled(HWND hwnd, const std::wstring& title) {
   events_.Run([this, hwnd, title] {
     if (GtkTopLevel* window = Find(hwnd)) window->SetTitle(title);
+  });
+}
+
+void GtkBackend::WindowReshaped(HWND hwnd) {
+  events_.Run([this, hwnd, shape = ReadShape(hwnd)] {
+    if (GtkTopLevel* window = Find(hwnd)) window->SetShape(shape.get());
   });
 }
 

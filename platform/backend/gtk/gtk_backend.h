@@ -34,6 +34,7 @@ class GtkBackend : public DisplayBackend {
   void WindowMoved(HWND hwnd, const RECT& rect) override;
   void WindowActivated(HWND hwnd) override;
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
+  void WindowReshaped(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
   void PlaceComposition(HWND hwnd, const POINT& client) override;

@@ -98,6 +98,14 @@ void GtkTopLevel::SetOwner(GtkTopLevel* owner) {
   gtk_window_set_transient_for(native(), owner ? owner->native() : nullptr);
 }
 
+void GtkTopLevel::SetShape(cairo_region_t* shape) {
+  // GTK keeps its own copy, applied now or when the native window is realized.
+  gtk_widget_shape_combine_region(window_, shape);
+  gtk_widget_input_shape_combine_region(window_, shape);
+  // GDK hands a changed shape to the display with the next frame it paints.
+  gtk_widget_queue_draw(window_);
+}
+
 void GtkTopLevel::MakeTooltip() {
   gtk_window_set_type_hint(native(), GDK_WINDOW_TYPE_HINT_TOOLTIP);
   gtk_window_set_accept_focus(native(), FALSE);

@@ -32,6 +32,9 @@ class GtkTopLevel {
   void Place(const RECT& rect);
   void SetTitle(const std::wstring& title);
   void SetOwner(GtkTopLevel* owner);
+  // Cuts the window, its pixels and its input, to `shape` (window coordinates, copied); null
+  // for the whole rectangle. Points outside the shape belong to what lies below.
+  void SetShape(cairo_region_t* shape);
   // Shows the window as a tooltip: no focus, no task bar entry. Before it is first shown.
   void MakeTooltip();
   // Raises and focuses the window unless it has the focus already.

@@ -74,6 +74,7 @@ void HeadlessBackend::WindowShown(HWND, bool) {}
 void HeadlessBackend::WindowMoved(HWND, const RECT&) {}
 void HeadlessBackend::WindowActivated(HWND) {}
 void HeadlessBackend::WindowRetitled(HWND, const std::wstring&) {}
+void HeadlessBackend::WindowReshaped(HWND) {}  // the window keeps its shape itself
 
 void HeadlessBackend::Present(HWND hwnd, const Surface&, const RECT&) {
   std::lock_guard lock(mutex_);
