@@ -117,7 +117,9 @@ class PreDownloadTest : public UpdatePassTest {
 };
 
 TEST_F(PreDownloadTest, PausedPreDownloadResumesAndTheUpdatePassTakesItsFilesOver) {
-  StartServer({"--fault", "slow", "--rate", "100000"});
+  // Slow enough that the pause, asked for when the window sees 30 %, lands while the files
+  // still download even on a loaded machine.
+  StartServer({"--fault", "slow", "--rate", "25000"});
   WriteAnswer();
   ServeGame(kCurrent, current);
   ServePreDownload(kNext, next);
@@ -166,7 +168,8 @@ TEST_F(PreDownloadTest, PausedPreDownloadResumesAndTheUpdatePassTakesItsFilesOve
 }
 
 TEST_F(PreDownloadTest, KilledPreDownloadResumesAfterRestart) {
-  StartServer({"--fault", "slow", "--rate", "200000"});
+  // Slow enough that the kill, made when the window sees 40 %, lands mid-download.
+  StartServer({"--fault", "slow", "--rate", "50000"});
   WriteAnswer();
   ServeGame(kCurrent, current);
   ServePreDownload(kNext, next);
