@@ -47,7 +47,6 @@ class Combo : public Box {
   // Pixels; a width of 0 means the combo's width, the height is the popup's maximum.
   SIZE GetDropBoxSize() const { return dropBoxSize_; }
   void SetDropBoxSize(SIZE size) { dropBoxSize_ = size; }
-  const std::wstring& GetDropBoxAttributeList() const { return dropBoxAttributes_; }
   // Applies the attribute list to the list.
   void SetDropBoxAttributeList(const std::wstring& attributes);
   bool IsPopupTop() const { return popupTop_; }

@@ -46,10 +46,7 @@ class ScrollBar : public Control {
   // Swaps a zero thickness for 16 pixels across the new direction, then re-arranges.
   void SetHorizontal(bool horizontal);
   bool IsAutoHide() const { return autoHide_; }
-  int GetLineSize() const { return lineSize_; }
-  int GetThumbMinLength() const { return thumbMinLength_; }
   bool IsShowButton1() const { return showButton1_; }
-  bool IsShowButton2() const { return showButton2_; }
 
   RECT GetButton1Rect() const { return button1Rect_; }
   RECT GetButton2Rect() const { return button2Rect_; }

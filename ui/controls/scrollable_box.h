@@ -80,14 +80,8 @@ class ScrollableBox : public Box {
   bool IsScrollChangeSuppressed() const { return scrollChangeSuppressed_; }
   // Set before an animated scroll; the end of a line animation clears it.
   void SetScrollChangeSuppressed(bool suppressed) { scrollChangeSuppressed_ = suppressed; }
-  bool IsHoldEnd() const { return holdEnd_; }
-  bool IsScrollBarFloat() const { return scrollBarFloat_; }
-  bool IsDefaultDisplayScrollBar() const { return defaultDisplayScrollBar_; }
   RECT GetScrollBarPadding() const { return scrollBarPadding_; }
   int GetVerticalScrollUnit() const { return verticalScrollUnit_; }
-  int GetHorizontalScrollUnit() const { return horizontalScrollUnit_; }
-  bool IsMouseWheelScrollEnabled() const { return wheelScrolling_; }
-  bool IsReservedScrollFlag() const { return reservedFlag_; }
   // The animation of the content sliding into the end position.
   const AnimationPlayer& GetEndBouncePlayer() const { return bouncePlayer_; }
   const AnimationPlayer& GetLineScrollPlayer() const { return linePlayer_; }

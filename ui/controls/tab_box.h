@@ -30,7 +30,6 @@ class TabBox : public Box {
   bool SelectItem(int index);
   // The current page index, -1 for none.
   int GetCurSel() const { return currentIndex_; }
-  bool IsFadeSwitch() const { return fadeSwitch_; }
 
  private:
   // Transparent and deaf to the mouse, and without the fade switch also hidden (animated).
