@@ -4,6 +4,7 @@
 
 #include "platform/win_message.h"
 #include "ui/controls/list_container_element.h"
+#include "ui/render/attribute_text.h"
 #include "ui/window/ui_messages.h"
 #include "ui/window/window.h"
 
@@ -129,7 +130,7 @@ void Box::DispatchEvent(EventArgs& event) {
 void Box::SetAttribute(const std::wstring& name, const std::wstring& value) {
   if (layout_->SetAttribute(name, value)) return;
   if (name == L"mousechild") {
-    SetMouseChildEnabled(value == L"true");
+    SetMouseChildEnabled(IsTrueAttribute(value));
     return;
   }
   Control::SetAttribute(name, value);

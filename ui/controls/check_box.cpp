@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "ui/render/attribute_text.h"
 #include "ui/render/i_render_context.h"
 #include "ui/window/event_args.h"
 #include "ui/window/global_resources.h"
@@ -67,7 +68,7 @@ bool CheckBoxTemplate<Base>::HasHotState() {
 template <typename Base>
 void CheckBoxTemplate<Base>::SetAttribute(const std::wstring& name, const std::wstring& value) {
   if (name == L"selected") {
-    Selected(value == L"true", true);
+    Selected(IsTrueAttribute(value), true);
   } else if (name == L"selectedtextcolor") {
     selectedTextColor_ = value;
     this->Invalidate();

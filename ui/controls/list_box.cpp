@@ -5,6 +5,7 @@
 #include "platform/win_keys.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/render/attribute_text.h"
 #include "ui/window/event_args.h"
 #include "ui/window/window.h"
 
@@ -31,7 +32,7 @@ ListBox::ListBox(std::unique_ptr<Layout> layout) : ScrollableBox(std::move(layou
 
 void ListBox::SetAttribute(const std::wstring& name, const std::wstring& value) {
   if (name == L"scrollselect") {
-    SetScrollSelect(value == L"true");
+    SetScrollSelect(IsTrueAttribute(value));
     return;
   }
   ScrollableBox::SetAttribute(name, value);

@@ -7,6 +7,7 @@
 #include "platform/win_window.h"
 #include "ui/controls/scrollable_box.h"
 #include "ui/render/attribute_numbers.h"
+#include "ui/render/attribute_text.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/timer_manager.h"
 #include "ui/window/window.h"
@@ -19,8 +20,6 @@ constexpr int kDefaultThickness = 16;
 constexpr uint32_t kRepeatPeriodMs = 50;
 // A held button or track press repeats from this tick of the repeat timer on.
 constexpr int kFirstRepeatTick = 6;
-
-bool IsTrue(const std::wstring& value) { return value == L"true"; }
 
 bool Contains(const RECT& rect, POINT point) { return PtInRect(&rect, point) != FALSE; }
 
@@ -184,7 +183,7 @@ void ScrollBar::SetAttribute(const std::wstring& name, const std::wstring& value
   if (const auto image = PartImageAttributes().find(name); image != PartImageAttributes().end()) {
     (this->*image->second.setter)(image->second.state, value);
   } else if (name == L"hor") {
-    SetHorizontal(IsTrue(value));
+    SetHorizontal(IsTrueAttribute(value));
   } else if (name == L"linesize") {
     lineSize_ = DpiScale::GetInstance().ScaleInt(ReadAttributeInt(value));
   } else if (name == L"thumbminlength") {
@@ -194,13 +193,13 @@ void ScrollBar::SetAttribute(const std::wstring& name, const std::wstring& value
   } else if (name == L"value") {
     SetScrollPos(ReadAttributeInt(value));
   } else if (name == L"showbutton1") {
-    showButton1_ = IsTrue(value);
+    showButton1_ = IsTrueAttribute(value);
     SetPos(rect_);
   } else if (name == L"showbutton2") {
-    showButton2_ = IsTrue(value);
+    showButton2_ = IsTrueAttribute(value);
     SetPos(rect_);
   } else if (name == L"autohidescroll") {
-    autoHide_ = IsTrue(value);
+    autoHide_ = IsTrueAttribute(value);
   } else {
     Control::SetAttribute(name, value);
   }

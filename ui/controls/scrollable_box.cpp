@@ -5,6 +5,7 @@
 
 #include "platform/win_keys.h"
 #include "ui/render/attribute_numbers.h"
+#include "ui/render/attribute_text.h"
 #include "ui/render/auto_clip.h"
 #include "ui/render/i_render_context.h"
 #include "ui/window/dpi_scale.h"
@@ -26,8 +27,6 @@ constexpr int kBounceMaxTime = 650;
 
 // Cleared by the first painting of any scrolling container, which then sets up the image band.
 bool firstPaintBandPending = true;
-
-bool IsTrue(const std::wstring& value) { return value == L"true"; }
 
 int Scale(int value) { return DpiScale::GetInstance().ScaleInt(value); }
 
@@ -403,9 +402,9 @@ Control* ScrollableBox::FindControl(FindControlProc visitor, LPVOID data, UINT f
 
 void ScrollableBox::SetAttribute(const std::wstring& name, const std::wstring& value) {
   if (name == L"vscrollbar") {
-    EnableScrollBar(IsTrue(value), horizontalBar_ != nullptr);
+    EnableScrollBar(IsTrueAttribute(value), horizontalBar_ != nullptr);
   } else if (name == L"hscrollbar") {
-    EnableScrollBar(verticalBar_ != nullptr, IsTrue(value));
+    EnableScrollBar(verticalBar_ != nullptr, IsTrueAttribute(value));
   } else if (name == L"vscrollbarstyle") {
     EnableScrollBar(true, horizontalBar_ != nullptr);
     verticalBar_->ApplyAttributeList(value);
@@ -421,11 +420,11 @@ void ScrollableBox::SetAttribute(const std::wstring& name, const std::wstring& v
   } else if (name == L"hscrollunit") {
     horizontalScrollUnit_ = Scale(ReadAttributeInt(value));
   } else if (name == L"scrollbarfloat") {
-    scrollBarFloat_ = IsTrue(value);
+    scrollBarFloat_ = IsTrueAttribute(value);
   } else if (name == L"defaultdisplayscrollbar") {
-    defaultDisplayScrollBar_ = IsTrue(value);
+    defaultDisplayScrollBar_ = IsTrueAttribute(value);
   } else if (name == L"holdend") {
-    holdEnd_ = IsTrue(value);
+    holdEnd_ = IsTrueAttribute(value);
   } else {
     Box::SetAttribute(name, value);
   }

@@ -2,6 +2,7 @@
 
 #include "ui/controls/control_animations.h"
 #include "ui/render/attribute_numbers.h"
+#include "ui/render/attribute_text.h"
 #include "ui/window/event_args.h"
 #include "ui/window/window.h"
 
@@ -27,7 +28,7 @@ void TabBox::SetAttribute(const std::wstring& name, const std::wstring& value) {
   if (name == L"selectedid") {
     currentIndex_ = ReadAttributeInt(value);
   } else if (name == L"fadeswitch") {
-    fadeSwitch_ = value == L"true";
+    fadeSwitch_ = IsTrueAttribute(value);
   } else {
     Box::SetAttribute(name, value);
   }

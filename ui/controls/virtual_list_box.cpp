@@ -110,16 +110,10 @@ void VirtualListBox::ArrangeElements(bool force) {
       }
     }
   }
-  if (down) {
-    for (size_t k = 0; k < elements; ++k) {
-      const auto row = static_cast<int>(k);
-      PlaceElement(k, rowsTop + row * elementHeight_, topRow + row);
-    }
-    return;
-  }
-  // Moving up: the elements left over after the rows in view and one more go above the view.
+  // Moving down, every element follows from the top row on; otherwise the elements left over
+  // after the rows in view and one more go above the view.
   const int rowsInView = (rect_.bottom - rect_.top) / elementHeight_;
-  const int above = std::max(static_cast<int>(elements) - rowsInView - 1, 0);
+  const int above = down ? 0 : std::max(static_cast<int>(elements) - rowsInView - 1, 0);
   for (int j = above - 1; j >= 0; --j) {
     PlaceElement(static_cast<size_t>(j), rowsTop - (above - j) * elementHeight_,
                  topRow - (above - j));
