@@ -247,6 +247,10 @@ class Window : public virtual base::SupportWeakCallback {
   // A button press: the control under the mouse becomes the button-down control and takes the
   // mouse capture (and, when asked, the keyboard focus) before it gets the event.
   void OnButtonDown(int eventType, bool takeFocus, WPARAM wParam, LPARAM lParam);
+  // Gives the window the focus, records the point in `lastPos` and lets this window's control
+  // under it hold the input in `holder` with the mouse capture (and, when asked, the keyboard
+  // focus); false where no control of this window is there.
+  bool HoldControlAt(POINT point, POINT& lastPos, Control*& holder, bool takeFocus);
   // A release: the button-down control gets the event; keep leaves the reference set.
   void OnButtonUp(int eventType, bool keep, WPARAM wParam, LPARAM lParam);
   void OnMouseWheel(WPARAM wParam, LPARAM lParam);

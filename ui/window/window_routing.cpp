@@ -283,17 +283,22 @@ void Window::OnMouseMove(WPARAM wParam, LPARAM lParam) {
 
 void Window::OnButtonDown(int eventType, bool takeFocus, WPARAM wParam, LPARAM lParam) {
   if (touch_ != nullptr || pointer_ != nullptr) return;
-  SetFocus(hwnd_);
   const POINT point = PointOf(lParam);
-  lastMousePos_ = point;
+  if (!HoldControlAt(point, lastMousePos_, buttonDown_, takeFocus)) return;
+  // A focus handler may have removed the control; the reference is cleared then.
+  if (buttonDown_ != nullptr) buttonDown_->SendEvent(eventType, wParam, lParam, 0, point);
+}
+
+bool Window::HoldControlAt(POINT point, POINT& lastPos, Control*& holder, bool takeFocus) {
+  SetFocus(hwnd_);
+  lastPos = point;
   Control* control = FindControlAt(point);
-  if (control == nullptr || control->GetWindow() != this) return;
-  buttonDown_ = control;
+  if (control == nullptr || control->GetWindow() != this) return false;
+  holder = control;
   if (takeFocus) control->SetFocus();
   SetCapture(hwnd_);
   captured_ = true;
-  // A focus handler may have removed the control; the reference is cleared then.
-  if (buttonDown_ != nullptr) buttonDown_->SendEvent(eventType, wParam, lParam, 0, point);
+  return true;
 }
 
 void Window::OnButtonUp(int eventType, bool keep, WPARAM wParam, LPARAM lParam) {

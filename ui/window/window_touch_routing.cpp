@@ -41,14 +41,7 @@ void Window::OnTouchContact(const TOUCHINPUT& contact, WPARAM wParam, LPARAM lPa
   ScreenToClient(hwnd_, &point);
   if ((contact.dwFlags & TOUCHEVENTF_DOWN) != 0) {
     if (buttonDown_ != nullptr || pointer_ != nullptr) return;
-    SetFocus(hwnd_);
-    lastTouchPos_ = point;
-    Control* control = FindControlAt(point);
-    if (control == nullptr || control->GetWindow() != this) return;
-    touch_ = control;
-    control->SetFocus();
-    SetCapture(hwnd_);
-    captured_ = true;
+    if (!HoldControlAt(point, lastTouchPos_, touch_, true)) return;
     // A focus handler may have removed the control; the reference is cleared then.
     if (touch_ != nullptr) touch_->SendEvent(kEventTouchDown, wParam, lParam, 0, point);
   } else if ((contact.dwFlags & TOUCHEVENTF_MOVE) != 0) {
@@ -104,18 +97,10 @@ bool Window::OnPointer(UINT msg, WPARAM wParam, LPARAM lParam) {
       lastMousePos_ = point;
       if (pointer_ == nullptr || !HandleMouseEnterLeave(point, 0, lParam)) return false;
       return SendPointerEvent(kEventPointerUpdate, 0, point, scaledPressure);
-    case WM_POINTERDOWN: {
+    case WM_POINTERDOWN:
       if (buttonDown_ != nullptr || touch_ != nullptr) return true;
-      SetFocus(hwnd_);
-      lastMousePos_ = point;
-      Control* control = FindControlAt(point);
-      if (control == nullptr || control->GetWindow() != this) return false;
-      pointer_ = control;
-      control->SetFocus();
-      SetCapture(hwnd_);
-      captured_ = true;
+      if (!HoldControlAt(point, lastMousePos_, pointer_, true)) return false;
       return SendPointerEvent(kEventPointerDown, lParam, point, scaledPressure);
-    }
     default: {  // up, leave, capture changed
       lastMousePos_ = point;
       ReleaseCapture();
