@@ -31,11 +31,7 @@ template <typename Base>
 void ButtonTemplate<Base>::HandleMessage(EventArgs& event) {
   const bool mouseEvent = IsMouseEvent(event.type);
   if (!this->IsMouseEnabled() && mouseEvent) {
-    if (this->parent_ != nullptr) {
-      this->parent_->DispatchEvent(event);
-    } else {
-      Control::HandleMessage(event);
-    }
+    Control::HandleMessage(event);  // hands it to the parent
     return;
   }
   if (event.type == kEventKeyDown && this->IsKeyboardEnabled() &&

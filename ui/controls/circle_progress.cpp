@@ -21,6 +21,10 @@ namespace {
 
 constexpr float kTwelveOClock = 270;
 
+DWORD ReadColor(const std::wstring& value) {
+  return GlobalResources::GetTextColor(SkipLeadingBlanks(value));
+}
+
 }  // namespace
 
 CircleProgress::CircleProgress() = default;
@@ -37,12 +41,12 @@ void CircleProgress::SetAttribute(const std::wstring& name, const std::wstring& 
       {L"indicator", [](CircleProgress& c, const std::wstring& v) { c.SetIndicator(v); }},
       {L"clockwise",
        [](CircleProgress& c, const std::wstring& v) { c.SetClockwise(IsTrueAttribute(v)); }},
-      {L"bgcolor", [](CircleProgress& c,
-                      const std::wstring& v) { c.SetColorAttribute(c.backgroundColor_, v); }},
-      {L"fgcolor", [](CircleProgress& c,
-                      const std::wstring& v) { c.SetColorAttribute(c.foregroundColor_, v); }},
+      {L"bgcolor",
+       [](CircleProgress& c, const std::wstring& v) { c.SetBackgroundColor(ReadColor(v)); }},
+      {L"fgcolor",
+       [](CircleProgress& c, const std::wstring& v) { c.SetForegroundColor(ReadColor(v)); }},
       {L"gradientcolor",
-       [](CircleProgress& c, const std::wstring& v) { c.SetColorAttribute(c.gradientColor_, v); }},
+       [](CircleProgress& c, const std::wstring& v) { c.SetGradientColor(ReadColor(v)); }},
   };
   if (const auto setter = setters.find(name); setter != setters.end()) {
     setter->second(*this, value);
@@ -96,11 +100,6 @@ void CircleProgress::SetForegroundColor(DWORD color) {
 
 void CircleProgress::SetGradientColor(DWORD color) {
   gradientColor_ = color;
-  Invalidate();
-}
-
-void CircleProgress::SetColorAttribute(DWORD& color, const std::wstring& value) {
-  color = GlobalResources::GetTextColor(SkipLeadingBlanks(value));
   Invalidate();
 }
 

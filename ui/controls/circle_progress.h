@@ -48,8 +48,6 @@ class CircleProgress : public Progress {
   // The indicator centred on the top of the arc, turned by the sweep about the centre.
   void PaintIndicator(Gdiplus::Graphics& graphics, const Gdiplus::Point& center, int arcTop,
                       float sweep) const;
-  // Stores an attribute colour name's ARGB and repaints.
-  void SetColorAttribute(DWORD& color, const std::wstring& value);
 
   bool circular_ = true;
   bool clockwise_ = true;

@@ -9,6 +9,7 @@
 
 #include "base/string_util.h"
 #include "ui/render/attribute_numbers.h"
+#include "ui/render/attribute_text.h"
 #include "ui/render/i_render_context.h"
 #include "ui/render/i_render_factory.h"
 #include "ui/window/dpi_scale.h"
@@ -19,8 +20,6 @@
 namespace ui {
 
 namespace {
-
-bool IsTrue(const std::wstring& value) { return value == L"true"; }
 
 float ReadFloat(const std::wstring& value) {
   return static_cast<float>(std::wcstod(value.c_str(), nullptr));
@@ -118,16 +117,16 @@ void LabelTemplate<Base>::SetAttribute(const std::wstring& name, const std::wstr
       {L"align", [](LabelTemplate& l, const std::wstring& v) { l.SetAlign(v); }},
       {L"endellipsis",
        [](LabelTemplate& l, const std::wstring& v) {
-         if (IsTrue(v)) {
+         if (IsTrueAttribute(v)) {
            l.textStyle_ |= kTextEndEllipsis;
          } else {
            l.textStyle_ &= ~kTextEndEllipsis;
          }
        }},
-      {L"linelimit",
-       [](LabelTemplate& l, const std::wstring& v) { l.SetFlag(l.lineLimit_, IsTrue(v)); }},
-      {L"singleline",
-       [](LabelTemplate& l, const std::wstring& v) { l.SetFlag(l.singleLine_, IsTrue(v)); }},
+      {L"linelimit", [](LabelTemplate& l,
+                        const std::wstring& v) { l.SetFlag(l.lineLimit_, IsTrueAttribute(v)); }},
+      {L"singleline", [](LabelTemplate& l,
+                         const std::wstring& v) { l.SetFlag(l.singleLine_, IsTrueAttribute(v)); }},
       {L"text", [](LabelTemplate& l, const std::wstring& v) { l.SetText(v); }},
       {L"textid", [](LabelTemplate& l, const std::wstring& v) { l.SetTextId(v, false); }},
       {L"font",
