@@ -42,8 +42,7 @@ void ButtonTemplate<Base>::HandleMessage(EventArgs& event) {
   if (event.type == kEventContextMenuRequest) {
     // Unlike a plain control, a button swallows the request when it uses no menu.
     if (this->IsContextMenuUsed()) {
-      this->SendEvent(kEventMouseMenu, event.wParam, event.lParam, 0,
-                      this->window_ != nullptr ? this->window_->GetLastMousePos() : POINT{0, 0});
+      this->SendEvent(kEventMouseMenu, event.wParam, event.lParam, 0, this->LastMousePosOfWindow());
     }
     return;
   }

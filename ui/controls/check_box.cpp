@@ -141,7 +141,7 @@ void CheckBoxTemplate<Base>::PaintText(IRenderContext* context) {
 
 template <typename Base>
 void CheckBoxTemplate<Base>::SendSelectionEvent(bool selected) {
-  const POINT point = this->window_ != nullptr ? this->window_->GetLastMousePos() : POINT{0, 0};
+  const POINT point = this->LastMousePosOfWindow();
   this->SendEvent(selected ? kEventSelect : kEventUnSelect, 0, 0, 0, point);
 }
 

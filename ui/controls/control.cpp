@@ -34,8 +34,6 @@ bool IsRelativePath(const std::wstring& path) {
   return std::filesystem::path(base::NativePath(path)).is_relative();
 }
 
-bool IsTrue(const std::wstring& value) { return value == L"true"; }
-
 // "stretch", "auto" or a number, for the size attributes.
 int ReadSize(const std::wstring& value) {
   if (value == L"stretch") return kSizeStretch;
@@ -269,8 +267,7 @@ void Control::HandleMessage(EventArgs& event) {
       return;
     case kEventContextMenuRequest:
       if (enabled_ && contextMenuUsed_) {
-        SendEvent(kEventMouseMenu, event.wParam, event.lParam, 0,
-                  window_ != nullptr ? window_->GetLastMousePos() : POINT{0, 0});
+        SendEvent(kEventMouseMenu, event.wParam, event.lParam, 0, LastMousePosOfWindow());
       } else {
         PassOn(event);
       }
@@ -359,6 +356,10 @@ bool Control::HasHotState() {
     if (hot != stateImage.images.end() && !hot->second.attribute.text.empty()) return true;
   }
   return false;
+}
+
+POINT Control::LastMousePosOfWindow() const {
+  return window_ != nullptr ? window_->GetLastMousePos() : POINT{0, 0};
 }
 
 void Control::PassOn(EventArgs& event) {
@@ -594,44 +595,52 @@ void Control::SetAttribute(const std::wstring& name, const std::wstring& value) 
        [](Control& c, const std::wstring& v) { c.SetSideBorder(c.sideBorderSizes_.bottom, v); }},
       {L"bkimage", [](Control& c, const std::wstring& v) { c.SetBkImage(v); }},
       {L"bkimageadaptlanguage",
-       [](Control& c, const std::wstring& v) { c.adaptImageToLanguage_ = IsTrue(v); }},
+       [](Control& c, const std::wstring& v) { c.adaptImageToLanguage_ = IsTrueAttribute(v); }},
       {L"name", [](Control& c, const std::wstring& v) { c.SetName(v); }},
       {L"tooltiptext", [](Control& c, const std::wstring& v) { c.SetToolTipText(v); }},
       {L"tooltiptextid", [](Control& c, const std::wstring& v) { c.SetToolTipTextId(v); }},
       {L"dataid", [](Control& c, const std::wstring& v) { c.SetDataID(v); }},
-      {L"enabled", [](Control& c, const std::wstring& v) { c.SetEnabled(IsTrue(v)); }},
-      {L"mouse", [](Control& c, const std::wstring& v) { c.SetMouseEnabled(IsTrue(v)); }},
-      {L"keyboard", [](Control& c, const std::wstring& v) { c.SetKeyboardEnabled(IsTrue(v)); }},
-      {L"visible", [](Control& c, const std::wstring& v) { c.SetVisible(IsTrue(v)); }},
-      {L"fadevisible", [](Control& c, const std::wstring& v) { c.SetVisibleAnimated(IsTrue(v)); }},
+      {L"enabled", [](Control& c, const std::wstring& v) { c.SetEnabled(IsTrueAttribute(v)); }},
+      {L"mouse", [](Control& c, const std::wstring& v) { c.SetMouseEnabled(IsTrueAttribute(v)); }},
+      {L"keyboard",
+       [](Control& c, const std::wstring& v) { c.SetKeyboardEnabled(IsTrueAttribute(v)); }},
+      {L"visible", [](Control& c, const std::wstring& v) { c.SetVisible(IsTrueAttribute(v)); }},
+      {L"fadevisible",
+       [](Control& c, const std::wstring& v) { c.SetVisibleAnimated(IsTrueAttribute(v)); }},
       {L"float",
        [](Control& c, const std::wstring& v) {
-         if (IsTrue(v) == c.float_) return;
-         c.float_ = IsTrue(v);
+         if (IsTrueAttribute(v) == c.float_) return;
+         c.float_ = IsTrueAttribute(v);
          c.RelayoutAncestors();
        }},
-      {L"menu", [](Control& c, const std::wstring& v) { c.SetContextMenuUsed(IsTrue(v)); }},
-      {L"cache", [](Control& c, const std::wstring& v) { c.useCache_ = IsTrue(v); }},
+      {L"menu",
+       [](Control& c, const std::wstring& v) { c.SetContextMenuUsed(IsTrueAttribute(v)); }},
+      {L"cache", [](Control& c, const std::wstring& v) { c.useCache_ = IsTrueAttribute(v); }},
       {L"nofocus", [](Control& c, const std::wstring&) { c.noFocus_ = true; }},
       {L"alpha", [](Control& c, const std::wstring& v) { c.SetAlpha(ReadAttributeInt(v)); }},
-      {L"receivepointer", [](Control& c, const std::wstring& v) { c.receivePointer_ = IsTrue(v); }},
+      {L"receivepointer",
+       [](Control& c, const std::wstring& v) { c.receivePointer_ = IsTrueAttribute(v); }},
       {L"channel", [](Control& c, const std::wstring& v) { c.SetChannel(v); }},
       {L"fadealpha",
-       [](Control& c, const std::wstring& v) { c.animations_.SetFadeAlpha(IsTrue(v)); }},
+       [](Control& c, const std::wstring& v) { c.animations_.SetFadeAlpha(IsTrueAttribute(v)); }},
       {L"fadehot",
-       [](Control& c, const std::wstring& v) { c.animations_.SetHoverFade(IsTrue(v)); }},
+       [](Control& c, const std::wstring& v) { c.animations_.SetHoverFade(IsTrueAttribute(v)); }},
       {L"fadewidth",
-       [](Control& c, const std::wstring& v) { c.animations_.SetFadeWidth(IsTrue(v)); }},
+       [](Control& c, const std::wstring& v) { c.animations_.SetFadeWidth(IsTrueAttribute(v)); }},
       {L"fadeheight",
-       [](Control& c, const std::wstring& v) { c.animations_.SetFadeHeight(IsTrue(v)); }},
+       [](Control& c, const std::wstring& v) { c.animations_.SetFadeHeight(IsTrueAttribute(v)); }},
       {L"fadeinoutxfromleft",
-       [](Control& c, const std::wstring& v) { c.animations_.SetSlideX(IsTrue(v), false); }},
+       [](Control& c,
+          const std::wstring& v) { c.animations_.SetSlideX(IsTrueAttribute(v), false); }},
       {L"fadeinoutxfromright",
-       [](Control& c, const std::wstring& v) { c.animations_.SetSlideX(IsTrue(v), true); }},
+       [](Control& c,
+          const std::wstring& v) { c.animations_.SetSlideX(IsTrueAttribute(v), true); }},
       {L"fadeinoutyfromtop",
-       [](Control& c, const std::wstring& v) { c.animations_.SetSlideY(IsTrue(v), false); }},
+       [](Control& c,
+          const std::wstring& v) { c.animations_.SetSlideY(IsTrueAttribute(v), false); }},
       {L"fadeinoutyfrombottom",
-       [](Control& c, const std::wstring& v) { c.animations_.SetSlideY(IsTrue(v), true); }},
+       [](Control& c,
+          const std::wstring& v) { c.animations_.SetSlideY(IsTrueAttribute(v), true); }},
   };
   if (const auto setter = setters.find(name); setter != setters.end()) {
     setter->second(*this, value);

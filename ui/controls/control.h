@@ -194,6 +194,8 @@ class Control : public PlaceHolder, public IStateImageOwner {
   ControlAnimations& GetAnimations() { return animations_; }
 
  protected:
+  // The window's last mouse position, or 0, 0 without a window.
+  POINT LastMousePosOfWindow() const;
   virtual void PaintBackgroundColor(IRenderContext* context);
   virtual void PaintBackgroundImage(IRenderContext* context);
   virtual void PaintStateColor(IRenderContext* context);

@@ -47,7 +47,7 @@ void ListContainerElement::HandleMessage(EventArgs& event) {
     }
     return;
   }
-  const POINT lastMouse = window_ != nullptr ? window_->GetLastMousePos() : POINT{0, 0};
+  const POINT lastMouse = LastMousePosOfWindow();
   switch (event.type) {
     case kEventInternalDoubleClick:
       if (IsActivatable()) SendEvent(kEventMouseDoubleClick);

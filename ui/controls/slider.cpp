@@ -105,10 +105,7 @@ double Slider::ValueAtPointer(const EventArgs& event) const {
                     ((rect_.bottom - rect_.top) - thumbSize_.cy);
 }
 
-void Slider::SendValueChange() {
-  SendEvent(kEventValueChange, 0, 0, 0,
-            window_ != nullptr ? window_->GetLastMousePos() : POINT{0, 0});
-}
+void Slider::SendValueChange() { SendEvent(kEventValueChange, 0, 0, 0, LastMousePosOfWindow()); }
 
 void Slider::HandleMessage(EventArgs& event) {
   const bool mouseEvent = IsMouseEvent(event.type);
