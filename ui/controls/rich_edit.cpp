@@ -14,6 +14,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/txt_win_host.h"
 #include "ui/render/attribute_numbers.h"
+#include "ui/render/attribute_text.h"
 #include "ui/render/auto_clip.h"
 #include "ui/render/i_render_context.h"
 #include "ui/window/dpi_scale.h"
@@ -30,14 +31,6 @@ namespace {
 constexpr uint32_t kCaretBlinkMs = 500;
 constexpr DWORD kOpaqueBlack = 0xFF000000;
 constexpr BYTE kExactLineSpacing = 4;
-
-bool IsTrue(const std::wstring& value) { return value == L"true"; }
-
-std::wstring SkipLeadingBlanks(const std::wstring& value) {
-  size_t start = 0;
-  while (start < value.size() && value[start] <= 32) ++start;
-  return value.substr(start);
-}
 
 bool KeyHeld(int key) { return GetAsyncKeyState(key) < 0; }
 
@@ -161,7 +154,7 @@ bool RichEdit::IsTabStop() const { return IsEnabled(); }
 void RichEdit::SetAttribute(const std::wstring& name, const std::wstring& value) {
   using Setter = std::function<void(RichEdit&, const std::wstring&)>;
   const auto flagSetter = [](bool RichEdit::*flag) {
-    return [flag](RichEdit& edit, const std::wstring& v) { edit.*flag = IsTrue(v); };
+    return [flag](RichEdit& edit, const std::wstring& v) { edit.*flag = IsTrueAttribute(v); };
   };
   // "true" sets, "false" clears, other values leave the bit alone.
   const auto bitSetter = [](int bit, bool RichEdit::*mirror) {
@@ -181,7 +174,7 @@ void RichEdit::SetAttribute(const std::wstring& name, const std::wstring& value)
       {L"readonly", bitSetter(kStyleReadOnly, &RichEdit::readOnly_)},
       {L"password", bitSetter(kStylePassword, &RichEdit::password_)},
       {L"number", bitSetter(kStyleNumber, &RichEdit::numberOnly_)},
-      {L"rich", [](RichEdit& e, const std::wstring& v) { e.SetRich(IsTrue(v)); }},
+      {L"rich", [](RichEdit& e, const std::wstring& v) { e.SetRich(IsTrueAttribute(v)); }},
       {L"wanttab", flagSetter(&RichEdit::wantTab_)},
       {L"wantreturnmsg", flagSetter(&RichEdit::wantReturnMsg_)},
       {L"returnmsgwantctrl", flagSetter(&RichEdit::returnMsgWantCtrl_)},
@@ -559,7 +552,7 @@ void RichEdit::SetStyleBit(int bit, bool set) { style_ = set ? (style_ | bit) : 
 void RichEdit::SetScrollBarAttribute(bool vertical, const std::wstring& value) {
   const int bar = vertical ? kStyleVScrollBar : kStyleHScrollBar;
   const int other = vertical ? kStyleHScrollBar : kStyleVScrollBar;
-  const bool on = IsTrue(value);
+  const bool on = IsTrueAttribute(value);
   SetStyleBit(bar, on);
   if (on) {
     SetStyleBit(kStyleNumber, true);
