@@ -21,9 +21,9 @@ class ApplyUpdateState : public State {
   void Exit(State* next) override;
 
   // Game pass only.
-  int fileCount = 0;                      // pending files when the apply started
-  std::deque<std::string> pendingFiles;   // still to apply, in key order
-  std::vector<std::string> failedFiles;   // "path" or "path(code)"
+  int fileCount = 0;                     // pending files when the apply started
+  std::deque<std::string> pendingFiles;  // still to apply, in key order
+  std::vector<std::string> failedFiles;  // "path" or "path(code)"
   ApplyList applyList;
 };
 

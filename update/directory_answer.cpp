@@ -30,6 +30,7 @@ bool ParseDirectoryAnswer(const std::string& text, std::vector<std::string>& con
     return false;
   }
   Json::Value others;
-  if (ReadDirectoryOthers(answer, others)) ReadJsonStringList(others, "PreDlcAddr", preDownloadUrls);
+  if (ReadDirectoryOthers(answer, others))
+    ReadJsonStringList(others, "PreDlcAddr", preDownloadUrls);
   return true;
 }

@@ -11,8 +11,8 @@ namespace {
 std::string WithoutWhitespace(std::string text) {
   text.erase(std::remove_if(text.begin(), text.end(),
                             [](char c) {
-                              return c == ' ' || c == '\t' || c == '\n' || c == '\v' ||
-                                     c == '\f' || c == '\r';
+                              return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
+                                     c == '\r';
                             }),
              text.end());
   return text;
@@ -23,9 +23,8 @@ std::string WithoutWhitespace(std::string text) {
 std::string BuildDirectoryRequestPath() {
   LauncherContext& context = LauncherContext::GetInstance();
   const EndpointOverrides overrides = context.endpointOverrides;
-  const std::string key = !overrides.GateKey.empty()
-                              ? overrides.GateKey
-                              : "WIN10CN_" + context.localGameVersion;
+  const std::string key =
+      !overrides.GateKey.empty() ? overrides.GateKey : "WIN10CN_" + context.localGameVersion;
   QueryStringBuilder query;
   query.Add("key", WithoutWhitespace(key));
   query.Add("udid", WithoutWhitespace(GetDeviceId()));

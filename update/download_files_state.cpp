@@ -70,8 +70,8 @@ void DownloadFilesState::Enter(State*) {
       url = BuildPatchPath(relPath);
       expected = patch->second;
     }
-    if (!preFolder.empty() && ReusePreDownloadedFile(preFolder, updateFolder, relPath,
-                                                     expected.md5, context.preDlcCheck.load())) {
+    if (!preFolder.empty() && ReusePreDownloadedFile(preFolder, updateFolder, relPath, expected.md5,
+                                                     context.preDlcCheck.load())) {
       continue;
     }
     std::string localFile;

@@ -109,8 +109,7 @@ void PrepareState::BuildLocalGameMap() {
   remoteMapCarried = false;
 }
 
-void PrepareState::QueueFolder(const std::string& folder,
-                               const std::vector<std::string>& exclude) {
+void PrepareState::QueueFolder(const std::string& folder, const std::vector<std::string>& exclude) {
   std::vector<std::string> files;
   if (ListFilesRecursive(folder, files, exclude) <= 0) return;
   hashQueue.insert(hashQueue.end(), files.begin(), files.end());
@@ -123,8 +122,8 @@ void PrepareState::Update() {
   while (!hashQueue.empty()) {
     const std::string path = hashQueue.front();
     hashQueue.pop_front();
-    std::string key = path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size())
-                                                                  : path;
+    std::string key =
+        path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
     for (char& c : key) {
       if (c == '\\') c = '/';
     }
@@ -159,8 +158,8 @@ void PrepareState::OnRequestDone(int code, std::string url, const char* data, in
   }
 }
 
-void PrepareState::OnLauncherDirectoryAnswer(int code, const std::string&,
-                                             const std::string& body, const std::string&) {
+void PrepareState::OnLauncherDirectoryAnswer(int code, const std::string&, const std::string& body,
+                                             const std::string&) {
   result = -1;
   if (code < 0) return;
   Json::Value answer;

@@ -92,8 +92,8 @@ TEST_F(DownloadServersTest, QueuedFileKeepsItsServersWhenTheActiveListChanges) {
   auto first = StartServer();
   auto other = StartServer({"--fault", "404"});
   manager->activeUrls = {first->BaseUrl()};
-  manager->DownloadFile("q.bin", Local("q.bin"), Md5OfBytes(bytes), 1000, &RecordFinished,
-                        nullptr, 0);
+  manager->DownloadFile("q.bin", Local("q.bin"), Md5OfBytes(bytes), 1000, &RecordFinished, nullptr,
+                        0);
   manager->activeUrls = {other->BaseUrl()};
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);

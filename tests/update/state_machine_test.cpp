@@ -1,5 +1,7 @@
 // The frame of the update machine: the transition rule, the routing of results to the current
 // state, and the texts that several states build.
+#include "update/state_machine.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +12,6 @@
 #include "launcher/query_string_builder.h"
 #include "update/directory_request_path.h"
 #include "update/state.h"
-#include "update/state_machine.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ std::vector<std::string> events;
 // A state that records its calls as "<name>:<call>".
 class RecordingState : public State {
  public:
-  RecordingState(std::string name, int id, int phase) : State(phase), name(std::move(name)), id(id) {}
+  RecordingState(std::string name, int id, int phase)
+      : State(phase), name(std::move(name)), id(id) {}
   ~RecordingState() override { events.push_back(name + ":destroyed"); }
 
   int GetId() const override { return id; }
@@ -65,10 +67,13 @@ TEST_F(StateMachineTest, AnotherPhaseOrIdReplacesTheCurrentStateAfterSwitching) 
   context.SetState(new RecordingState("launcher", kStatePrepare, kPhaseLauncher));
   context.SetState(new RecordingState("game", kStatePrepare, kPhaseGame));
   context.SetState(new RecordingState("remote", kStateRequestRemote, kPhaseGame));
-  const std::vector<std::string> expected = {
-      "launcher:enter:none:current", "launcher:exit:next", "game:enter:previous:current",
-      "launcher:destroyed",          "game:exit:next",     "remote:enter:previous:current",
-      "game:destroyed"};
+  const std::vector<std::string> expected = {"launcher:enter:none:current",
+                                             "launcher:exit:next",
+                                             "game:enter:previous:current",
+                                             "launcher:destroyed",
+                                             "game:exit:next",
+                                             "remote:enter:previous:current",
+                                             "game:destroyed"};
   EXPECT_EQ(events, expected);
   EXPECT_EQ(GetCurrentStateId(), kStateRequestRemote);
   EXPECT_EQ(GetCurrentStatePhase(), kPhaseGame);

@@ -17,9 +17,10 @@ TEST_F(UpdatePassResumeTest, CompleteChunksAreVerifiedNotFetched) {
   const std::string bytes = Serve("s.bin", 200);
   const std::string md5 = Md5OfBytes(bytes);
   WriteBytes(Local("s.bin"), bytes);
-  WriteBytes(ResumeFilePath(Local("s.bin")),
-             R"({"md5":")" + md5 +
-                 R"(","infoList":[{"index":0,"begin":100,"end":99},{"index":1,"begin":200,"end":199}]})");
+  WriteBytes(
+      ResumeFilePath(Local("s.bin")),
+      R"({"md5":")" + md5 +
+          R"(","infoList":[{"index":0,"begin":100,"end":99},{"index":1,"begin":200,"end":199}]})");
 
   manager->DownloadFile("s.bin", Local("s.bin"), md5, 200, &RecordFinished, nullptr, 0);
   PumpUntilIdle();

@@ -20,7 +20,8 @@ struct Carrier {
   friend void PrintTo(const Carrier& carrier, std::ostream* out) { *out << carrier.name; }
 };
 
-class UpdatePassUnsafeTest : public UpdatePassTest, public ::testing::WithParamInterface<Carrier> {};
+class UpdatePassUnsafeTest : public UpdatePassTest,
+                             public ::testing::WithParamInterface<Carrier> {};
 
 TEST_P(UpdatePassUnsafeTest, PathsLeavingTheGameFolderFailThePass) {
   StartServer();
@@ -47,9 +48,11 @@ TEST_P(UpdatePassUnsafeTest, PathsLeavingTheGameFolderFailThePass) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Carriers, UpdatePassUnsafeTest,
-    ::testing::Values(Carrier{"DirectoryAnswer", true}, Carrier{"ContentServer", false}),
-    [](const ::testing::TestParamInfo<Carrier>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Carriers, UpdatePassUnsafeTest,
+                         ::testing::Values(Carrier{"DirectoryAnswer", true},
+                                           Carrier{"ContentServer", false}),
+                         [](const ::testing::TestParamInfo<Carrier>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
