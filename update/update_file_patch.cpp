@@ -1,5 +1,7 @@
 #include "update/update_file_patch.h"
 
+#include <cstdio>
+
 #include "update/patch_applier.h"
 
 namespace {
@@ -16,9 +18,14 @@ bool UpdateFilePatch::Apply(const std::string& installedFile, const std::string&
   const std::string patchFile = newFile + ".patch";
   if (patchOption == 1) {
     code = kInMemoryFailureCode;
-    return ApplyPatchInMemoryA(installedFile, newFile, patchFile) == 0;
+    std::string reason;
+    if (ApplyPatchInMemoryA(installedFile, newFile, patchFile, &reason) == 0) return true;
+    // The pass reports the code; the reason goes to the log.
+    std::fprintf(stderr, "patch %s: %s\n", patchFile.c_str(), reason.c_str());
+    return false;
   }
-  const bool done = ApplyPatchStreamedA(installedFile, newFile, patchFile, streamStatus) == 0;
+  const bool done =
+      ApplyPatchStreamedA(installedFile, newFile, patchFile, streamStatus) == kPatchStreamDone;
   code = streamStatus;
   return done;
 }
