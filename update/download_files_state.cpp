@@ -50,7 +50,6 @@ void DownloadFilesState::Enter(State*) {
   const VersionMap& patches = context.versionMaps.Get(files.patchKey);
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.dlcUrls;
   downloads.CancelAll(kDownloadModeGame);
   const std::string preFolder = TakeOverFolder();
   const std::string updateFolder = PassFiles::UpdateFolder();
@@ -81,8 +80,8 @@ void DownloadFilesState::Enter(State*) {
     }
     ++queued;  // before the call: its callback may come at once
     total += expected.size;
-    downloads.DownloadFile(url, localFile, expected.md5, expected.size, OnStateFileDone,
-                           OnStateProgress, kStateDownloadFiles, 0, 0);
+    downloads.DownloadFile(downloads.dlcUrls, url, localFile, expected.md5, expected.size,
+                           OnStateFileDone, OnStateProgress, kStateDownloadFiles, 0, 0);
   }
   downloads.stats.totalBytes = total;
   downloads.stats.startTick = GetTickCount();

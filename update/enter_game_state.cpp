@@ -177,9 +177,7 @@ void EnterGameState::Update() {
 }
 
 void EnterGameState::RequestFrom(const std::vector<std::string>& urls, const std::string& path) {
-  DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = urls;
-  downloads.Request(path, "", OnStateRequestDone, kStateEnterGame);
+  DownloadManager::GetInstance().Request(urls, path, "", OnStateRequestDone, kStateEnterGame);
 }
 
 void EnterGameState::StartBackgroundCheck() {

@@ -119,8 +119,8 @@ void PreDownloadState::Update() {
 
 void PreDownloadState::RequestFromServers(bool gate, const std::string& path) {
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = gate ? downloads.gateUrls : servers;
-  downloads.Request(path, "", OnPreDownloadRequestDone, kStatePreDownload);
+  downloads.Request(gate ? downloads.gateUrls : servers, path, "", OnPreDownloadRequestDone,
+                    kStatePreDownload);
 }
 
 void PreDownloadState::OnRequestDone(int code, std::string url, const char* data, int length,
@@ -227,7 +227,6 @@ void PreDownloadState::OnRemoteMap(const std::string& text) {
 void PreDownloadState::QueueDownloads() {
   UpdateHost& context = UpdateHost::Get();
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = servers;
   downloads.CancelAll(kDownloadModePreDownload);
   result = 0;
   downloads.ResetSpeedStats();
@@ -248,7 +247,7 @@ void PreDownloadState::QueueDownloads() {
     }
     total += expected.size;
     // Map entries carry checked digests, so the digest is a plain file name.
-    downloads.DownloadFile(url, folder + expected.md5, expected.md5, expected.size,
+    downloads.DownloadFile(servers, url, folder + expected.md5, expected.md5, expected.size,
                            OnPreDownloadFileDone, OnPreDownloadProgress, kStatePreDownload);
   }
   downloads.stats.totalBytes = total;

@@ -57,8 +57,8 @@ void PrepareState::Enter(State*) {
   }
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.gateUrls;
-  downloads.Request(BuildDirectoryRequestPath(), "", OnStateRequestDone, kStatePrepare);
+  downloads.Request(downloads.gateUrls, BuildDirectoryRequestPath(), "", OnStateRequestDone,
+                    kStatePrepare);
 }
 
 void PrepareState::BuildLocalLauncherMap() {

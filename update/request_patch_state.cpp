@@ -11,13 +11,12 @@ void RequestPatchState::Enter(State*) {
   UpdateHost::Get().versionMaps.ResetVersionMap(patchKey);
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.dlcUrls;
   const std::string path = BuildPatchPath("patch_list.txt");
   if (path.empty()) {
     result = -1;  // no usable version to patch from: every file is downloaded whole
     return;
   }
-  downloads.Request(path, "", OnStateRequestDone, kStateRequestPatch);
+  downloads.Request(downloads.dlcUrls, path, "", OnStateRequestDone, kStateRequestPatch);
 }
 
 void RequestPatchState::OnRequestDone(int code, std::string, const char* data, int length,

@@ -16,8 +16,8 @@ void RequestRemoteState::Enter(State*) {
   tmpMapPath = files.tmpMapPath;
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.dlcUrls;
-  downloads.Request(IsGamePass() ? "version_map.txt" : "launcher_version_map.txt", "",
+  downloads.Request(downloads.dlcUrls,
+                    IsGamePass() ? "version_map.txt" : "launcher_version_map.txt", "",
                     OnStateRequestDone, kStateRequestRemote);
   context.PostToMainWindow(kCheckProgressMessage, 0, 95);
 }
