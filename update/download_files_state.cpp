@@ -6,7 +6,6 @@
 #include "base/path_text.h"
 #include "base/relative_path.h"
 #include "platform/win_time.h"
-#include "update/apply_update_state.h"
 #include "update/download_manager.h"
 #include "update/msg_box_request.h"
 #include "update/pass_files.h"
@@ -103,7 +102,7 @@ void DownloadFilesState::OnFileDone(int code, std::string url, std::string messa
 void DownloadFilesState::Update() {
   UpdateHost& context = UpdateHost::Get();
   if (result < 0) {
-    context.SetState(MakeFailureState());
+    FinishState(*this, StateOutcome::kFailed);
     return;
   }
   if (finished < queued) return;
@@ -114,7 +113,7 @@ void DownloadFilesState::Update() {
   } else {
     downloads.ReportDownloadFinished("22", "update_game_finish");
   }
-  context.SetState(new ApplyUpdateState(phase));
+  FinishState(*this, StateOutcome::kDone);
 }
 
 void DownloadFilesState::Exit(State*) { queued = finished = 0; }

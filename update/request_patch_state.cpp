@@ -1,6 +1,5 @@
 #include "update/request_patch_state.h"
 
-#include "update/download_files_state.h"
 #include "update/download_manager.h"
 #include "update/pass_files.h"
 #include "update/state_machine.h"
@@ -32,5 +31,5 @@ void RequestPatchState::OnRequestDone(int code, std::string, const char* data, i
 
 void RequestPatchState::Update() {
   if (result == 0) return;
-  UpdateHost::Get().SetState(new DownloadFilesState(phase));
+  FinishState(*this, StateOutcome::kDone);
 }

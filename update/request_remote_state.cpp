@@ -1,7 +1,6 @@
 #include "update/request_remote_state.h"
 
 #include "base/version_texts.h"
-#include "update/check_version_state.h"
 #include "update/download_manager.h"
 #include "update/pass_files.h"
 #include "update/state_machine.h"
@@ -42,6 +41,5 @@ void RequestRemoteState::OnRequestDone(int code, std::string url, const char* da
 
 void RequestRemoteState::Update() {
   if (result == 0) return;
-  State* next = result > 0 ? new CheckVersionState(phase) : MakeFailureState();
-  UpdateHost::Get().SetState(next);
+  FinishState(*this, result > 0 ? StateOutcome::kDone : StateOutcome::kFailed);
 }

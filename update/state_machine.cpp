@@ -5,12 +5,18 @@
 #include <memory>
 
 #include "base/thread_registry.h"
+#include "update/apply_update_state.h"
+#include "update/check_version_state.h"
+#include "update/download_files_state.h"
 #include "update/download_manager.h"
 #include "update/enter_game_state.h"
+#include "update/exception_state.h"
 #include "update/game_folder.h"
 #include "update/pass_files.h"
 #include "update/predownload_control.h"
 #include "update/prepare_state.h"
+#include "update/request_patch_state.h"
+#include "update/request_remote_state.h"
 #include "update/state.h"
 #include "update/update_host.h"
 
@@ -33,7 +39,49 @@ void PostPassStart(int phase) {
       base::kThreadWorker, [phase] { UpdateHost::Get().SetState(new PrepareState(phase)); });
 }
 
+// The failure of the game pass goes to the error state, of the launcher pass silently to the
+// ready state.
+State* FailureSuccessor(const State& state) {
+  if (state.IsGamePass()) {
+    return new ExceptionState(state.errorCode, state.errorText, state.errorDetail);
+  }
+  return new EnterGameState();
+}
+
+bool PatchesUsable(const State& state) {
+  const UpdateHost& context = UpdateHost::Get();
+  const std::string& from = state.IsGamePass() ? context.localGameVersion : context.launcherVersion;
+  return context.patchOption > 0 && !from.empty();
+}
+
+State* Successor(const State& state, StateOutcome outcome) {
+  if (outcome == StateOutcome::kFailed) return FailureSuccessor(state);
+  const int phase = state.phase;
+  switch (state.GetId()) {
+    case kStatePrepare:
+      if (outcome == StateOutcome::kRemoteMapCarried) return new CheckVersionState(phase);
+      return new RequestRemoteState(phase);
+    case kStateRequestRemote:
+      return new CheckVersionState(phase);
+    case kStateCheckVersion:
+      if (outcome == StateOutcome::kUpToDate) return new EnterGameState();
+      if (PatchesUsable(state)) return new RequestPatchState(phase);
+      return new DownloadFilesState(phase);
+    case kStateRequestPatch:
+      return new DownloadFilesState(phase);
+    case kStateDownloadFiles:
+      return new ApplyUpdateState(phase);
+    case kStateApplyUpdate:
+    default:  // no other state finishes a pass step
+      return new EnterGameState();
+  }
+}
+
 }  // namespace
+
+void FinishState(const State& state, StateOutcome outcome) {
+  UpdateHost::Get().SetState(Successor(state, outcome));
+}
 
 void UpdateRecord::SetState(State* next) {
   State* current = currentState.load();
