@@ -33,6 +33,7 @@
 #include "update/download_manager.h"
 #include "update/game_folder.h"
 #include "update/predownload_state.h"
+#include "update/state.h"
 
 namespace {
 
