@@ -105,26 +105,18 @@ def caption_icon(kind, state):
         s = 6 * SS
         d.line([(c - s, c + 1 * SS), (c + s, c + 1 * SS)], fill=color, width=lw)
     elif kind == "settings":
-        r_out, r_in = 7.2 * SS, 5.2 * SS
-        pts = []
-        for i in range(16):
-            a = i / 16 * math.tau
-            r = r_out if (i // 2) % 2 == 0 else r_in
-            a2 = a + (math.tau / 32 if (i // 2) % 2 == 0 else -math.tau / 32)
-            pts.append((c + r * math.cos(a2), c + r * math.sin(a2)))
-        d.polygon(pts, fill=color)
-        d.ellipse((c - 2.6 * SS, c - 2.6 * SS, c + 2.6 * SS, c + 2.6 * SS), fill=(0, 0, 0, 0))
-        # punch the hole through
+        # a cog: eight teeth around a ring, drawn on its own layer over the plate
+        gear = Image.new("RGBA", big.size, (0, 0, 0, 0))
+        for i in range(8):
+            tooth = Image.new("RGBA", big.size, (0, 0, 0, 0))
+            ImageDraw.Draw(tooth).rounded_rectangle((c - 1.8 * SS, c - 8.4 * SS, c + 1.8 * SS, c - 4 * SS),
+                                                    radius=0.6 * SS, fill=color)
+            gear.alpha_composite(tooth.rotate(i * 45, center=(c, c), resample=Image.BICUBIC))
+        ImageDraw.Draw(gear).ellipse((c - 6 * SS, c - 6 * SS, c + 6 * SS, c + 6 * SS), fill=color)
         hole = Image.new("L", big.size, 0)
         ImageDraw.Draw(hole).ellipse((c - 2.6 * SS, c - 2.6 * SS, c + 2.6 * SS, c + 2.6 * SS), fill=255)
-        a = big.getchannel("A")
-        big.putalpha(ImageChops.subtract(a, hole))
-        if state != "normal":
-            under = Image.new("RGBA", big.size, (0, 0, 0, 0))
-            ImageDraw.Draw(under).rounded_rectangle((2 * SS, 2 * SS, 28 * SS, 28 * SS), radius=4 * SS,
-                                                    fill=(255, 255, 255, 28) if state == "hover" else (0, 0, 0, 70))
-            under.alpha_composite(big)
-            big = under
+        gear.putalpha(ImageChops.subtract(gear.getchannel("A"), hole))
+        big.alpha_composite(gear)
     return down(big, (w, h))
 
 
@@ -424,7 +416,13 @@ def night_scene(size, seed=11, horizon=0.62, castle=True, moon=(0.2, 0.2)):
         ImageDraw.Draw(layer).polygon(polygon_from_ridge(heights, h), fill=col + (255,))
         img.alpha_composite(layer)
         if castle and i == 1:
-            draw_keep(img, w * 0.60, min(heights[int(w * 0.60)], heights[int(w * 0.66)]) + 6, h / 750)
+            kx = w * 0.60
+            ground = min(heights[int(w * 0.55)], heights[int(w * 0.66)]) + 6
+            mound = Image.new("RGBA", size, (0, 0, 0, 0))
+            ImageDraw.Draw(mound).ellipse((kx - 190 * h / 750, ground - 18, kx + 200 * h / 750, ground + 150),
+                                          fill=col + (255,))
+            img.alpha_composite(mound.filter(ImageFilter.GaussianBlur(2)))
+            draw_keep(img, kx, ground, h / 750)
         fog = vgradient(size, [(0, (0, 0, 0, 0)), (max(0, (base + amp * 0.3) / h - 0.02), (0, 0, 0, 0)),
                                (min(1, (base + amp) / h), rgba((96, 118, 150), int(255 * mist))), (1, (0, 0, 0, 0))])
         img.alpha_composite(fog)
@@ -597,7 +595,9 @@ def main():
     for look in ("blue", "grey"):
         for state in ("normal", "hot", "pushed", "disabled"):
             save(button((156, 52), look, state), f"public/btn_{look}_{state}.png")
-            save(button((120, 40), look, state, radius=5), f"public/btn_{look}_small_{state}.png")
+            save(button((120, 36), look, state, radius=5), f"public/btn_{look}_small_{state}.png")
+    for state in ("normal", "hot", "pushed", "disabled"):
+        save(button((240, 60), "gold", state, radius=8, border_width=2), f"public/btn_gold_{state}.png")
     save(radio(False), "public/radio_normal.png")
     save(radio(False, True), "public/radio_hot.png")
     save(radio(True), "public/radio_selected.png")

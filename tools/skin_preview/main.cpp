@@ -8,7 +8,9 @@
 //     --fill <box>=<layout file>[:list]   fill a new page from a layout and add it to a box
 //     --select <tab box>=<index>          select a page
 //     --radio <box>=<text id>             add an option of the class "btn_radio"
-//     --set <name>.<attribute>=<value>    set an attribute of every control of that name
+//     --set <name>[#k].<attribute>=<value> set an attribute of every (or the k-th) control of
+//                                         that name
+//     --link <box>=<image>,<hot image>    add a community link button
 //     --hot <name>                        draw a control in its hot state
 //     --wait <ms>                         let animations run before the picture is taken
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "platform/window_surface.h"
 #include "platform/windows.h"
 #include "ui/controls/box.h"
+#include "ui/controls/button.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
 #include "ui/controls/tab_box.h"
@@ -174,9 +177,28 @@ int main(int argc, char** argv) {
         if (box->GetCount() == 1) option->Selected(true, false);
       }
     } else if (step == "--set") {
+      // "name#k.attribute" sets it on the k-th control of that name only.
       const size_t dot = left.find(L'.');
-      for (ui::Control* c : Named(*form, left.substr(0, dot))) {
-        c->SetAttribute(left.substr(dot + 1), right);
+      std::wstring name = left.substr(0, dot);
+      const size_t hash = name.find(L'#');
+      const int only = hash == std::wstring::npos ? -1 : std::stoi(name.substr(hash + 1));
+      if (hash != std::wstring::npos) name.resize(hash);
+      int k = 0;
+      for (ui::Control* c : Named(*form, name)) {
+        if (only < 0 || k == only) c->SetAttribute(left.substr(dot + 1), right);
+        ++k;
+      }
+    } else if (step == "--link") {
+      const size_t comma = right.find(L',');
+      for (ui::Control* c : Named(*form, left)) {
+        auto* box = dynamic_cast<ui::Box*>(c);
+        if (box == nullptr) continue;
+        auto* link = new ui::Button;
+        link->SetAttribute(L"halign", L"center");
+        link->SetAttribute(L"valign", L"center");
+        link->SetBkImage(right.substr(0, comma));
+        if (comma != std::wstring::npos) link->SetAttribute(L"hotimage", right.substr(comma + 1));
+        box->Add(link);
       }
     } else if (step == "--hot") {
       for (ui::Control* c : Named(*form, value)) c->SetState(ui::kControlStateHot);
