@@ -412,17 +412,17 @@ def night_scene(size, seed=11, horizon=0.62, castle=True, moon=(0.2, 0.2)):
     ]
     for i, (base, amp, col, rough, mist) in enumerate(layers):
         heights = ridge(w, base, amp, seed * 10 + i, rough)
+        if castle and i == 1:
+            # a hill under the keep; the keep is drawn first so that the hill hides its footing
+            kx = int(w * 0.60)
+            top = heights[kx] - 40 * h / 750
+            for x in range(w):
+                f = math.exp(-((x - kx) / (150 * h / 750)) ** 2)
+                heights[x] = heights[x] * (1 - f) + top * f
+            draw_keep(img, kx, top + 10, h / 750)
         layer = Image.new("RGBA", size, (0, 0, 0, 0))
         ImageDraw.Draw(layer).polygon(polygon_from_ridge(heights, h), fill=col + (255,))
         img.alpha_composite(layer)
-        if castle and i == 1:
-            kx = w * 0.60
-            ground = min(heights[int(w * 0.55)], heights[int(w * 0.66)]) + 6
-            mound = Image.new("RGBA", size, (0, 0, 0, 0))
-            ImageDraw.Draw(mound).ellipse((kx - 190 * h / 750, ground - 18, kx + 200 * h / 750, ground + 150),
-                                          fill=col + (255,))
-            img.alpha_composite(mound.filter(ImageFilter.GaussianBlur(2)))
-            draw_keep(img, kx, ground, h / 750)
         fog = vgradient(size, [(0, (0, 0, 0, 0)), (max(0, (base + amp * 0.3) / h - 0.02), (0, 0, 0, 0)),
                                (min(1, (base + amp) / h), rgba((96, 118, 150), int(255 * mist))), (1, (0, 0, 0, 0))])
         img.alpha_composite(fog)
@@ -480,12 +480,6 @@ def main_background():
         d.polygon([(cx, y - 6), (cx + 6, y), (cx, y + 6), (cx - 6, y)], fill=GOLD + (255,))
         d.line([(cx - 60, y), (cx - 8, y)], fill=GOLD + (255,), width=1)
         d.line([(cx + 8, y), (cx + 60, y)], fill=GOLD + (255,), width=1)
-    # the pre-download column: a faint glass panel
-    panel = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-    pd = ImageDraw.Draw(panel)
-    pd.rounded_rectangle((1010 + 8, 254 + 8, 1315 - 8, 559 - 8), radius=6, fill=(8, 12, 22, 110),
-                         outline=(201, 164, 92, 70))
-    img.alpha_composite(panel)
     # vignette
     vig = Image.new("L", (w, h), 0)
     ImageDraw.Draw(vig).rectangle((0, 0, w, h), fill=255)

@@ -5,12 +5,15 @@
 // their order.
 //
 //   skin_preview --folder main --out main.png [--lang en] [--disk <folder holding resources/>]
-//     --fill <box>=<layout file>[:list]   fill a new page from a layout and add it to a box
+//     --fill <box>=<layout file>[:list][@name]
+//                                         fill a new page (a list element with ":list") from a
+//                                         layout, name it and add it to a box
 //     --select <tab box>=<index>          select a page
 //     --radio <box>=<text id>             add an option of the class "btn_radio"
 //     --set <name>[#k].<attribute>=<value> set an attribute of every (or the k-th) control of
 //                                         that name
 //     --link <box>=<image>,<hot image>    add a community link button
+//     --scroll <box>=<y>                  scroll a scrolling box down (after the layout)
 //     --hot <name>                        draw a control in its hot state
 //     --wait <ms>                         let animations run before the picture is taken
 #include <chrono>
@@ -28,6 +31,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/list_container_element.h"
 #include "ui/controls/option.h"
+#include "ui/controls/scrollable_box.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/vbox.h"
 #include "ui/window/global_resources.h"
@@ -142,6 +146,7 @@ int main(int argc, char** argv) {
   if (form->Create(nullptr, L"SkinPreview", 0x00CE0000, 0, false, RECT{0, 0, 0, 0}) == nullptr) {
     return Fail("the skin did not load:", folder + "/" + file);
   }
+  std::vector<std::pair<std::wstring, int>> scrolls;
   for (size_t i = 0; i + 1 < args.size(); i += 2) {
     const std::string& step = args[i];
     const std::wstring value = Wide(args[i + 1]);
@@ -150,12 +155,18 @@ int main(int argc, char** argv) {
     const std::wstring right = eq == std::wstring::npos ? L"" : value.substr(eq + 1);
     if (step == "--fill") {
       std::wstring path = right;
+      std::wstring pageName;
+      if (const size_t at = path.find(L'@'); at != std::wstring::npos) {
+        pageName = path.substr(at + 1);
+        path.resize(at);
+      }
       const bool list = path.size() > 5 && path.compare(path.size() - 5, 5, L":list") == 0;
       if (list) path.resize(path.size() - 5);
       ui::Box* page = list ? static_cast<ui::Box*>(new ui::ListContainerElement) : new ui::VBox;
       if (!ui::GlobalResources::FillBoxFromXml(page, path, nullptr)) {
         return Fail("the page did not load:", args[i + 1]);
       }
+      page->SetName(pageName);
       for (ui::Control* c : Named(*form, left)) {
         if (auto* box = dynamic_cast<ui::Box*>(c)) box->Add(page);
       }
@@ -200,12 +211,20 @@ int main(int argc, char** argv) {
         if (comma != std::wstring::npos) link->SetAttribute(L"hotimage", right.substr(comma + 1));
         box->Add(link);
       }
+    } else if (step == "--scroll") {
+      scrolls.emplace_back(left, std::stoi(right));
     } else if (step == "--hot") {
       for (ui::Control* c : Named(*form, value)) c->SetState(ui::kControlStateHot);
     }
   }
   form->CenterWindow();
   form->ShowWindow(true, false);
+  Pump(wait);
+  for (const auto& [name, y] : scrolls) {
+    for (ui::Control* c : Named(*form, name)) {
+      if (auto* box = dynamic_cast<ui::ScrollableBox*>(c)) box->SetScrollPosY(y);
+    }
+  }
   Pump(wait);
   InvalidateRect(form->GetHWND(), nullptr, FALSE);
   UpdateWindow(form->GetHWND());

@@ -38,7 +38,7 @@ for lang in zh_CN en; do
   [ -f "$here/resources/themes/default/main/tab_predlc_none.xml" ] && main+=(
         --fill tab_predlc=main/tab_predlc_none.xml --fill tab_predlc=main/tab_predlc_before.xml
         --fill tab_predlc=main/tab_predlc_download.xml --fill tab_predlc=main/tab_predlc_finish.xml
-        --set "text_info.text=37%")
+        --set "text_info#1.text=37%")
   P "${main[@]}" --select tab_assets=0 --set btn_game.textid=STRING_START_GAME \
     --select tab_predlc=1 --out "$out/main_idle_$lang.png"
   P "${main[@]}" --select tab_assets=1 --set btn_game.textid=STRING_GET_GAME \
@@ -72,15 +72,24 @@ for lang in zh_CN en; do
   if [ -f "$here/resources/themes/default/setting/skin.xml" ]; then
     setting=(--folder setting --lang "$lang")
     for i in 0 1 2; do
-      setting+=(--fill "setting_btns=setting/tab_label.xml:list"
-                --fill "setting_pages=setting/tab_page$i.xml:list")
+      setting+=(--fill "setting_btns=setting/tab_label.xml:list@$i"
+                --fill "setting_pages=setting/tab_page$i.xml:list@page$i")
     done
     P "${setting[@]}" --set "text_game_path.text=$path" --set "label_game_version.text=$version" \
       --set "label_launcher_version.text=$lversion" --set vbox_set_language.visible=false \
       --set text_speed.text=4096 --set predlc_text_speed.text=4096 \
       --set option_exit.selected=true --set option_limit_speed.selected=true \
       --set predlc_option_nolimit_speed.selected=true --set predlc_text_speed.enabled=false \
+      --set tab_name#0.textid=STRING_TAB_NORMAL --set tab_name#1.textid=STRING_TAB_RESOURCE \
+      --set tab_name#2.textid=STRING_TAB_VERSION --set tab_name#0.enabled=false \
+      --set 0.selected=true \
       --out "$out/setting_$lang.png"
+    P "${setting[@]}" --set "text_game_path.text=$path" --set "label_game_version.text=$version" \
+      --set "label_launcher_version.text=$lversion" --set vbox_set_language.visible=false \
+      --set tab_name#0.textid=STRING_TAB_NORMAL --set tab_name#1.textid=STRING_TAB_RESOURCE \
+      --set tab_name#2.textid=STRING_TAB_VERSION --set tab_name#1.enabled=false \
+      --set 1.selected=true --set btn_game_update.enabled=false --hot btn_find_game \
+      --scroll setting_pages=560 --out "$out/setting_pages_$lang.png"
   fi
 done
 echo "previews in $out"
