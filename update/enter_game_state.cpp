@@ -244,7 +244,7 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
   if (IsGameVersionChanged(context.targetGameVersion, context.localGameVersion)) {
     context.PostToMainWindow(kGameButtonMessage, 0, 0);
   }
-  if (context.preDownloadState.load() != nullptr || context.preDownloadPaused.load()) return;
+  if (context.preDownloadState != nullptr || context.preDownloadPaused.load()) return;
   if (!context.preDownloadVersions.empty() &&
       PreDownloadFolders(GetPreDownloadDirA())
               .PrunePreDownloadFolders(context.localGameVersion, context.preDownloadVersions) <=

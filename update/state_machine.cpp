@@ -15,6 +15,7 @@
 #include "update/game_folder.h"
 #include "update/pass_files.h"
 #include "update/predownload_control.h"
+#include "update/predownload_state.h"
 #include "update/prepare_state.h"
 #include "update/request_patch_state.h"
 #include "update/request_remote_state.h"

@@ -42,9 +42,10 @@ class UpdateRecord {
 
   VersionMap& ResetVersionMap(const std::string& key) { return versionMaps.ResetVersionMap(key); }
 
-  std::unique_ptr<State> currentState;                       // worker only
-  std::atomic<PreDownloadState*> preDownloadState{nullptr};  // owned; changed on the worker only
-  VersionMapStore versionMaps;                               // worker only
+  // Worker only.
+  std::unique_ptr<State> currentState;
+  std::unique_ptr<PreDownloadState> preDownloadState;
+  VersionMapStore versionMaps;
 
   std::atomic<bool> firstTickDone{false};
   std::atomic<bool> launcherExeUpdated{false};
