@@ -269,7 +269,8 @@ void EnterGameState::OnCheckPreDownloadMap(const std::string& text) {
   const std::string version = GetMapVersion(remote);
   if (version.empty()) return;
   context.preDownloadVersion = version;
-  if (CompareVersions(version, context.localGameVersion, context.targetGameVersion) != 1) {
+  if (CompareVersions(version, context.localGameVersion, context.targetGameVersion) !=
+      kVersionNewer) {
     context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageNone, 0);
     return;
   }

@@ -41,13 +41,13 @@ const std::string kRequestFailedPrefix =
 
 // The language-string id of a remote version that is not the next one; null for a rank
 // without one.
-const char* VersionCheckTextId(int rank) {
+const char* VersionCheckTextId(VersionRank rank) {
   switch (rank) {
-    case -7:
+    case kVersionBelowBound:
       return "STRING_ERROR_DLC_OUTDATED";
-    case -6:
+    case kVersionNotNewer:
       return "STRING_ERROR_DLC_LAST";
-    case -5:
+    case kVersionAboveBound:
       return "STRING_ERROR_DLC_FIRST";
     default:
       return nullptr;
@@ -183,8 +183,9 @@ void PreDownloadState::OnRemoteMap(const std::string& text) {
     return;
   }
   const std::string version = GetMapVersion(remote);
-  const int rank = CompareVersions(version, context.localGameVersion, context.targetGameVersion);
-  if (rank != 1) {
+  const VersionRank rank =
+      CompareVersions(version, context.localGameVersion, context.targetGameVersion);
+  if (rank != kVersionNewer) {
     if (const char* id = VersionCheckTextId(rank)) {
       Fail(0, id, "");
       errorTextIsId = true;
