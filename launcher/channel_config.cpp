@@ -2,8 +2,8 @@
 
 #include "base/string_util.h"
 #include "launcher/json_helpers.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
 
 namespace {
 

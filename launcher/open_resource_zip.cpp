@@ -7,8 +7,8 @@
 #include "base/path_util.h"
 #include "launcher/launcher_dirs.h"
 #include "platform/win_resource.h"
+#include "ui/resources/zip_reader.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/zip_reader.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "launcher/launcher_dirs.h"
 #include "launcher/path_text.h"
 #include "platform/win_time.h"
-#include "ui/window/lang_string_table.h"
+#include "ui/resources/lang_string_table.h"
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
