@@ -5,6 +5,7 @@
 
 #include "platform/user/message_queue.h"
 #include "platform/user/queue_registry.h"
+#include "platform/user/station_link.h"
 #include "platform/user/window_table.h"
 #include "platform/win_error.h"
 #include "platform/win_process.h"

@@ -4,6 +4,7 @@
 #include "platform/kernel/atom_name.h"
 #include "platform/station/station_client.h"
 #include "platform/station/window_station.h"
+#include "platform/user/station_link.h"
 #include "platform/user/window_dispatch.h"
 #include "platform/user/window_internal.h"
 #include "platform/win_error.h"
