@@ -8,6 +8,7 @@
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/com/global_memory.h"
+#include "platform/display_capabilities.h"
 #include "platform/windows.h"
 #include "tests/platform/test_window.h"
 
@@ -126,6 +127,16 @@ TEST(DesktopServices, TrayIconReportsMouseActionsToItsOwner) {
   EXPECT_FALSE(Shell_NotifyIconW(NIM_DELETE, &data));
   EXPECT_FALSE(Desktop().ClickTrayIcon(owner, 0, WM_LBUTTONDBLCLK));
   DestroyWindow(owner);
+}
+
+TEST(DesktopServices, TheTrayHostIsWhatTheTestSets) {
+  // Without a word from the test the headless desktop has an XEmbed notification area.
+  EXPECT_EQ(platform::GetDisplayCapabilities().trayHost, platform::TrayHost::kXEmbed);
+  for (const auto host : {platform::TrayHost::kNone, platform::TrayHost::kStatusNotifier,
+                          platform::TrayHost::kXEmbed}) {
+    platform::HeadlessBackend::Active()->SetTrayHost(host);
+    EXPECT_EQ(platform::GetDisplayCapabilities().trayHost, host);
+  }
 }
 
 TEST(DesktopServices, MenusTakeStringItemsAndPopupEntriesOnly) {

@@ -48,7 +48,7 @@ std::unique_ptr<DisplayBackend> GtkBackend::Create() {
 }
 
 GtkBackend::GtkBackend(GdkDisplay* display)
-    : display_(display), desktop_(&events_, [this](HWND hwnd) {
+    : display_(display), trayProbe_(display), desktop_(&events_, [this](HWND hwnd) {
         GtkTopLevel* window = Find(hwnd);
         return window ? window->native() : nullptr;
       }) {
@@ -201,6 +201,10 @@ bool GtkBackend::PointerPosition(POINT* screen) {
 std::vector<MonitorDesc> GtkBackend::Monitors() const {
   std::lock_guard lock(monitorsMutex_);
   return monitors_;
+}
+
+DisplayCapabilities GtkBackend::Capabilities() const {
+  return DisplayCapabilities{trayProbe_.Detect()};
 }
 
 int GtkBackend::ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
