@@ -31,7 +31,7 @@ bool QueueOnOwner(HWND hwnd, SentMessage::Call call, PeerDone done) {
 
 std::vector<StationWindow> LocalTopLevelWindows() {
   std::vector<StationWindow> windows;
-  WindowTable& table = WindowTable::Instance();
+  WindowTable& table = WindowTable::GetInstance();
   auto lock = table.Lock();
   for (HWND hwnd : table.TopLevel())
     windows.push_back(StationWindow{hwnd, table.Find(hwnd)->zStamp});
@@ -39,7 +39,7 @@ std::vector<StationWindow> LocalTopLevelWindows() {
 }
 
 int AwaitReadableServingSent(int fd, int timeoutMs) {
-  auto self = QueueRegistry::Instance().Current();
+  auto self = QueueRegistry::GetInstance().Current();
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (true) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -73,7 +73,7 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
         owner = w.owner;
         messageOnly = w.messageOnly;
         children = w.children;
-        if (const WindowObject* p = WindowTable::Instance().Find(w.parent)) siblings = p->children;
+        if (const WindowObject* p = WindowTable::GetInstance().Find(w.parent)) siblings = p->children;
       })) {
     return nullptr;
   }
@@ -101,8 +101,8 @@ HWND GetParent(HWND hwnd) {
 
 HWND GetAncestor(HWND hwnd, UINT flags) {
   if (hwnd == kDesktop) return nullptr;
-  auto lock = WindowTable::Instance().Lock();
-  auto& table = WindowTable::Instance();
+  auto lock = WindowTable::GetInstance().Lock();
+  auto& table = WindowTable::GetInstance();
   WindowObject* window = table.Find(hwnd);
   if (!window) return nullptr;
   if (flags == GA_PARENT) return window->parent ? window->parent : kDesktop;
@@ -145,8 +145,8 @@ BOOL IsWindow(HWND hwnd) {
   if (!platform::IsLocalWindow(hwnd)) {
     return StationClient::Ask(hwnd, StationClient::Query::kIsWindow) ? TRUE : FALSE;
   }
-  auto lock = WindowTable::Instance().Lock();
-  return WindowTable::Instance().Find(hwnd) ? TRUE : FALSE;
+  auto lock = WindowTable::GetInstance().Lock();
+  return WindowTable::GetInstance().Find(hwnd) ? TRUE : FALSE;
 }
 
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {

@@ -106,7 +106,7 @@ TEST(DesktopServices, ClipboardHasOneOpenerAndNeedsOpening) {
 
 TEST(DesktopServices, TrayIconReportsMouseActionsToItsOwner) {
   const HWND owner = platform_test::CreateRecordingWindow();
-  platform_test::MessageLog::Instance().Clear();
+  platform_test::MessageLog::GetInstance().Clear();
   NOTIFYICONDATAW data{};
   data.cbSize = 976;
   data.hWnd = owner;
@@ -119,7 +119,7 @@ TEST(DesktopServices, TrayIconReportsMouseActionsToItsOwner) {
   EXPECT_TRUE(Desktop().ClickTrayIcon(owner, 0, WM_RBUTTONDOWN));
   platform_test::PumpPending();
   std::vector<LPARAM> mouse;
-  for (const auto& entry : platform_test::MessageLog::Instance().Entries()) {
+  for (const auto& entry : platform_test::MessageLog::GetInstance().Entries()) {
     if (entry.msg == 2025) mouse.push_back(entry.lParam);
   }
   EXPECT_EQ(mouse, (std::vector<LPARAM>{WM_LBUTTONDBLCLK, WM_RBUTTONDOWN}));
@@ -188,13 +188,13 @@ TEST(DesktopServices, APopupMenuPostsTheChosenCommandToItsOwner) {
   EXPECT_EQ(shown.screen.y, 700);
   EXPECT_EQ(shown.alignment, static_cast<UINT>(TPM_BOTTOMALIGN));
 
-  platform_test::MessageLog::Instance().Clear();
+  platform_test::MessageLog::GetInstance().Clear();
   EXPECT_FALSE(Desktop().ChooseMenuItem(2027));  // not an item
   EXPECT_TRUE(Desktop().ChooseMenuItem(2028));
   EXPECT_FALSE(Desktop().ChooseMenuItem(2026));  // the menu closed with the choice
   platform_test::PumpPending();
   std::vector<WPARAM> commands;
-  for (const auto& entry : platform_test::MessageLog::Instance().Entries()) {
+  for (const auto& entry : platform_test::MessageLog::GetInstance().Entries()) {
     if (entry.msg == WM_COMMAND) commands.push_back(entry.wParam);
   }
   EXPECT_EQ(commands, std::vector<WPARAM>{2028});

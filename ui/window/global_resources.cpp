@@ -17,7 +17,7 @@
 #include "platform/win_commctrl.h"
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
-#include "ui/render/render_factory_gdi_plus.h"
+#include "ui/render/render_factory_gdiplus.h"
 #include "ui/render/render_resources.h"
 #include "ui/resources/image_cache.h"
 #include "ui/resources/lang_string_table.h"

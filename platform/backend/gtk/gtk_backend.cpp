@@ -26,7 +26,7 @@ bool IsNativeTopLevel(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & 
 std::shared_ptr<cairo_region_t> ReadShape(HWND hwnd) {
   std::shared_ptr<cairo_region_t> shape;
   const HRGN copy = CreateRectRgn(0, 0, 0, 0);
-  const auto* region = gdi::HandleTable::Instance().FindAs<gdi::GdiRegion>(copy, OBJ_REGION);
+  const auto* region = gdi::HandleTable::GetInstance().FindAs<gdi::GdiRegion>(copy, OBJ_REGION);
   if (region && GetWindowRgn(hwnd, copy) != ERROR) {
     shape.reset(cairo_region_copy(region->region()), cairo_region_destroy);
   }
