@@ -1,7 +1,9 @@
 #include "tests/platform_gtk/virtual_x_server.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -10,6 +12,12 @@
 extern char** environ;
 
 namespace platform_test {
+
+VirtualXServer::~VirtualXServer() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+}
 
 bool VirtualXServer::Start(std::string* error) {
   int fds[2];

@@ -9,6 +9,13 @@ namespace platform_test {
 
 class VirtualXServer {
  public:
+  VirtualXServer() = default;
+  // Ends the server: helpers a test started (a file chooser's, say) may still be its clients,
+  // and would otherwise keep it, and the output it inherited, alive after the test.
+  ~VirtualXServer();
+  VirtualXServer(const VirtualXServer&) = delete;
+  VirtualXServer& operator=(const VirtualXServer&) = delete;
+
   // Starts the server (1024x768, 24-bit); false with a reason when it cannot start.
   bool Start(std::string* error);
   // ":N", valid after Start.
