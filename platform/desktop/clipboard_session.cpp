@@ -121,7 +121,9 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   return (format == CF_UNICODETEXT || format == CF_TEXT) &&
          platform::ClipboardSession::GetInstance().HasText();
 }
-HANDLE GetClipboardData(UINT format) { return platform::ClipboardSession::GetInstance().Get(format); }
+HANDLE GetClipboardData(UINT format) {
+  return platform::ClipboardSession::GetInstance().Get(format);
+}
 HANDLE SetClipboardData(UINT format, HANDLE data) {
   return platform::ClipboardSession::GetInstance().Set(format, data);
 }

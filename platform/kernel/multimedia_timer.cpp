@@ -9,10 +9,10 @@ MMRESULT timeSetEvent(UINT delay, UINT /*resolution*/, LPTIMECALLBACK callback, 
     return 0;
   }
   return platform::MultimediaTimerThread::GetInstance().Add(delay, callback, user,
-                                                         kind == TIME_PERIODIC);
+                                                            kind == TIME_PERIODIC);
 }
 
 MMRESULT timeKillEvent(UINT timerId) {
   return platform::MultimediaTimerThread::GetInstance().Remove(timerId) ? TIMERR_NOERROR
-                                                                     : TIMERR_NOCANDO;
+                                                                        : TIMERR_NOCANDO;
 }

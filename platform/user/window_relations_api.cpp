@@ -73,7 +73,8 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
         owner = w.owner;
         messageOnly = w.messageOnly;
         children = w.children;
-        if (const WindowObject* p = WindowTable::GetInstance().Find(w.parent)) siblings = p->children;
+        if (const WindowObject* p = WindowTable::GetInstance().Find(w.parent))
+          siblings = p->children;
       })) {
     return nullptr;
   }

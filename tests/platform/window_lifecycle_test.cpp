@@ -36,8 +36,9 @@ TEST_F(WindowLifecycle, CreationDeliversNcCreateAndCreateBeforeReturning) {
                       200, nullptr, nullptr, nullptr, &token);
   ASSERT_NE(hwnd, nullptr);
   EXPECT_EQ(seenParam, &token);
-  EXPECT_EQ(Only(MessageLog::GetInstance().Messages(hwnd), {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}),
-            (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}));
+  EXPECT_EQ(
+      Only(MessageLog::GetInstance().Messages(hwnd), {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}),
+      (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}));
   RECT rect{};
   GetWindowRect(hwnd, &rect);
   EXPECT_EQ(rect.left, 5);
