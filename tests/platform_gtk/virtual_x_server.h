@@ -10,9 +10,7 @@ namespace platform_test {
 class VirtualXServer {
  public:
   VirtualXServer() = default;
-  // Ends the server: helpers a test started (a file chooser's, say) may still be its clients,
-  // and would otherwise keep it, and the output it inherited, alive after the test.
-  ~VirtualXServer();
+  ~VirtualXServer();  // ends the server, so none outlives the test process
   VirtualXServer(const VirtualXServer&) = delete;
   VirtualXServer& operator=(const VirtualXServer&) = delete;
 
