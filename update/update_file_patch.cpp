@@ -16,16 +16,19 @@ UpdateFilePatch::UpdateFilePatch(int patchOption, const VersionMap& patches)
 bool UpdateFilePatch::Apply(const std::string& installedFile, const std::string& newFile,
                             int& code) {
   const std::string patchFile = newFile + ".patch";
+  bool done = false;
   if (patchOption == 1) {
-    code = kInMemoryFailureCode;
     std::string reason;
-    if (ApplyPatchInMemoryA(installedFile, newFile, patchFile, &reason) == 0) return true;
+    done = ApplyPatchInMemoryA(installedFile, newFile, patchFile, &reason) == 0;
     // The pass reports the code; the reason goes to the log.
-    std::fprintf(stderr, "patch %s: %s\n", patchFile.c_str(), reason.c_str());
-    return false;
+    if (!done) std::fprintf(stderr, "patch %s: %s\n", patchFile.c_str(), reason.c_str());
+  } else {
+    done = ApplyPatchStreamedA(installedFile, newFile, patchFile, streamStatus) == kPatchStreamDone;
   }
-  const bool done =
-      ApplyPatchStreamedA(installedFile, newFile, patchFile, streamStatus) == kPatchStreamDone;
-  code = streamStatus;
+  code = FailureCode();
   return done;
+}
+
+int UpdateFilePatch::FailureCode() const {
+  return patchOption == 1 ? kInMemoryFailureCode : streamStatus;
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "context_server_fixture.h"
-#include "ui/window/lang_string_table.h"
+#include "ui/resources/lang_string_table.h"
 
 namespace {
 
