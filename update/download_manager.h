@@ -126,6 +126,12 @@ class DownloadManager {
   bool CountAttempt(DownloadTask& task);
   int CheckChunkDone(DownloadTask& task);
   void RetryWholeFile(DownloadTask* task);
+  // Why the answer shows that the asked range starts beyond the server's file (416, or a
+  // Content-Range whose file size is below the map's); empty when it does not. No retry can
+  // mend that.
+  std::string RangeBeyondFile(const DownloadTask& task, long status) const;
+  // Ends every chunk of the task's file and reports the file as failed, once, with text.
+  void FailFile(DownloadTask* task, const std::string& text);
   bool IsRunning(const DownloadTask* task);
   bool AcceptAnswer(DownloadTask& task);
   int64_t SpeedLimitBytes(int mode) const;
