@@ -11,6 +11,7 @@
 #include "browser/cef_manager.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_context.h"
+#include "launcher/launcher_dirs.h"
 #include "launcher/launcher_version_map_writer.h"
 #include "launcher/main_thread.h"
 #include "launcher/quit_signal_watcher.h"
@@ -93,7 +94,10 @@ int main() {
     case CommandLine::Mode::kReplace:
       RunReplaceMode(line);
     case CommandLine::Mode::kMakeVersion:
-      WriteLauncherVersionMap(line.versionText());
+      if (!WriteLauncherVersionMap(line.versionText())) {
+        std::fprintf(stderr, "launcher: make_version: cannot write %s\n",
+                     GetLauncherVersionMapPathA());
+      }
       return 0;
     case CommandLine::Mode::kLauncher:
       break;
