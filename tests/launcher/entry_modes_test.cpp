@@ -142,6 +142,22 @@ TEST(EntryModesTest, FailedToolRunsSayWhyOnStandardError) {
   }
 }
 
+// The modes count the arguments the process was given, whatever the program's own path holds.
+TEST(EntryModesTest, ModesHoldForAnyProgramPath) {
+  const char* folders[] = {"quote \" in it", "\"quoted\" name", "ends in a quote\""};
+  entry_test::UseOwnWindowStation();
+  for (const char* name : folders) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / name;
+    LauncherProcess tool(folder, {"make_version", "2.3.4"});
+    ASSERT_TRUE(tool.started());
+    EXPECT_EQ(tool.Wait(), 0);
+    EXPECT_NE(ReadFile(folder / "launcher_version_map.txt").find("\"version\" : \"2.3.4\""),
+              std::string::npos);
+  }
+}
+
 TEST(EntryModesTest, MakeVersionWorksWhileALauncherRuns) {
   entry_test::UseOwnWindowStation();
   TempDir dir;
