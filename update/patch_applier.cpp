@@ -59,6 +59,43 @@ bool ReadWhole(int fd, std::vector<std::uint8_t>* data) {
   return PatchFileIo::ReadAt(fd, data->data(), size, 0) == size;
 }
 
+int ApplyStreamed(const std::string& old_path, const std::string& new_path,
+                  const std::string& patch_path, int& status) {
+  status = 0;
+  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
+  if (!patch_file.valid()) {
+    status = errno;
+    return -1;
+  }
+  PatchContainer container;
+  std::uint8_t head[PatchHeader::kSize];
+  if (container.Open(patch_file.get()) != 0 || !container.Verify(head, PatchHeader::kSize)) {
+    return -1;
+  }
+  PatchHeader header;
+  if (!header.Parse(head, container.raw_size())) return -2;
+  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
+  if (!old_file.valid()) return -3;
+  const std::int64_t old_size = FileSize(old_file.get());
+  if (old_size < 0) return -3;
+  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
+  if (!new_file.valid()) return -4;
+  PatchStreamCore core;
+  return core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
+}
+
+// A new file above the in-memory limit is written as it is made, and removed again when that
+// fails, as the in-memory way leaves no new file behind.
+int ApplyLargeStreamed(const std::string& old_path, const std::string& new_path,
+                       const std::string& patch_path) {
+  int status = 0;
+  const int result = ApplyStreamed(old_path, new_path, patch_path, status);
+  if (result == 0) return 0;
+  std::printf("streamed apply failed: %d, status %d", result, status);
+  unlink(base::NativePath(new_path).c_str());
+  return -1;
+}
+
 int ApplyInMemory(const std::string& old_path, const std::string& new_path,
                   const std::string& patch_path) {
   std::vector<std::uint8_t> patch;
@@ -78,6 +115,8 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
     std::fputs("Corrupt patch\n", stdout);
     return -1;
   }
+  if (header.new_size > kMaxInMemoryNewSize)
+    return ApplyLargeStreamed(old_path, new_path, patch_path);
   std::vector<std::uint8_t> old_data;
   {
     const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
@@ -116,31 +155,6 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
     return -1;
   }
   return 0;
-}
-
-int ApplyStreamed(const std::string& old_path, const std::string& new_path,
-                  const std::string& patch_path, int& status) {
-  status = 0;
-  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
-  if (!patch_file.valid()) {
-    status = errno;
-    return -1;
-  }
-  PatchContainer container;
-  std::uint8_t head[PatchHeader::kSize];
-  if (container.Open(patch_file.get()) != 0 || !container.Verify(head, PatchHeader::kSize)) {
-    return -1;
-  }
-  PatchHeader header;
-  if (!header.Parse(head, container.raw_size())) return -2;
-  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
-  if (!old_file.valid()) return -3;
-  const std::int64_t old_size = FileSize(old_file.get());
-  if (old_size < 0) return -3;
-  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
-  if (!new_file.valid()) return -4;
-  PatchStreamCore core;
-  return core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
 }
 
 }  // namespace
