@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cinttypes>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
 #include "base/fs_path.h"
 #include "launcher/file_digest.h"
+#include "update/content_range.h"
 #include "update/transfer_safety.h"
 #include "update/url_join.h"
 
@@ -44,22 +43,6 @@ void CreateFolderOf(const std::string& path) {
   if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
     std::filesystem::create_directories(folder, ignored);
   }
-}
-
-// The first byte named by "bytes FIRST-LAST/SIZE"; -1 when the text is not of that form.
-int64_t ContentRangeStart(const char* value) {
-  int64_t first = -1;
-  if (std::sscanf(value, "bytes %" SCNd64 "-", &first) != 1) return -1;
-  return first;
-}
-
-// The file size after the "/" of "bytes FIRST-LAST/SIZE" or "bytes */SIZE"; -1 when the text
-// gives none.
-int64_t ContentRangeFileSize(const char* value) {
-  const char* slash = std::strchr(value, '/');
-  int64_t size = -1;
-  if (slash == nullptr || std::sscanf(slash + 1, "%" SCNd64, &size) != 1) return -1;
-  return size;
 }
 
 }  // namespace
@@ -538,7 +521,7 @@ bool DownloadManager::AcceptAnswer(DownloadTask& task) {
       task.refusal = "206 without Content-Range";
       return false;
     }
-    if (ContentRangeStart(header->value) == task.position) return true;
+    if (ParseContentRange(header->value).first == task.position) return true;
     task.refusal = "Content-Range " + std::string(header->value) + " does not start at " +
                    std::to_string(task.position);
     return false;
@@ -674,20 +657,16 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
 }
 
 std::string DownloadManager::RangeBeyondFile(const DownloadTask& task, long status) const {
-  if (status != 416 && status != 206) return "";
-  int64_t serverSize = -1;
+  if (status != 416) return "";
+  std::string text = "range " + std::to_string(task.attemptStart) + "-" + std::to_string(task.end) +
+                     " lies beyond the file on the server";
   curl_header* header = nullptr;
   if (curl_easy_header(task.easyHandle, "Content-Range", 0, CURLH_HEADER, -1, &header) ==
       CURLHE_OK) {
-    serverSize = ContentRangeFileSize(header->value);
-  }
-  const bool beyond = status == 416 || (serverSize >= 0 && serverSize < task.fileSize);
-  if (!beyond) return "";
-  std::string text = "range " + std::to_string(task.attemptStart) + "-" + std::to_string(task.end) +
-                     " lies beyond the file on the server";
-  if (serverSize >= 0) {
-    text += " (" + std::to_string(serverSize) + " bytes there, " + std::to_string(task.fileSize) +
-            " in the version map)";
+    if (const int64_t serverSize = ParseContentRange(header->value).fileSize; serverSize >= 0) {
+      text += " (" + std::to_string(serverSize) + " bytes there, " + std::to_string(task.fileSize) +
+              " in the version map)";
+    }
   }
   return text;
 }

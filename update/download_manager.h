@@ -126,9 +126,8 @@ class DownloadManager {
   bool CountAttempt(DownloadTask& task);
   int CheckChunkDone(DownloadTask& task);
   void RetryWholeFile(DownloadTask* task);
-  // Why the answer shows that the asked range starts beyond the server's file (416, or a
-  // Content-Range whose file size is below the map's); empty when it does not. No retry can
-  // mend that.
+  // Why the answer (416) says that the asked range starts beyond the server's file; empty for
+  // any other answer. No retry can mend that.
   std::string RangeBeyondFile(const DownloadTask& task, long status) const;
   // Ends every chunk of the task's file and reports the file as failed, once, with text.
   void FailFile(DownloadTask* task, const std::string& text);

@@ -125,8 +125,8 @@ TEST_F(DownloadFaultsTest, RequestReportsEachServerFault) {
 }
 
 // A version map that claims more bytes than the server's file has: the answer that says the
-// range lies beyond the file (416, or a Content-Range with the smaller size) fails the file at
-// once, reported once, instead of trying every chunk again and again.
+// range lies beyond the file (416) fails the file at once, reported once, instead of trying
+// every chunk again and again.
 TEST_F(DownloadFaultsTest, MapSizeBeyondTheServedFileFailsTheFileAtOnce) {
   struct Case {
     const char* what;
@@ -154,8 +154,10 @@ TEST_F(DownloadFaultsTest, MapSizeBeyondTheServedFileFailsTheFileAtOnce) {
     EXPECT_NE(FinishedReports()[0].message.find("lies beyond the file on the server"),
               std::string::npos)
         << FinishedReports()[0].message;
+    // The chunks that ran at once, and at most one more: the first chunk's short answer may
+    // arrive alone and free its place before a 416 comes.
     EXPECT_LE(server->RangesOf("/small.bin").size(),
-              static_cast<size_t>(DownloadManager::kMaxRunningTasks));
+              static_cast<size_t>(DownloadManager::kMaxRunningTasks) + 1);
     EXPECT_NE(ReadBytes(temp / "save/dltrace.log").find("lies beyond the file"), std::string::npos);
   }
 }
