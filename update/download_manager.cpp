@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/file_digest.h"
 #include "base/fs_path.h"
-#include "launcher/file_digest.h"
 #include "update/content_range.h"
 #include "update/transfer_safety.h"
 #include "update/url_join.h"

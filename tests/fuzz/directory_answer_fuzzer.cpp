@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/json_helpers.h"
 #include "base/relative_path.h"
-#include "launcher/json_helpers.h"
 #include "update/directory_answer.h"
 #include "update/version_map.h"
 

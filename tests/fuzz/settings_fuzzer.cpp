@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "base/json_helpers.h"
 #include "launcher/channel_config.h"
 #include "launcher/endpoint_overrides.h"
 #include "launcher/env_config.h"
-#include "launcher/json_helpers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
