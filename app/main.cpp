@@ -7,12 +7,12 @@
 #include <system_error>
 
 #include "app/main_thread.h"
+#include "base/launcher_dirs.h"
 #include "base/path_util.h"
 #include "base/string_util.h"
 #include "browser/cef_manager.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_context.h"
-#include "launcher/launcher_dirs.h"
 #include "launcher/launcher_version_map_writer.h"
 #include "launcher/quit_signal_watcher.h"
 #include "launcher/replace_run.h"
