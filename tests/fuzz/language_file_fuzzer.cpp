@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/window/lang_string_table.h"
+#include "ui/resources/lang_string_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ui::LangStringTable& table = ui::LangStringTable::GetInstance();
