@@ -17,6 +17,7 @@
 #include "update/download_statistics.h"
 #include "update/download_task.h"
 #include "update/download_types.h"
+#include "update/multi_waker.h"
 #include "update/request_sender.h"
 #include "update/resume_file.h"
 #include "update/trace_log.h"
@@ -77,12 +78,15 @@ class DownloadManager {
     requests.PostJson(body, url, immediate);
   }
   void SendQueuedJson() { requests.SendQueuedJson(); }
+  bool jsonQueueEmpty() const { return requests.jsonQueue().empty(); }
   void ReleaseRequestHandle(CURL* handle) { requests.ReleaseRequestHandle(handle); }
   const std::string& lastResponse() const { return requests.lastResponse(); }
 
   size_t RunningCount();
   size_t PendingCount() const { return pendingTasks.size(); }
-  bool Idle() const { return pendingTasks.empty() && runningTasks.empty(); }
+  bool Idle() const {
+    return pendingTasks.empty() && runningTasks.empty() && verifyingTasks.empty();
+  }
   const std::string& TracePath() const { return trace.path(); }
 
   // Read and written by the update states, the context and telemetry (worker thread).
@@ -105,10 +109,10 @@ class DownloadManager {
   void QueueFile(const ServerList& servers, const std::string& url, const std::string& localPath,
                  const std::string& md5, int64_t size, DownloadFinishedCallback onFinished,
                  DownloadProgressCallback onProgress, int user, int tries, int serverIndex);
-  void AddTask(const ServerList& servers, const std::string& url, const std::string& localPath,
-               const std::string& md5, const ChunkRange& chunk, int64_t size,
-               DownloadFinishedCallback onFinished, DownloadProgressCallback onProgress, int user,
-               int tries, int serverIndex);
+  DownloadTask* AddTask(const ServerList& servers, const std::string& url,
+                        const std::string& localPath, const std::string& md5,
+                        const ChunkRange& chunk, int64_t size, DownloadFinishedCallback onFinished,
+                        DownloadProgressCallback onProgress, int user, int tries, int serverIndex);
   void AddChunkRecord(const std::string& localPath, const ChunkRange& chunk);
   // Removes the chunk's record; returns how many records the file has left.
   size_t RemoveChunkRecord(const std::string& localPath, int chunkIndex);
@@ -124,7 +128,13 @@ class DownloadManager {
   void OnTransferDone(CURLMsg* message);
   // true when another base URL (or the same one) is left for one more attempt.
   bool CountAttempt(DownloadTask& task);
+  // -1 the chunk is incomplete, 0 other chunks of the file are still open, 1 the file is in.
   int CheckChunkDone(DownloadTask& task);
+  // The file's last chunk is in: its digest decides, now or, while it is still computed, from
+  // a later pump.
+  void VerifyFile(DownloadTask* task);
+  void ResolveVerifiedFiles();
+  void FinishVerifiedFile(DownloadTask* task, const std::string& digest);
   void RetryWholeFile(DownloadTask* task);
   bool IsRunning(const DownloadTask* task);
   bool AcceptAnswer(DownloadTask& task);
@@ -134,7 +144,9 @@ class DownloadManager {
   DownloadSettings settings;
   CURLM* multi = nullptr;
   std::deque<DownloadTask*> pendingTasks;
-  std::list<DownloadTask*> runningTasks;  // guarded by lock (walks and removals)
+  std::list<DownloadTask*> runningTasks;    // guarded by lock (walks and removals)
+  std::list<DownloadTask*> verifyingTasks;  // last chunks whose file's digest is not ready yet
+  std::shared_ptr<MultiWaker> waker;        // wakes the pump when a digest is ready
   std::list<CURL*> handlePool;
   // Recursive, as resuming a transfer may deliver its buffered data (and so call the write
   // callback, which takes the lock) before curl_easy_pause returns.
