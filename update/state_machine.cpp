@@ -87,6 +87,16 @@ void RunUpdateMachineTick() {
   DownloadManager::GetInstance().Pump();
 }
 
+int64_t UpdateMachineIdleMillis() {
+  LauncherContext& context = LauncherContext::GetInstance();
+  if (!context.firstTickDone.load() || context.preDownloadState.load() ||
+      !DownloadManager::GetInstance().Idle()) {
+    return 0;
+  }
+  const State* state = context.currentState.load();
+  return state ? state->IdleMillis() : -1;
+}
+
 void LauncherContext::StartUpdate() {
   launchAfterUpdate.store(false);
   PostPassStart(kPhaseLauncher);
