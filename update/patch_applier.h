@@ -15,7 +15,7 @@
 // The new file written in pieces while the patch is inflated as it is read; stops when
 // PatchCancelRequested is set, leaving a partly written new file. Returns 0; -1 the patch
 // cannot be opened or read (`status` = the system error when it cannot be opened); -2 bad
-// patch header; -3 old file cannot be opened; -4 new file cannot be created; -6 to -12 as
+// patch header; -3 old file cannot be opened; -4 new file cannot be created; -6, -8 to -12 as
 // PatchStreamCore::Run, which sets `status`. Otherwise `status` is 0.
 [[nodiscard]] int ApplyPatchStreamedA(const std::string& old_path, const std::string& new_path,
                                       const std::string& patch_path, int& status);
