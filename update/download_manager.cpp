@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/file_digest.h"
 #include "base/fs_path.h"
-#include "launcher/file_digest.h"
 #include "update/file_verifier.h"
 #include "update/hash_pool.h"
 #include "update/streaming_file_digest.h"

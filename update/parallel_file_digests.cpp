@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-#include "launcher/file_digest.h"
+#include "base/file_digest.h"
 #include "update/hash_pool.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "launcher/md5_context.h"
+#include "base/md5_context.h"
 
 class HashPool;
 class MultiWaker;

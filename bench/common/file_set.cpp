@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "launcher/md5_context.h"
+#include "base/md5_context.h"
 
 namespace bench {
 

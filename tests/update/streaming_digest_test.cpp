@@ -9,8 +9,8 @@
 #include <mutex>
 #include <thread>
 
-#include "launcher/file_digest.h"
-#include "launcher/md5_context.h"
+#include "base/file_digest.h"
+#include "base/md5_context.h"
 #include "update/file_verifier.h"
 #include "update/hash_pool.h"
 #include "update/parallel_file_digests.h"
