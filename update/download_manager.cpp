@@ -87,6 +87,7 @@ void DownloadManager::Init(DownloadHost* hostIn, DownloadSettings settingsIn) {
     multi = curl_multi_init();
     curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
     waker = std::make_shared<MultiWaker>(multi);
+    flusher = std::make_unique<ChunkFlusher>(HashPool::Shared(), waker);
   }
   stats.totalBytes = 0;
   stats.downloadedBytes = 0;
@@ -147,6 +148,7 @@ void DownloadManager::Pump() {
     if (message->msg == CURLMSG_DONE) OnTransferDone(message);
     if (!running) return;
   }
+  RefreshFlushedRecords();
   ResolveVerifiedFiles();
   StartPendingTasks();
 }
@@ -427,18 +429,23 @@ bool DownloadManager::IsLastOpenChunk(const DownloadTask& task) const {
   return task.Complete() && (entry == chunkMap.end() || entry->second.size() <= 1);
 }
 
-void DownloadManager::RefreshResumeRecord(DownloadTask& task) {
+void DownloadManager::RefreshResumeRecord(DownloadTask& task, int64_t begin) {
   if (task.md5.empty()) return;  // unverified downloads keep no resume file
   std::lock_guard<std::mutex> guard(task.taskLock);
   auto entry = chunkMap.find(task.localPath);
   if (entry == chunkMap.end()) return;
   for (ChunkRange& record : entry->second) {
     if (record.index != task.chunkIndex) continue;
-    record.begin = task.position;
+    if (record.begin >= begin) return;
+    record.begin = begin;
     record.end = task.end;
     WriteResumeFile(task.localPath, task.md5, entry->second);
     return;
   }
+}
+
+void DownloadManager::RefreshFlushedRecords() {
+  for (const auto& [task, position] : flusher->TakeFinished()) RefreshResumeRecord(*task, position);
 }
 
 void DownloadManager::CountBytesOnDisk(int64_t n) {
@@ -520,7 +527,10 @@ void DownloadManager::FinishTask(DownloadTask* task, int code, const std::string
   }
   if (notify && task->onFinished) task->onFinished(task->user, code, task->url, message);
   if (code == 0 && message.empty()) RemoveResumeFile(task->localPath);
-  if (free) delete task;
+  if (free) {
+    if (flusher) flusher->Forget(task);
+    delete task;
+  }
 }
 
 bool DownloadManager::IsRunning(const DownloadTask* task) {
@@ -592,10 +602,16 @@ size_t DownloadManager::OnChunkData(char* data, size_t size, size_t count, void*
   if (task->verifier) task->verifier->Advance(task->chunkIndex, task->position);
   if (manager.pumpTick - task->lastFlushTick >= 1000 || task->Complete()) {
     task->lastFlushTick = manager.pumpTick;
-    // The flush keeps a resume record from claiming bytes a power loss could take back. The
-    // file's last chunk needs none: its record goes at once and the whole file is verified.
-    if (!manager.IsLastOpenChunk(*task)) ::fdatasync(task->file);
-    manager.RefreshResumeRecord(*task);
+    // The flush keeps a resume record from claiming bytes a power loss could take back. While
+    // the chunk goes on it runs off this thread and the record follows once it is done; a
+    // complete chunk is flushed here, before its record can leave the resume file. The file's
+    // last chunk needs none: its record goes at once and the whole file is verified.
+    if (!task->Complete()) {
+      manager.flusher->Start(task, task->file, task->position);
+    } else {
+      if (!manager.IsLastOpenChunk(*task)) ::fdatasync(task->file);
+      manager.RefreshResumeRecord(*task, task->position);
+    }
   }
   manager.CountFetchedBytes(n);
   return static_cast<size_t>(n);

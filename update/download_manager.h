@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "update/chunk_flusher.h"
 #include "update/download_host.h"
 #include "update/download_settings.h"
 #include "update/download_statistics.h"
@@ -116,7 +117,10 @@ class DownloadManager {
   void AddChunkRecord(const std::string& localPath, const ChunkRange& chunk);
   // Removes the chunk's record; returns how many records the file has left.
   size_t RemoveChunkRecord(const std::string& localPath, int chunkIndex);
-  void RefreshResumeRecord(DownloadTask& task);
+  // Sets the chunk's record to begin at `begin` and rewrites the resume file; a record that
+  // already begins later is kept.
+  void RefreshResumeRecord(DownloadTask& task, int64_t begin);
+  void RefreshFlushedRecords();
   // True for a completed chunk that was the only one of its file still open.
   bool IsLastOpenChunk(const DownloadTask& task) const;
   void CountBytesOnDisk(int64_t n);
@@ -146,7 +150,8 @@ class DownloadManager {
   std::deque<DownloadTask*> pendingTasks;
   std::list<DownloadTask*> runningTasks;    // guarded by lock (walks and removals)
   std::list<DownloadTask*> verifyingTasks;  // last chunks whose file's digest is not ready yet
-  std::shared_ptr<MultiWaker> waker;        // wakes the pump when a digest is ready
+  std::shared_ptr<MultiWaker> waker;        // wakes the pump when a digest or flush is done
+  std::unique_ptr<ChunkFlusher> flusher;    // made with the waker
   std::list<CURL*> handlePool;
   // Recursive, as resuming a transfer may deliver its buffered data (and so call the write
   // callback, which takes the lock) before curl_easy_pause returns.

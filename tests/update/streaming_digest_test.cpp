@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 
 #include "base/file_digest.h"
 #include "base/md5_context.h"
+#include "update/chunk_flusher.h"
 #include "update/file_verifier.h"
 #include "update/hash_pool.h"
 #include "update/parallel_file_digests.h"
@@ -184,4 +186,46 @@ TEST(ParallelFileDigestsTest, DigestsEveryFileOnceOnThePool) {
     EXPECT_EQ(seen[path].digest, md5) << path;
     EXPECT_EQ(seen[path].size, static_cast<int64_t>(fs::file_size(path))) << path;
   }
+}
+
+// A flush reports its task and position once done; while it runs no second one starts for the
+// task, and a forgotten task is reported to no one.
+TEST(ChunkFlusherTest, ReportsDoneFlushesOfTasksStillThere) {
+  DigestFolder folder;
+  HashPool pool(1);
+  const std::string path = folder.Write("f.bin", Pattern(1000, 1));
+  const int fd = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ChunkFlusher flusher(pool, nullptr);
+  auto* kept = reinterpret_cast<DownloadTask*>(0x10);
+  auto* gone = reinterpret_cast<DownloadTask*>(0x20);
+
+  // The pool's one thread waits until released, so the flushes stay in flight meanwhile.
+  std::mutex lock;
+  std::condition_variable changed;
+  bool released = false;
+  pool.Submit([&] {
+    std::unique_lock<std::mutex> guard(lock);
+    changed.wait(guard, [&] { return released; });
+  });
+  flusher.Start(kept, fd, 100);
+  flusher.Start(kept, fd, 200);  // one in flight for the task already: ignored
+  flusher.Start(gone, fd, 300);
+  EXPECT_TRUE(flusher.InFlight(kept));
+  flusher.Forget(gone);
+  EXPECT_FALSE(flusher.InFlight(gone));
+  EXPECT_TRUE(flusher.TakeFinished().empty());
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    released = true;
+  }
+  changed.notify_all();
+  Drain(pool);
+  ::close(fd);  // the flushes used copies of their own
+  const auto finished = flusher.TakeFinished();
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0].first, kept);
+  EXPECT_EQ(finished[0].second, 100);
+  EXPECT_FALSE(flusher.InFlight(kept));
+  EXPECT_TRUE(flusher.TakeFinished().empty());
 }
