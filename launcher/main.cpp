@@ -9,6 +9,7 @@
 #include "base/path_util.h"
 #include "base/string_util.h"
 #include "browser/cef_manager.h"
+#include "platform/browser/cef_runtime_api.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_version_map_writer.h"
@@ -67,7 +68,7 @@ void RunLauncher(const CommandLine& line) {
   comp::CefManager& browser = comp::CefManager::GetInstance();
   const bool runtimePrepared = browser.PrepareRuntimePath();
   if (runtimePrepared) {
-    const comp::CefRuntimeSettings settings = {};
+    CefSettings settings{};
     (void)browser.Initialize(base::GetCurrentModuleDirectory() + L"cef_temp\\", settings);
   }
 
@@ -79,7 +80,10 @@ void RunLauncher(const CommandLine& line) {
   }
   quitSignals.Stop();
 
-  if (runtimePrepared) browser.ClearInitialized();
+  if (runtimePrepared) {
+    cef_shutdown();
+    browser.ClearInitialized();
+  }
 }
 
 }  // namespace
