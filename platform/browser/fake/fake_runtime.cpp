@@ -170,6 +170,12 @@ int FakeRuntime::OpenBrowsers() {
   return result;
 }
 
+CefRefPtr<CefBrowser> FakeRuntime::Browser(int browser) {
+  CefRefPtr<CefBrowser> result;
+  thread_.Run([&] { result = Find(browser); });
+  return result;
+}
+
 void FakeRuntime::SetIgnoreCloses(bool ignore) {
   thread_.Run([&] { ignoreCloses_ = ignore; });
 }
@@ -334,6 +340,17 @@ bool FakeRuntime::MessageFromPage(int browser, CefRefPtr<CefProcessMessage> mess
     auto open = Find(browser);
     if (!open) return;
     result = ClientOf(browser)->OnProcessMessageReceived(open, PID_RENDERER, message);
+  });
+  return result;
+}
+
+bool FakeRuntime::MessageToPage(int browser, CefRefPtr<CefProcessMessage> message) {
+  bool result = false;
+  thread_.Run([&] {
+    auto open = Find(browser);
+    if (!open || !app_) return;
+    if (auto page = app_->GetRenderProcessHandler())
+      result = page->OnProcessMessageReceived(open, PID_BROWSER, message);
   });
   return result;
 }

@@ -21,6 +21,7 @@
 #include "platform/browser/fake/fake_event_log.h"
 #include "platform/browser/fake/fake_runtime_thread.h"
 
+class CefBrowser;
 class CefProcessMessage;
 
 namespace platform {
@@ -68,6 +69,8 @@ class FakeRuntime : public BrowserRuntime {
   // asked for. The main frame's id is the browser's id times 100.
   int CompleteCreation();
   int OpenBrowsers();
+  // The open browser of the id, or null.
+  CefRefPtr<CefBrowser> Browser(int browser);
   // While set, closes are logged and ignored: the browsers stay open.
   void SetIgnoreCloses(bool ignore);
 
@@ -98,6 +101,8 @@ class FakeRuntime : public BrowserRuntime {
 
   // A message from the page side to the client; the client's answer.
   bool MessageFromPage(int browser, CefRefPtr<CefProcessMessage> message);
+  // A message from the client to the page side; the page side's answer.
+  bool MessageToPage(int browser, CefRefPtr<CefProcessMessage> message);
   // The messages sent so far to the target side; the list is empty afterwards.
   std::vector<CefRefPtr<CefProcessMessage>> TakeMessages(cef_process_id_t target);
   // The log lines so far; the log is empty afterwards.
