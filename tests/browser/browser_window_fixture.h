@@ -55,12 +55,14 @@ class BrowserWindowFixture : public SkinFolderFixture {
     });
   }
   void TearDown() override {
-    CloseWindow();
+    if (windowOpen_) CloseWindow();
     fake_->Reset();
     SkinFolderFixture::TearDown();
   }
 
+  // Closes the window, and its views with it.
   void CloseWindow() {
+    windowOpen_ = false;
     ui_.RunOn([this] { window_.reset(); });
     Settle();
   }
@@ -114,4 +116,5 @@ class BrowserWindowFixture : public SkinFolderFixture {
   BrowserUiThread ui_;
   std::unique_ptr<PlainWindow> window_;  // the UI thread
   ui::Box* root_ = nullptr;              // owned by the window
+  bool windowOpen_ = true;               // the test's thread
 };
