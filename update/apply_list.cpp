@@ -2,9 +2,9 @@
 
 #include <json/value.h>
 
+#include "base/file_util.h"
+#include "base/json_helpers.h"
 #include "base/relative_path.h"
-#include "launcher/file_util.h"
-#include "launcher/json_helpers.h"
 
 bool ReadApplyList(const std::string& path, ApplyList& out) {
   std::string text;

@@ -1,15 +1,15 @@
 #include "update/apply_update_state.h"
 
-#include "launcher/launcher_context.h"
 #include "update/enter_game_state.h"
 #include "update/pass_files.h"
 #include "update/patch_cancel_flag.h"
 #include "update/resource_reload.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
 
 void ApplyUpdateState::Enter(State*) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
   result = 0;
   PatchCancelRequested.store(false);
@@ -33,7 +33,7 @@ void ApplyUpdateState::Enter(State*) {
 }
 
 void ApplyUpdateState::Update() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   if (IsGamePass()) {
     if (result == 0) {
       ApplyGameFiles(*this);

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "base/fs_path.h"
-#include "launcher/launcher_context.h"
+#include "base/version_texts.h"
 #include "update/apply_list.h"
 #include "update/download_files_state.h"
 #include "update/enter_game_state.h"
@@ -12,8 +12,8 @@
 #include "update/request_patch_state.h"
 #include "update/resource_reload.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
-#include "update/version_texts.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ bool RemoveFile(const std::string& path) {
 }  // namespace
 
 void CheckVersionState::Enter(State*) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
   const PassFiles files = PassFiles::Of(phase);
   localKey = files.localKey;
@@ -42,7 +42,7 @@ void CheckVersionState::Enter(State*) {
 
 void CheckVersionState::Update() {
   if (result == 0) return;
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   VersionMap& update = context.versionMaps.Get(updateKey);
   if (IsGamePass()) {
     SkipAppliedFiles(update);
@@ -73,7 +73,7 @@ void CheckVersionState::SkipAppliedFiles(VersionMap& update) {
   const std::string listPath = PassFiles::ApplyListPath();
   ApplyList applied;
   if (!ReadApplyList(listPath, applied)) return;
-  if (applied.version != LauncherContext::GetInstance().targetGameVersion) {
+  if (applied.version != UpdateHost::Get().targetGameVersion) {
     RemoveApplyList(listPath);
     return;
   }
@@ -86,14 +86,14 @@ void CheckVersionState::RemoveDroppedResourceArchive() {
   localOnly.erase(found);
   const PassFiles files = PassFiles::Of(phase);
   if (RemoveFile(files.folder + kResourceArchive)) {
-    LauncherContext::GetInstance().resourcesUpdated.store(-1);
+    UpdateHost::Get().resourcesUpdated.store(-1);
   }
 }
 
 void CheckVersionState::CommitRemoteMap() {
   const PassFiles files = PassFiles::Of(phase);
   if (!files.CommitTmpMap()) return;
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   if (IsGamePass()) {
     context.LoadGameVersion();
     RemoveApplyList(PassFiles::ApplyListPath());

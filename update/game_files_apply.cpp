@@ -1,16 +1,16 @@
 // The game-files apply: one slice of at most a second per worker tick.
 #include <filesystem>
 
+#include "base/file_digest.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
+#include "base/path_text.h"
 #include "base/relative_path.h"
-#include "launcher/file_digest.h"
-#include "launcher/folder_util.h"
-#include "launcher/launcher_context.h"
-#include "launcher/path_text.h"
 #include "platform/win_time.h"
 #include "update/apply_update_state.h"
 #include "update/pass_files.h"
 #include "update/update_file_patch.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
 
 namespace {
@@ -88,7 +88,7 @@ void Finish(ApplyUpdateState& state) {
   }
   if (PassFiles::Of(kPhaseGame).CommitTmpMap()) {
     RemoveApplyList(PassFiles::ApplyListPath());
-    LauncherContext::GetInstance().LoadGameVersion();
+    UpdateHost::Get().LoadGameVersion();
   }
   state.result = 1;
 }
@@ -96,7 +96,7 @@ void Finish(ApplyUpdateState& state) {
 }  // namespace
 
 void ApplyGameFiles(ApplyUpdateState& state) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   const VersionMap& update = context.versionMaps.Get(kUpdateGameVersion);
   const VersionMap& patches = context.versionMaps.Get(kGamePatchVersion);
   UpdateFilePatch patcher(context.patchOption, patches);

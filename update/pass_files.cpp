@@ -2,13 +2,13 @@
 
 #include <filesystem>
 
+#include "base/file_util.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
-#include "launcher/file_util.h"
-#include "launcher/folder_util.h"
-#include "launcher/launcher_context.h"
-#include "launcher/launcher_dirs.h"
-#include "launcher/path_text.h"
+#include "base/launcher_dirs.h"
+#include "base/path_text.h"
 #include "update/state.h"
+#include "update/update_host.h"
 #include "update/version_map_store.h"
 
 PassFiles PassFiles::Of(int phase) {
@@ -23,7 +23,7 @@ PassFiles PassFiles::Of(int phase) {
              folder + "launcher_version_map.txt",
              folder + "tmp_launcher_version_map.txt"};
   } else {
-    const std::string game = NarrowPath(LauncherContext::GetInstance().GetEnvConfig().gamePath);
+    const std::string game = NarrowPath(UpdateHost::Get().GetGamePath());
     const std::string folder = NormalizeDirPathA(game, true);
     files = {kLocalGameVersion,
              kRemoteGameVersion,

@@ -46,6 +46,7 @@
 #include <string>
 #include <thread>
 
+#include "app/ui_skin_host.h"
 #include "base/framework_thread.h"
 #include "base/string_util.h"
 #include "base/thread_registry.h"
@@ -192,8 +193,12 @@ void MarkGamePassBegun() {
 }
 
 void PresentBox(const MsgBoxRequest& request) {
+  // A detail given as an id is shown as its text, as the message-box form does.
+  const std::wstring detail = request.detail.isId
+                                  ? ui::LangStringTable::GetInstance().GetText(request.detail.text)
+                                  : request.detail.text;
   Print("box " + Narrow(request.title.text) + " " + Narrow(request.content.text) + " " +
-        Narrow(request.detail.text));
+        Narrow(detail));
   Print("buttons " + Narrow(request.noCaption) + " " + Narrow(request.yesCaption));
   if (request.content.text == L"STRING_UPDATE_LAUNCHER") {
     if (request.onResult) request.onResult(std::max(options.updateAnswer, 0));
@@ -403,6 +408,7 @@ int main(int argc, char** argv) {
     ReplaceRun(kUpdatedLauncherExePath, kLauncherExePath, L"").Apply();
     return 0;
   }
+  UiSkinHost::InstallInstance();
   LauncherContext::GetInstance().Init();
   if (!options.lang.empty()) {
     ui::LangStringTable::GetInstance().LoadFromFile(
