@@ -10,12 +10,12 @@
 #include "base/path_util.h"
 #include "base/string_util.h"
 #include "browser/cef_manager.h"
-#include "platform/browser/cef_runtime_api.h"
 #include "launcher/command_line.h"
 #include "launcher/launcher_context.h"
 #include "launcher/launcher_version_map_writer.h"
 #include "launcher/quit_signal_watcher.h"
 #include "launcher/replace_run.h"
+#include "platform/browser/cef_runtime_api.h"
 #include "platform/windows.h"
 
 namespace {

@@ -239,9 +239,8 @@ void BrowserHandler::OnPaint(CefRefPtr<CefBrowser> browser, cef_paint_element_ty
   if (type != PET_VIEW && type != PET_POPUP) return;
   std::shared_ptr<const FrameBuffer> frame = type == PET_VIEW ? viewFrame_ : popupFrame_;
   (type == PET_VIEW ? viewFrame_ : popupFrame_)->Store(buffer, width, height);
-  PostToDelegate([=](HandlerDelegate& delegate) {
-    delegate.OnPaint(browser, type, dirtyRects, frame);
-  });
+  PostToDelegate(
+      [=](HandlerDelegate& delegate) { delegate.OnPaint(browser, type, dirtyRects, frame); });
 }
 
 // --- Fixed policies ---------------------------------------------------------------------

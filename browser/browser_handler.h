@@ -52,8 +52,8 @@ class BrowserHandler : public CefClient,
     virtual void OnAddressChange(CefRefPtr<CefBrowser> browser, CefRefPtr<CefFrame> frame,
                                  const CefString& url) = 0;
     virtual void OnTitleChange(CefRefPtr<CefBrowser> browser, const CefString& title) = 0;
-    virtual void OnLoadingStateChange(CefRefPtr<CefBrowser> browser, bool isLoading,
-                                      bool canGoBack, bool canGoForward) = 0;
+    virtual void OnLoadingStateChange(CefRefPtr<CefBrowser> browser, bool isLoading, bool canGoBack,
+                                      bool canGoForward) = 0;
     virtual void OnLoadStart(CefRefPtr<CefBrowser> browser, CefRefPtr<CefFrame> frame) = 0;
     virtual void OnLoadEnd(CefRefPtr<CefBrowser> browser, CefRefPtr<CefFrame> frame,
                            int httpStatusCode) = 0;
@@ -173,7 +173,7 @@ class BrowserHandler : public CefClient,
   // Held while the delegate is asked on the runtime's thread, so that it cannot be detached
   // (and the control destroyed) during the question.
   std::mutex delegateLock_;
-  HandlerDelegate* delegate_ = nullptr;          // guarded by delegateLock_; not owned
+  HandlerDelegate* delegate_ = nullptr;         // guarded by delegateLock_; not owned
   std::weak_ptr<base::WeakFlag> delegateFlag_;  // guarded by delegateLock_
 
   std::mutex lock_;

@@ -109,7 +109,8 @@ void CefControl::CopyFrame(BitmapDC& bitmap, const FrameBuffer& frame) {
 }
 
 void CefControl::OnPaint(CefRefPtr<CefBrowser>, cef_paint_element_type_t type,
-                         const std::vector<CefRect>&, const std::shared_ptr<const FrameBuffer>& frame) {
+                         const std::vector<CefRect>&,
+                         const std::shared_ptr<const FrameBuffer>& frame) {
   if (!frame) return;
   if (type == PET_VIEW) {
     CopyFrame(view_dc_, *frame);

@@ -54,8 +54,8 @@ CefString CefControlBase::UrlWithoutFragment(const CefString& url) {
 }
 
 void CefControlBase::OnPaint(CefRefPtr<CefBrowser>, cef_paint_element_type_t,
-                             const std::vector<CefRect>&, const std::shared_ptr<const FrameBuffer>&) {
-}
+                             const std::vector<CefRect>&,
+                             const std::shared_ptr<const FrameBuffer>&) {}
 
 void CefControlBase::OnPopupShow(CefRefPtr<CefBrowser>, bool) {}
 void CefControlBase::OnPopupSize(CefRefPtr<CefBrowser>, const CefRect&) {}

@@ -38,8 +38,7 @@ class CefControlBase : public ui::Control, public BrowserHandler::HandlerDelegat
   // The owner's hooks; an empty hook is skipped and its result taken as false.
   std::function<void(const std::wstring& title)> title_change_hook;
   std::function<void(const std::wstring& url)> url_change_hook;
-  std::function<void(const std::wstring& oldUrl, const std::wstring& newUrl)>
-      main_url_change_hook;
+  std::function<void(const std::wstring& oldUrl, const std::wstring& newUrl)> main_url_change_hook;
   std::function<bool(const std::wstring& url)> popup_request_hook;
   std::function<void(bool isLoading, bool canGoBack, bool canGoForward)> loading_state_hook;
   std::function<void()> load_start_hook;

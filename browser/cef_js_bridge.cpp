@@ -84,8 +84,8 @@ void CefJSBridge::DropFrameJsFunctions(CefRefPtr<CefFrame> frame) {
   CefRefPtr<CefBrowser> browser = frame->GetBrowser();
   for (auto entry = js_functions_.begin(); entry != js_functions_.end();) {
     CefRefPtr<CefFrame> owner = browser ? browser->GetFrame(entry->first.second) : nullptr;
-    const bool same = owner && context && owner->GetV8Context() &&
-                      owner->GetV8Context()->IsSame(context);
+    const bool same =
+        owner && context && owner->GetV8Context() && owner->GetV8Context()->IsSame(context);
     entry = same ? js_functions_.erase(entry) : std::next(entry);
   }
 }

@@ -39,8 +39,8 @@ class CefJSBridge {
   void DropFrameJsFunctions(CefRefPtr<CefFrame> frame);
   // Calls the frame's function of the name with the parsed parameters; an object it returns
   // goes back as "ExecuteCppCallback". False when the frame has no such function.
-  bool RunJsFunction(const CefString& name, const CefString& parameters,
-                     CefRefPtr<CefFrame> frame, int nativeCallbackId);
+  bool RunJsFunction(const CefString& name, const CefString& parameters, CefRefPtr<CefFrame> frame,
+                     int nativeCallbackId);
 
   // --- Launcher's side.
   // Answers a page's call with the error reply, as no native function is offered; false.

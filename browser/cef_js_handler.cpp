@@ -50,8 +50,7 @@ bool CefJSHandler::Call(const CefV8ValueList& arguments, CefString& exception) {
 }
 
 bool CefJSHandler::Register(const CefV8ValueList& arguments, CefString& exception) {
-  if (!arguments[0] || !arguments[0]->IsString() || !arguments[1] ||
-      !arguments[1]->IsFunction()) {
+  if (!arguments[0] || !arguments[0]->IsString() || !arguments[1] || !arguments[1]->IsFunction()) {
     exception = kInvalidArguments;
     return false;
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/folder_util.h"
 #include "base/path_util.h"
 #include "base/thread_registry.h"
 #include "browser/client_app.h"
@@ -51,9 +52,8 @@ bool CefManager::Initialize(const std::wstring& dataFolder, CefSettings& setting
 }
 
 void CefManager::FillSettings(const std::wstring& dataFolder, CefSettings& settings) {
-  std::error_code error;
-  if (!std::filesystem::is_directory(base::NativePath(dataFolder), error))
-    (void)base::CreateDirectoryRecursive(dataFolder.c_str());
+  // A folder that cannot be made is not reported: the runtime gets the paths all the same.
+  (void)CreateDirectoryChainW(dataFolder);
   // The runtime keeps its sandbox unless the launcher runs as root, where it cannot start.
   settings.no_sandbox = geteuid() == 0;
   settings.cache_path = RuntimePath(dataFolder + L"CefLocalStorage");

@@ -9,8 +9,8 @@ class CefFrame;
 class CefLoadHandler {
  public:
   virtual ~CefLoadHandler() = default;
-  virtual void OnLoadingStateChange(CefRefPtr<CefBrowser> browser, bool isLoading,
-                                    bool canGoBack, bool canGoForward) = 0;
+  virtual void OnLoadingStateChange(CefRefPtr<CefBrowser> browser, bool isLoading, bool canGoBack,
+                                    bool canGoForward) = 0;
   virtual void OnLoadStart(CefRefPtr<CefBrowser> browser, CefRefPtr<CefFrame> frame) = 0;
   virtual void OnLoadEnd(CefRefPtr<CefBrowser> browser, CefRefPtr<CefFrame> frame,
                          int httpStatusCode) = 0;

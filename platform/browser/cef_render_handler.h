@@ -22,6 +22,5 @@ class CefRenderHandler {
   // `buffer` holds width x height 32-bit BGRA pixels, top row first; it is the runtime's again
   // once the call returns.
   virtual void OnPaint(CefRefPtr<CefBrowser> browser, cef_paint_element_type_t type,
-                       const RectList& dirtyRects, const void* buffer, int width,
-                       int height) = 0;
+                       const RectList& dirtyRects, const void* buffer, int width, int height) = 0;
 };

@@ -19,8 +19,8 @@ class CefRenderProcessHandler {
                                  CefRefPtr<CefV8Context> /*context*/) {}
   // `node` is null when nothing is focused.
   virtual void OnFocusedNodeChanged(CefRefPtr<CefBrowser> /*browser*/,
-                                    CefRefPtr<CefFrame> /*frame*/,
-                                    CefRefPtr<CefDOMNode> /*node*/) {}
+                                    CefRefPtr<CefFrame> /*frame*/, CefRefPtr<CefDOMNode> /*node*/) {
+  }
   virtual bool OnProcessMessageReceived(CefRefPtr<CefBrowser> /*browser*/,
                                         cef_process_id_t /*source*/,
                                         CefRefPtr<CefProcessMessage> /*message*/) {

@@ -35,8 +35,11 @@ enum cef_paint_element_type_t { PET_VIEW = 0, PET_POPUP = 1 };
 // The answer to a resource request.
 enum cef_return_value_t { RV_CANCEL = 0, RV_CONTINUE = 1 };
 
-enum cef_termination_status_t { TS_ABNORMAL_TERMINATION = 0, TS_PROCESS_WAS_KILLED = 1,
-                                TS_PROCESS_CRASHED = 2 };
+enum cef_termination_status_t {
+  TS_ABNORMAL_TERMINATION = 0,
+  TS_PROCESS_WAS_KILLED = 1,
+  TS_PROCESS_CRASHED = 2
+};
 
 using cef_errorcode_t = int;
 
@@ -58,8 +61,12 @@ enum : uint32_t {
 
 enum cef_mouse_button_type_t { MBT_LEFT = 0, MBT_MIDDLE = 1, MBT_RIGHT = 2 };
 
-enum cef_key_event_type_t { KEYEVENT_RAWKEYDOWN = 0, KEYEVENT_KEYDOWN = 1, KEYEVENT_KEYUP = 2,
-                            KEYEVENT_CHAR = 3 };
+enum cef_key_event_type_t {
+  KEYEVENT_RAWKEYDOWN = 0,
+  KEYEVENT_KEYDOWN = 1,
+  KEYEVENT_KEYUP = 2,
+  KEYEVENT_CHAR = 3
+};
 
 // A mouse event in view coordinates.
 struct CefMouseEvent {

@@ -40,6 +40,7 @@ class BrowserWindowFixture : public SkinFolderFixture {
  protected:
   void SetUp() override {
     SkinFolderFixture::SetUp();
+    BeforeStart();
     Start();
     ASSERT_NE(fake_, nullptr);
     fake_->Reset();
@@ -54,6 +55,8 @@ class BrowserWindowFixture : public SkinFolderFixture {
       PumpMessages();
     });
   }
+  // Writes what the resources read as they start (language files, say).
+  virtual void BeforeStart() {}
   void TearDown() override {
     if (windowOpen_) CloseWindow();
     fake_->Reset();
@@ -92,7 +95,8 @@ class BrowserWindowFixture : public SkinFolderFixture {
   // Posts the messages to the window and lets the UI thread dispatch them.
   void Post(const std::vector<MSG>& messages) {
     ui_.RunOn([&] {
-      for (const MSG& msg : messages) PostMessageW(window_->GetHWND(), msg.message, msg.wParam, msg.lParam);
+      for (const MSG& msg : messages)
+        PostMessageW(window_->GetHWND(), msg.message, msg.wParam, msg.lParam);
       PumpMessages();
     });
   }

@@ -79,14 +79,25 @@ TEST_F(CefControlTest, AddressChangesFireTheHooks) {
     const char* mainUrl;
   };
   const Case cases[] = {
-      {"the first main address", 100, "http://a.example/p", {"url http://a.example/p",
-       "main  -> http://a.example/p"}, "http://a.example/p"},
-      {"a fragment-only change", 100, "http://a.example/p#x", {"url http://a.example/p#x"},
+      {"the first main address",
+       100,
+       "http://a.example/p",
+       {"url http://a.example/p", "main  -> http://a.example/p"},
+       "http://a.example/p"},
+      {"a fragment-only change",
+       100,
+       "http://a.example/p#x",
+       {"url http://a.example/p#x"},
        "http://a.example/p#x"},
-      {"a path change", 100, "http://a.example/q",
+      {"a path change",
+       100,
+       "http://a.example/q",
        {"url http://a.example/q", "main http://a.example/p#x -> http://a.example/q"},
        "http://a.example/q"},
-      {"a sub-frame", 201, "http://ads.example/", {"url http://ads.example/"},
+      {"a sub-frame",
+       201,
+       "http://ads.example/",
+       {"url http://ads.example/"},
        "http://a.example/q"},
   };
   for (const auto& c : cases) {
@@ -119,7 +130,9 @@ TEST_F(CefControlTest, PopupRequestsNeverOpenWindows) {
   const Case cases[] = {
       {"", true, {}, {}},
       {"http://a.example/new", false, {"http://a.example/new"}, {}},
-      {"http://a.example/here", true, {"http://a.example/here"},
+      {"http://a.example/here",
+       true,
+       {"http://a.example/here"},
        {"frame 100 load http://a.example/here"}},
   };
   for (const auto& c : cases) {

@@ -25,8 +25,10 @@ TEST_F(ScriptBridgeTest, ExtensionFunctionsCheckTheirArguments) {
   using V = platform::FakeV8Value;
   const ExecuteCase cases[] = {
       {"call with a name and a callback sends empty parameters", u"call",
-       [](PageSideTest& t) { return CefV8ValueList{V::String(u"fn"), t.Recorder("cb")}; }, true,
-       "", Lines{"CallCppFunction:fn|{}|0"}},
+       [](PageSideTest& t) {
+         return CefV8ValueList{V::String(u"fn"), t.Recorder("cb")};
+       },
+       true, "", Lines{"CallCppFunction:fn|{}|0"}},
       {"call with a name, parameters and a callback sends the parameters", u"call",
        [](PageSideTest& t) {
          return CefV8ValueList{V::String(u"fn"), V::String(u"{\"a\":1}"), t.Recorder("cb")};
@@ -43,20 +45,28 @@ TEST_F(ScriptBridgeTest, ExtensionFunctionsCheckTheirArguments) {
        },
        false, "Invalid arguments.", Lines{}},
       {"call whose name is no text", u"call",
-       [](PageSideTest& t) { return CefV8ValueList{V::Int(1), t.Recorder("cb")}; }, false,
-       "Invalid arguments.", Lines{}},
+       [](PageSideTest& t) {
+         return CefV8ValueList{V::Int(1), t.Recorder("cb")};
+       },
+       false, "Invalid arguments.", Lines{}},
       {"call with one argument", u"call",
-       [](PageSideTest&) { return CefV8ValueList{V::String(u"fn")}; }, false,
-       "Invalid arguments.", Lines{}},
+       [](PageSideTest&) { return CefV8ValueList{V::String(u"fn")}; }, false, "Invalid arguments.",
+       Lines{}},
       {"register with a name and a function", u"register",
-       [](PageSideTest& t) { return CefV8ValueList{V::String(u"f"), t.Recorder("f")}; }, true, "",
-       Lines{}},
+       [](PageSideTest& t) {
+         return CefV8ValueList{V::String(u"f"), t.Recorder("f")};
+       },
+       true, "", Lines{}},
       {"register without a function", u"register",
-       [](PageSideTest&) { return CefV8ValueList{V::String(u"f"), V::String(u"x")}; }, false,
-       "Invalid arguments.", Lines{}},
+       [](PageSideTest&) {
+         return CefV8ValueList{V::String(u"f"), V::String(u"x")};
+       },
+       false, "Invalid arguments.", Lines{}},
       {"another extension name is refused without an exception", u"other",
-       [](PageSideTest& t) { return CefV8ValueList{V::String(u"f"), t.Recorder("f")}; }, false, "",
-       Lines{}},
+       [](PageSideTest& t) {
+         return CefV8ValueList{V::String(u"f"), t.Recorder("f")};
+       },
+       false, "", Lines{}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -77,9 +77,9 @@ void FakeBrowserHost::Invalidate(cef_paint_element_type_t type) {
 void FakeBrowserHost::SendFocusEvent(bool focus) { Log(focus ? "focus" : "blur"); }
 
 void FakeBrowserHost::SendKeyEvent(const CefKeyEvent& event) {
-  Log(std::string("key ") + KeyTypeName(event.type) + " " +
-      std::to_string(event.windows_key_code) + " native=" + std::to_string(event.native_key_code) +
-      (event.is_system_key ? " sys" : "") + " " + Hex(event.modifiers));
+  Log(std::string("key ") + KeyTypeName(event.type) + " " + std::to_string(event.windows_key_code) +
+      " native=" + std::to_string(event.native_key_code) + (event.is_system_key ? " sys" : "") +
+      " " + Hex(event.modifiers));
 }
 
 void FakeBrowserHost::SendMouseClickEvent(const CefMouseEvent& event, cef_mouse_button_type_t type,

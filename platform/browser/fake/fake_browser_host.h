@@ -23,8 +23,8 @@ class FakeBrowserHost : public CefBrowserHost {
   void Invalidate(cef_paint_element_type_t type) override;
   void SendFocusEvent(bool focus) override;
   void SendKeyEvent(const CefKeyEvent& event) override;
-  void SendMouseClickEvent(const CefMouseEvent& event, cef_mouse_button_type_t type,
-                           bool mouse_up, int click_count) override;
+  void SendMouseClickEvent(const CefMouseEvent& event, cef_mouse_button_type_t type, bool mouse_up,
+                           int click_count) override;
   void SendMouseMoveEvent(const CefMouseEvent& event, bool mouse_leave) override;
   void SendMouseWheelEvent(const CefMouseEvent& event, int delta_x, int delta_y) override;
   void SendCaptureLostEvent() override;

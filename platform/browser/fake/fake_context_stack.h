@@ -17,9 +17,7 @@ class FakeContextStack {
     entered_.pop_back();
     return true;
   }
-  CefRefPtr<CefV8Context> Current() const {
-    return entered_.empty() ? nullptr : entered_.back();
-  }
+  CefRefPtr<CefV8Context> Current() const { return entered_.empty() ? nullptr : entered_.back(); }
 
  private:
   std::vector<CefRefPtr<CefV8Context>> entered_;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/browser/cef_app.h"
+#include "platform/browser/cef_browser_process_handler.h"
 #include "platform/browser/cef_client.h"
 #include "platform/browser/cef_display_handler.h"
 #include "platform/browser/cef_dom_node.h"
@@ -11,7 +12,6 @@
 #include "platform/browser/cef_process_message.h"
 #include "platform/browser/cef_render_handler.h"
 #include "platform/browser/cef_render_process_handler.h"
-#include "platform/browser/cef_browser_process_handler.h"
 #include "platform/browser/cef_string_conversion.h"
 #include "platform/browser/cef_task.h"
 #include "platform/browser/cef_v8_context.h"
@@ -73,8 +73,8 @@ void FakeRuntime::Shutdown() {
 bool FakeRuntime::CreateBrowser(const CefWindowInfo& window, CefRefPtr<CefClient> client,
                                 const CefString& url, const CefBrowserSettings&) {
   log_.Add(std::string("create") + (window.windowless_rendering_enabled ? " windowless" : "") +
-           (window.transparent_painting_enabled ? " transparent" : "") + " url=" +
-           CefStringToUtf8(url));
+           (window.transparent_painting_enabled ? " transparent" : "") +
+           " url=" + CefStringToUtf8(url));
   thread_.Post([this, window, client] { pending_.push_back({window, client}); });
   return true;
 }
@@ -293,9 +293,9 @@ void FakeRuntime::WebKitInitialized() {
   });
 }
 
-FakeRuntime::PageCall FakeRuntime::CallExtension(int browser, int64_t frame,
-                                                 const CefString& name,
-                                                 const std::vector<CefRefPtr<CefV8Value>>& arguments) {
+FakeRuntime::PageCall FakeRuntime::CallExtension(
+    int browser, int64_t frame, const CefString& name,
+    const std::vector<CefRefPtr<CefV8Value>>& arguments) {
   PageCall call;
   thread_.Run([&] {
     auto open = Find(browser);

@@ -43,8 +43,8 @@ class FakeRuntime : public BrowserRuntime {
   bool Initialize(const CefMainArgs& args, const CefSettings& settings,
                   CefRefPtr<CefApp> app) override;
   void Shutdown() override;
-  bool CreateBrowser(const CefWindowInfo& window, CefRefPtr<CefClient> client,
-                     const CefString& url, const CefBrowserSettings& settings) override;
+  bool CreateBrowser(const CefWindowInfo& window, CefRefPtr<CefClient> client, const CefString& url,
+                     const CefBrowserSettings& settings) override;
   bool PostTask(cef_thread_id_t thread, CefRefPtr<CefTask> task) override;
   bool CurrentlyOn(cef_thread_id_t thread) override;
   CefRefPtr<CefCookieManager> GlobalCookieManager() override;

@@ -17,9 +17,8 @@ FakeV8Context::FakeV8Context(FakeContextStack& stack, std::weak_ptr<CefFrame> fr
                         FakeV8Value::Parse(CefStringToUtf8(arguments[0]->GetStringValue())));
                   }));
   json->SetMember(u"stringify", FakeV8Value::Function([](const CefV8ValueList& arguments) {
-                    const std::string text = arguments.empty()
-                                                 ? "undefined"
-                                                 : FakeV8Value::Stringify(arguments[0]);
+                    const std::string text =
+                        arguments.empty() ? "undefined" : FakeV8Value::Stringify(arguments[0]);
                     return CefRefPtr<CefV8Value>(FakeV8Value::String(CefStringFromUtf8(text)));
                   }));
   global_ = FakeV8Value::Object("{}");
