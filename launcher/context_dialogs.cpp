@@ -35,10 +35,9 @@ void LauncherContext::ShowMsgBox(HWND owner, const std::wstring& titleId,
 }
 
 void LauncherContext::ShowOptionsBox(OptionsBoxRequest request) {
-  base::ThreadRegistry::Instance().PostTask(base::kThreadUI,
-                                            [this, request = std::move(request)] {
-                                              if (dialogPresenter_ != nullptr) {
-                                                dialogPresenter_->ShowOptionsBox(request);
-                                              }
-                                            });
+  base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [this, request = std::move(request)] {
+    if (dialogPresenter_ != nullptr) {
+      dialogPresenter_->ShowOptionsBox(request);
+    }
+  });
 }

@@ -218,7 +218,7 @@ class LauncherContext {
   bool SetAutostart(bool on);
   TelemetryInputs GatherTelemetryInputs();
 
-  std::atomic<HWND> mainWindow{nullptr};  // written on the UI thread only
+  std::atomic<HWND> mainWindow{nullptr};        // written on the UI thread only
   DialogPresenter* dialogPresenter_ = nullptr;  // UI thread only
 
   mutable base::CriticalSection lock;  // guards the four members below; no other lock inside
