@@ -22,6 +22,8 @@ void StopNow() {
 
 }  // namespace
 
+bool PreDownloadExists() { return Machine() != nullptr; }
+
 void LauncherContext::StartPreDownload() {
   base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
     LauncherContext& context = LauncherContext::GetInstance();
