@@ -3,10 +3,8 @@
 #include <dlfcn.h>
 #include <elf.h>
 #include <link.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <filesystem>
 
@@ -17,11 +15,6 @@ namespace base {
 namespace {
 
 bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
-
-bool IsDirectory(const std::string& native_path) {
-  struct stat info;
-  return stat(native_path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
 
 std::wstring ExecutablePath() {
   char buffer[PATH_MAX];
@@ -95,42 +88,6 @@ bool GetDirectoryPart(const std::wstring& path, std::wstring& directory) {
     }
   }
   return false;
-}
-
-bool SplitPathComponents(const wchar_t* path, std::vector<std::wstring>& components) {
-  components.clear();
-  if (path == nullptr) return false;
-  std::wstring current;
-  bool in_separators = false;
-  for (const wchar_t* p = path; *p != L'\0'; ++p) {
-    if (IsSeparator(*p)) {
-      if (!in_separators) components.push_back(current + L'\\');
-      current.clear();
-      in_separators = true;
-    } else {
-      current.push_back(*p);
-      in_separators = false;
-    }
-  }
-  if (!current.empty()) components.push_back(current);
-  return true;
-}
-
-bool CreateDirectoryRecursive(const wchar_t* path) {
-  if (path == nullptr) return false;
-  if (IsDirectory(NativePath(path))) return true;
-  std::vector<std::wstring> components;
-  if (!SplitPathComponents(path, components) || components.empty()) return false;
-  std::wstring prefix;
-  for (const std::wstring& component : components) {
-    prefix += component;
-    std::string native = NativePath(prefix);
-    if (IsDirectory(native)) continue;
-    if (mkdir(native.c_str(), 0777) != 0 && (errno != EEXIST || !IsDirectory(native))) {
-      return false;
-    }
-  }
-  return true;
 }
 
 }  // namespace base

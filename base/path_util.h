@@ -1,4 +1,4 @@
-// Paths of the running module, path splitting and recursive folder creation.
+// Paths of the running module and the folder part of a path.
 //
 // Inside the program paths may use "\" or "/" as separator; NativePath is the one conversion
 // to the form the file system takes (platform::NativePath, which the platform layer uses too).
@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/win_types.h"
 
@@ -31,14 +30,5 @@ std::wstring GetCurrentModuleDirectory();
 // The path up to and including its last separator (index 0 is never taken for one). False,
 // leaving the output unchanged, for paths shorter than two characters or without separator.
 bool GetDirectoryPart(const std::wstring& path, std::wstring& directory);
-
-// Cuts at "\" and "/", runs counting as one; each component that a separator ended gets one
-// "\" appended, so a leading separator yields "\" first. Null gives false, empty an empty list.
-bool SplitPathComponents(const wchar_t* path, std::vector<std::wstring>& components);
-
-// Creates every missing folder of the path, outermost first. False for a null path, a prefix
-// that cannot be created, or a prefix that exists as something other than a folder; folders
-// made before the failure stay.
-bool CreateDirectoryRecursive(const wchar_t* path);
 
 }  // namespace base

@@ -1,6 +1,7 @@
 #include "forms/main_form.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/string_util.h"
 #include "base/thread_registry.h"
@@ -37,8 +38,8 @@ T* Find(ui::Window& window, const wchar_t* name) {
 
 // --- Creation --------------------------------------------------------------------------------
 
-MainForm* MainForm::Open() {
-  auto* form = new MainForm();
+MainForm* MainForm::Open(std::function<void()> applyFontFaces) {
+  auto* form = new MainForm(std::move(applyFontFaces));
   // Caption, system menu, sizing frame and minimise box; the size comes from the skin.
   if (form->Create(nullptr, form->GetWindowClassName(), 0x00CE0000, 0, true, RECT{}) == nullptr) {
     return nullptr;
@@ -185,7 +186,8 @@ void MainForm::ApplyPendingLanguage() {
   if (!context.languageChanged.exchange(false)) return;
   const std::wstring code = ui::StringUtil::MbcsToWide(context.GetEnvConfig().languageCode,
                                                        ui::StringUtil::kCodePageAnsi);
-  base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [code] { ApplyLanguageTask(code); });
+  base::ThreadRegistry::Instance().PostTask(
+      base::kThreadUI, [code, faces = applyFontFaces_] { ApplyLanguageTask(code, faces); });
 }
 
 // --- Launcher messages -----------------------------------------------------------------------

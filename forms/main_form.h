@@ -4,6 +4,7 @@
 // and the running game send it. UI thread only; the framework deletes it with its window.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,11 +16,14 @@
 
 class MainForm : public ui::WindowImplBase {
  public:
-  MainForm() = default;
+  // `applyFontFaces` sets the framework's font faces to the launcher's installed fonts again
+  // when the language changes; it may be empty.
+  explicit MainForm(std::function<void()> applyFontFaces)
+      : applyFontFaces_(std::move(applyFontFaces)) {}
 
   // Makes the main window as the launcher starts it, centred and shown with the focus; null
   // when it could not be made (the form is gone then).
-  static MainForm* Open();
+  static MainForm* Open(std::function<void()> applyFontFaces);
 
   std::wstring GetWindowClassName() const override { return L"Launcher"; }
   LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -68,6 +72,7 @@ class MainForm : public ui::WindowImplBase {
   ui::TabBox* tabPredlc_ = nullptr;
   ui::Box* posterFrame_ = nullptr;
 
+  const std::function<void()> applyFontFaces_;
   std::unique_ptr<TrayIcon> trayIcon_;
   // The game button's text id before downloads were paused.
   std::wstring savedGameButtonTextId_;

@@ -1,9 +1,8 @@
 #include "launcher/channel_config.h"
 
+#include "base/json_helpers.h"
 #include "base/string_util.h"
-#include "launcher/json_helpers.h"
-#include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
+#include "launcher/skin_host.h"
 
 namespace {
 
@@ -34,9 +33,10 @@ std::string TextOf(const Json::Value& object, const char* name) {
 }  // namespace
 
 bool ChannelConfig::Load(const std::string& languageCode) {
+  SkinHost* skin = SkinHost::Installed();
   std::string text;
-  if (!ui::GlobalResources::ReadResourceFile(Wide(kChannelFileName), text) &&
-      !ui::GlobalResources::ReadResourceFile(Wide(kCommonFileName), text)) {
+  if (!skin || (!skin->ReadResourceFile(Wide(kChannelFileName), text) &&
+                !skin->ReadResourceFile(Wide(kCommonFileName), text))) {
     return false;
   }
   return Apply(text, languageCode);
@@ -69,12 +69,15 @@ bool ChannelConfig::Apply(const std::string& text, const std::string& languageCo
 
 void ChannelConfig::ApplyOverrides(const Json::Value& root) {
   Json::Value overrides;
-  if (!ReadJsonMember(root, "OverwriteStrings", overrides) || !overrides.isArray()) return;
+  SkinHost* skin = SkinHost::Installed();
+  if (!skin || !ReadJsonMember(root, "OverwriteStrings", overrides) || !overrides.isArray()) {
+    return;
+  }
   for (const Json::Value& element : overrides) {
     std::string key;
     std::string value;
     if (ReadJsonMember(element, "key", key) && ReadJsonMember(element, "value", value)) {
-      ui::LangStringTable::GetInstance().SetOverride(Wide(key), Wide(value));
+      skin->SetTextOverride(Wide(key), Wide(value));
     }
   }
 }

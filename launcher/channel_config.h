@@ -1,6 +1,6 @@
-// The channel's titles, links, community buttons and replacement texts, read from the skin
-// archive's common_config_CHANNEL_CN.json (else common_config.json). Each section is taken for
-// the current language, with English as the fallback. UI thread only.
+// The channel's titles, links, community buttons and replacement texts, read through the skin
+// host from the skin archive's common_config_CHANNEL_CN.json (else common_config.json). Each
+// section is taken for the current language, with English as the fallback. UI thread only.
 #pragma once
 
 #include <json/json.h>

@@ -1,6 +1,6 @@
 #include "launcher/download_log.h"
 
-#include "launcher/json_helpers.h"
+#include "base/json_helpers.h"
 
 void DownloadLog::ReadFrom(const Json::Value& root) {
   ReadJsonMember(root, "firstInstall", firstInstall);

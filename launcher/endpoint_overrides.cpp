@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "launcher/json_helpers.h"
+#include "base/json_helpers.h"
 
 namespace {
 

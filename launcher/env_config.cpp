@@ -1,7 +1,7 @@
 #include "launcher/env_config.h"
 
+#include "base/json_helpers.h"
 #include "base/string_util.h"
-#include "launcher/json_helpers.h"
 
 EnvConfig::EnvConfig()
     : languageType(0),

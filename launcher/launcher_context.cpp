@@ -4,35 +4,35 @@
 #include <ctime>
 #include <fstream>
 
+#include "base/device_id.h"
+#include "base/file_util.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
+#include "base/json_helpers.h"
+#include "base/launcher_dirs.h"
+#include "base/network_interfaces.h"
+#include "base/path_text.h"
 #include "base/path_util.h"
 #include "base/process_launcher.h"
 #include "base/string_util.h"
 #include "base/thread_registry.h"
+#include "base/version_texts.h"
 #include "launcher/channel_config.h"
 #include "launcher/context_download_host.h"
-#include "launcher/device_id.h"
-#include "launcher/file_util.h"
-#include "launcher/folder_util.h"
-#include "launcher/font_installer.h"
 #include "launcher/game_instance_probe.h"
-#include "launcher/json_helpers.h"
 #include "launcher/language_table.h"
-#include "launcher/launcher_dirs.h"
-#include "launcher/network_interfaces.h"
-#include "launcher/path_text.h"
 #include "launcher/registry_util.h"
+#include "launcher/self_update_restart.h"
+#include "launcher/skin_host.h"
 #include "launcher/utc_clock.h"
 #include "platform/locale.h"
 #include "platform/locale_info.h"
 #include "platform/registry.h"
 #include "platform/shell_execute.h"
 #include "platform/windows.h"
-#include "ui/window/global_resources.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
 #include "update/predownload_state.h"
-#include "update/version_texts.h"
 
 namespace {
 
@@ -126,9 +126,11 @@ LauncherContext::LauncherContext()
           [](std::function<void()> task) {
             return base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, std::move(task));
           },
-          [this] { return GatherTelemetryInputs(); }, DownloadManager::GetInstance()) {}
+          [this] { return GatherTelemetryInputs(); }, DownloadManager::GetInstance()) {
+  UpdateHost::Install(this);
+}
 
-LauncherContext::~LauncherContext() = default;
+LauncherContext::~LauncherContext() { UpdateHost::Install(nullptr); }
 
 // --- Life cycle -------------------------------------------------------------------------------
 
@@ -164,9 +166,10 @@ bool LauncherContext::Init() {
     envConfig.languageType = 1;
     envConfig.languageCode = LanguageTable::CodeOf(1);
   }
-  ui::GlobalResources::SetChannelCode(L"CN");
+  SkinHost* skin = SkinHost::Installed();
+  if (skin) skin->SetChannelCode(L"CN");
   LoadEndpointOverrides();
-  return InstallFonts();
+  return skin && skin->InstallFonts();
 }
 
 void LauncherContext::StartWorker() {
@@ -466,6 +469,41 @@ void LauncherContext::LoadGameVersion() {
   displayGameVersion = display;
 }
 
+// --- The rest of the update engine's host ----------------------------------------------------
+
+std::wstring LauncherContext::GetGamePath() const { return GetEnvConfig().gamePath; }
+
+UpdateHost::ServerOverrides LauncherContext::GetServerOverrides() const {
+  return ServerOverrides{endpointOverrides.GateKey, endpointOverrides.QaGate,
+                         endpointOverrides.RefreshInterval, endpointOverrides.UpdateInterval};
+}
+
+bool LauncherContext::IsFirstInstall() const { return GetDownloadLog().firstInstall; }
+
+void LauncherContext::ResetDownloadCounters() {
+  base::ScopedCriticalSection guard(&lock);
+  downloadLog.downloadSize = downloadLog.downloadSpeed = downloadLog.downloadTime = 0;
+}
+
+void LauncherContext::EndFirstInstall() {
+  {
+    base::ScopedCriticalSection guard(&lock);
+    if (!downloadLog.firstInstall) return;
+    downloadLog.firstInstall = false;
+  }
+  SaveDownloadLog();
+}
+
+void LauncherContext::RestartForSelfUpdate(bool replaceExecutable) {
+  ::RestartForSelfUpdate(kLauncherExePath, replaceExecutable);
+}
+
+void LauncherContext::ReportUpdateError(const std::string& message, bool isLanguageId) {
+  SkinHost* skin = SkinHost::Installed();
+  const std::string text = isLanguageId && skin ? skin->GetLanguageText(message) : message;
+  telemetry.ReportLauncherEvent(text, "", "", "exception", "", true);
+}
+
 // --- Telemetry --------------------------------------------------------------------------------
 
 std::string LauncherContext::GetLocalIp() {
@@ -490,7 +528,7 @@ TelemetryInputs LauncherContext::GatherTelemetryInputs() {
   inputs.downloadSpeed = config.downloadSpeed;
   inputs.launcherDir = ToUtf8(base::GetCurrentModuleDirectory());
   inputs.localIp = GetLocalIp();
-  inputs.systemLanguage = ToUtf8(ui::GlobalResources::GetLanguage());
+  if (SkinHost* skin = SkinHost::Installed()) inputs.systemLanguage = ToUtf8(skin->GetLanguage());
   inputs.productName =
       RegQueryString(L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\", L"ProductName");
   inputs.cpuName = GetCpuName();

@@ -2,6 +2,8 @@
 // handles, update flags and versions, and the operations through which work crosses between
 // the UI thread and the worker thread.
 //
+// The update engine's record and its view of the application are the UpdateHost base.
+//
 // Threads: the UI thread owns mainWindow and the channel data; the worker owns the version maps
 // and versions; gameWindows, the settings record, the statistics record and displayGameVersion
 // are shared and guarded by `lock`; flags written on one thread and read on the other are
@@ -9,7 +11,6 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,28 +27,16 @@
 #include "launcher/options_box_request.h"
 #include "launcher/telemetry_reporter.h"
 #include "platform/win_types.h"
-#include "update/version_map_store.h"
+#include "update/game_window_messages.h"
+#include "update/update_host.h"
 
-class State;
-class PreDownloadState;
 class ContextDownloadHost;
 class DialogPresenter;
-
-// Messages between the launcher and the game's windows.
-enum GameWindowMessage : UINT {
-  kGameRegisterWindow = 2525,
-  kGameAskPreDownloadStage = 2526,
-  kGamePreDownloadStage = 2527,
-  kGameAskPreDownloadProgress = 2528,
-  kGamePreDownloadProgress = 2529,
-  kGameAskPreDownloadSpeed = 2530,
-  kGamePreDownloadSpeed = 2531,
-};
 
 inline constexpr const wchar_t* kGameWindowClass = L"UnityWndClass";
 inline constexpr const wchar_t* kLauncherWindowProperty = L"_TAV_LAUNCHER_";
 
-class LauncherContext {
+class LauncherContext : public UpdateHost {
  public:
   static LauncherContext& GetInstance();
 
@@ -65,16 +54,16 @@ class LauncherContext {
   // UI thread: the main window's handle (it gets the "_TAV_LAUNCHER_" property), or null when
   // it closes (the property is removed).
   void SetMainWindow(HWND window);
-  HWND GetMainWindow() const { return mainWindow.load(); }
+  HWND GetMainWindow() const override { return mainWindow.load(); }
 
   // --- Posting and sending, any thread -------------------------------------------------------
   // Sends the message to the main window on the UI thread; dropped when no main window is set
   // by the time the task runs.
-  void PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam);
+  void PostToMainWindow(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Posts the message, on the worker thread, to every registered game window that still
   // exists; only when none is registered, to the "UnityWndClass" window when there is one.
   // Never waits for the game.
-  void PostToGameWindows(UINT message, WPARAM wParam, LPARAM lParam);
+  void PostToGameWindows(UINT message, WPARAM wParam, LPARAM lParam) override;
   // The main window's answer to message 2525: adds `window` once when it is a live window of
   // class "UnityWndClass", then drops the registered windows that no longer exist. False when
   // the window was not taken.
@@ -96,21 +85,6 @@ class LauncherContext {
   void ShowOptionsBox(OptionsBoxRequest request);
 
   // --- Update control (the work runs on the worker) -----------------------------------------
-  // Defined with the update state machine.
-  void SetState(State* next);
-  // Post to the worker a task that makes a new preparation state of the launcher pass (which
-  // clears launchAfterUpdate) or of the game pass (which stores `launch` there) current.
-  void StartUpdate();
-  void StartGameUpdate(bool launch);
-  // Removes the game's committed map and its default resources file, then starts a game pass
-  // without launching: the pass hashes every file and fetches what differs.
-  void RepairGame();
-  // The pre-download machine, defined with it. Start posts to the worker a task that creates
-  // and enters one when none exists (any thread). Stop exits and deletes it and clears the
-  // holder: at once when `now` (the caller is on the worker), else in a posted worker task;
-  // nothing happens without a machine.
-  void StartPreDownload();
-  void StopPreDownload(bool now);
   // Resumes the transfer engine when it is paused, else pauses it.
   void TogglePauseDownloads();
 
@@ -119,7 +93,7 @@ class LauncherContext {
   bool ActivateGameWindow();
   // Starts ORYX.exe of the game folder with `argument` (UTF-8; "empty" when empty) and the
   // command line's platform value, the game folder as working folder.
-  void LaunchGame(const std::string& argument);
+  void LaunchGame(const std::string& argument) override;
 
   // --- Settings, statistics, overrides (save folder) ----------------------------------------
   // True when save\EnvConfig.json was read and is a JSON object.
@@ -149,8 +123,17 @@ class LauncherContext {
   // --- Versions (worker thread) -------------------------------------------------------------
   // Reads the game folder's committed map version into localGameVersion and
   // targetGameVersion and its display form into displayGameVersion.
-  void LoadGameVersion();
-  VersionMap& ResetVersionMap(const std::string& key) { return versionMaps.ResetVersionMap(key); }
+  void LoadGameVersion() override;
+
+  // --- The rest of the update engine's host -------------------------------------------------
+  std::wstring GetGamePath() const override;
+  ServerOverrides GetServerOverrides() const override;
+  bool IsFirstInstall() const override;
+  void ResetDownloadCounters() override;
+  void EndFirstInstall() override;
+  void RestartForSelfUpdate(bool replaceExecutable) override;
+  // The language-string id of a pre-download error is reported as its text.
+  void ReportUpdateError(const std::string& message, bool isLanguageId) override;
 
   // --- Data ----------------------------------------------------------------------------------
   // Values from the command line, set by the entry point before Init: the language override
@@ -162,34 +145,9 @@ class LauncherContext {
   EndpointOverrides endpointOverrides;
   std::string gid;
 
-  std::atomic<State*> currentState{nullptr};                 // owned; changed on the worker only
-  std::atomic<PreDownloadState*> preDownloadState{nullptr};  // owned; changed on the worker only
-  VersionMapStore versionMaps;                               // worker only
-
-  std::atomic<bool> firstTickDone{false};
   std::atomic<bool> firstRun{false};
   std::atomic<bool> closeChoicePending{false};
-  std::atomic<bool> launcherExeUpdated{false};
-  std::atomic<bool> updateOfferPending{true};
-  std::atomic<bool> cefUpdated{false};
-  std::atomic<bool> fontsUpdated{false};
-  std::atomic<bool> forceLauncherUpdate{false};
-  std::atomic<int> resourcesUpdated{0};
   std::atomic<bool> languageChanged{false};
-  std::atomic<bool> launchAfterUpdate{false};
-
-  // Worker only.
-  std::string launcherVersion = "1.0.0";
-  std::string localGameVersion;
-  std::string remoteVersion;
-  std::string targetGameVersion;
-  std::vector<std::string> preDownloadVersions;
-  std::string preDownloadVersion;
-
-  std::atomic<int64_t> preDownloadSize{0};
-  std::atomic<bool> preDownloadWanted{false};
-  std::atomic<bool> preDownloadPaused{false};
-  std::atomic<bool> preDlcCheck{false};
 
   // UI thread (filled by the channel configuration).
   std::map<std::string, std::wstring> titles;
@@ -200,10 +158,7 @@ class LauncherContext {
   std::vector<JumpLink> jumpLinks;
   std::vector<std::pair<std::string, std::string>> posters;
 
-  // From the directory answer (worker).
-  std::string activityAddr;
-  int patchOption = 2;
-  bool useWebExtraParam = false;
+  // Worker.
   std::string localIp;
   // Worker: a copy of localIp, looked up first while it is empty.
   std::string GetLocalIp();

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/file_digest.h"
+#include "base/folder_util.h"
+#include "base/json_helpers.h"
+#include "base/launcher_dirs.h"
 #include "base/string_util.h"
-#include "launcher/file_digest.h"
-#include "launcher/folder_util.h"
-#include "launcher/json_helpers.h"
-#include "launcher/launcher_dirs.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "base/fs_path.h"
 #include "base/process_launcher.h"
+#include "base/replacing_copy.h"
 #include "launcher/command_line.h"
 #include "launcher/game_instance_probe.h"
-#include "launcher/replacing_copy.h"
 #include "launcher/self_update_restart.h"
 #include "launcher/update_list_applier.h"
 #include "platform/windows.h"

@@ -5,7 +5,7 @@
 
 #include "base/fs_path.h"
 #include "base/process_launcher.h"
-#include "launcher/replacing_copy.h"
+#include "base/replacing_copy.h"
 
 namespace {
 

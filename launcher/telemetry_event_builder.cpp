@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "launcher/query_string_builder.h"
-#include "update/version_texts.h"
+#include "base/query_string_builder.h"
+#include "base/version_texts.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <system_error>
 #include <utility>
 
+#include "base/file_digest.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
+#include "base/json_helpers.h"
+#include "base/launcher_dirs.h"
+#include "base/path_text.h"
 #include "base/relative_path.h"
-#include "launcher/file_digest.h"
-#include "launcher/folder_util.h"
-#include "launcher/json_helpers.h"
-#include "launcher/launcher_dirs.h"
-#include "launcher/path_text.h"
-#include "launcher/replacing_copy.h"
+#include "base/replacing_copy.h"
 #include "platform/user_font_folder.h"
 #include "update/version_map_document.h"
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/file_digest.h"
 #include "base/fs_path.h"
-#include "launcher/launcher_context.h"
+#include "base/relative_path.h"
+#include "base/version_texts.h"
 #include "update/apply_list.h"
 #include "update/download_files_state.h"
 #include "update/enter_game_state.h"
@@ -12,12 +14,20 @@
 #include "update/request_patch_state.h"
 #include "update/resource_reload.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
-#include "update/version_texts.h"
 
 namespace {
 
 constexpr const char* kResourceArchive = "resources.zip";
+
+// True when the game folder's file at `path` has the digest `md5`.
+bool HasContent(const std::string& gameFolder, const std::string& path, const std::string& md5) {
+  std::string file;
+  std::string digest;
+  int64_t size = 0;
+  return JoinRelativePath(gameFolder, path, file) && CheckFileMd5(file, md5, digest, size);
+}
 
 bool RemoveFile(const std::string& path) {
   std::error_code ignored;
@@ -27,7 +37,7 @@ bool RemoveFile(const std::string& path) {
 }  // namespace
 
 void CheckVersionState::Enter(State*) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
   const PassFiles files = PassFiles::Of(phase);
   localKey = files.localKey;
@@ -42,7 +52,7 @@ void CheckVersionState::Enter(State*) {
 
 void CheckVersionState::Update() {
   if (result == 0) return;
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   VersionMap& update = context.versionMaps.Get(updateKey);
   if (IsGamePass()) {
     SkipAppliedFiles(update);
@@ -73,11 +83,23 @@ void CheckVersionState::SkipAppliedFiles(VersionMap& update) {
   const std::string listPath = PassFiles::ApplyListPath();
   ApplyList applied;
   if (!ReadApplyList(listPath, applied)) return;
-  if (applied.version != LauncherContext::GetInstance().targetGameVersion) {
+  if (applied.version != UpdateHost::Get().targetGameVersion) {
     RemoveApplyList(listPath);
     return;
   }
-  for (const std::string& path : applied.fileList) update.erase(path);
+  const std::string gameFolder = PassFiles::Of(kPhaseGame).folder;
+  for (const std::string& path : applied.fileList) {
+    const auto entry = update.find(path);
+    if (entry == update.end()) continue;
+    // The apply lists a file just before it puts it in place: one whose download is still in
+    // the update folder may not be in place yet, and stays to be applied again unless the
+    // installed file already has the new content.
+    if (PassFiles::HasDownloadOf(path) && !HasContent(gameFolder, path, entry->second.md5)) {
+      continue;
+    }
+    PassFiles::RemoveDownloadOf(path);
+    update.erase(entry);
+  }
 }
 
 void CheckVersionState::RemoveDroppedResourceArchive() {
@@ -86,14 +108,14 @@ void CheckVersionState::RemoveDroppedResourceArchive() {
   localOnly.erase(found);
   const PassFiles files = PassFiles::Of(phase);
   if (RemoveFile(files.folder + kResourceArchive)) {
-    LauncherContext::GetInstance().resourcesUpdated.store(-1);
+    UpdateHost::Get().resourcesUpdated.store(-1);
   }
 }
 
 void CheckVersionState::CommitRemoteMap() {
   const PassFiles files = PassFiles::Of(phase);
   if (!files.CommitTmpMap()) return;
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   if (IsGamePass()) {
     context.LoadGameVersion();
     RemoveApplyList(PassFiles::ApplyListPath());

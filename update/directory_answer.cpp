@@ -1,6 +1,6 @@
 #include "update/directory_answer.h"
 
-#include "launcher/json_helpers.h"
+#include "base/json_helpers.h"
 
 bool ReadDirectoryOthers(const Json::Value& answer, Json::Value& others) {
   Json::Value member;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "launcher/device_id.h"
-#include "launcher/launcher_context.h"
-#include "launcher/query_string_builder.h"
+#include "base/device_id.h"
+#include "base/query_string_builder.h"
+#include "update/update_host.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ std::string WithoutWhitespace(std::string text) {
 }  // namespace
 
 std::string BuildDirectoryRequestPath() {
-  LauncherContext& context = LauncherContext::GetInstance();
-  const EndpointOverrides overrides = context.endpointOverrides;
+  UpdateHost& context = UpdateHost::Get();
+  const UpdateHost::ServerOverrides overrides = context.GetServerOverrides();
   const std::string key =
-      !overrides.GateKey.empty() ? overrides.GateKey : "WIN10CN_" + context.localGameVersion;
+      !overrides.gateKey.empty() ? overrides.gateKey : "WIN10CN_" + context.localGameVersion;
   QueryStringBuilder query;
   query.Add("key", WithoutWhitespace(key));
   query.Add("udid", WithoutWhitespace(GetDeviceId()));
-  if (overrides.QaGate) query.Add("is_qa", "true");
+  if (overrides.qaGate) query.Add("is_qa", "true");
   return "get/urls?" + query.Text();
 }

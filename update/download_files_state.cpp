@@ -1,11 +1,10 @@
 #include "update/download_files_state.h"
 
+#include "base/file_util.h"
+#include "base/folder_util.h"
+#include "base/launcher_dirs.h"
+#include "base/path_text.h"
 #include "base/relative_path.h"
-#include "launcher/file_util.h"
-#include "launcher/folder_util.h"
-#include "launcher/launcher_context.h"
-#include "launcher/launcher_dirs.h"
-#include "launcher/path_text.h"
 #include "platform/win_time.h"
 #include "update/apply_update_state.h"
 #include "update/download_manager.h"
@@ -13,6 +12,7 @@
 #include "update/pass_files.h"
 #include "update/predownload_reuse.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
 
 namespace {
@@ -23,9 +23,7 @@ void ShowUnfinishedPreDownloadNotice() {
   request.title = {true, L"STRING_ERROR_NOTICE"};
   request.content = {true, L"STRING_ERROR_DLC_CLOSE"};
   request.yesCaption = L"STRING_CONFIRM";
-  request.onResult = [](int) {
-    LauncherContext::GetInstance().PostToMainWindow(kPreDownloadPageMessage, 0, 0);
-  };
+  request.onResult = [](int) { UpdateHost::Get().PostToMainWindow(kPreDownloadPageMessage, 0, 0); };
   MsgBoxRequests::Post(std::move(request));
 }
 
@@ -33,7 +31,7 @@ void ShowUnfinishedPreDownloadNotice() {
 
 std::string DownloadFilesState::TakeOverFolder() const {
   if (!IsGamePass()) return "";
-  const std::string& version = LauncherContext::GetInstance().targetGameVersion;
+  const std::string& version = UpdateHost::Get().targetGameVersion;
   if (!IsVersionText(version)) return "";
   const std::string folder = NormalizeDirPathA(GetPreDownloadDirA(), true) + version;
   if (!IsDirectoryA(folder)) return "";
@@ -45,7 +43,7 @@ std::string DownloadFilesState::TakeOverFolder() const {
 }
 
 void DownloadFilesState::Enter(State*) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
   const PassFiles files = PassFiles::Of(phase);
   const VersionMap& update = context.versionMaps.Get(files.updateKey);
@@ -104,7 +102,7 @@ void DownloadFilesState::OnFileDone(int code, std::string url, std::string messa
 }
 
 void DownloadFilesState::Update() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   if (result < 0) {
     context.SetState(MakeFailureState());
     return;
@@ -112,7 +110,7 @@ void DownloadFilesState::Update() {
   if (finished < queued) return;
   DownloadManager& downloads = DownloadManager::GetInstance();
   downloads.ReportStepEvent("done");
-  if (context.GetDownloadLog().firstInstall) {
+  if (context.IsFirstInstall()) {
     downloads.ReportDownloadFinished("17", "download_game_finish");
   } else {
     downloads.ReportDownloadFinished("22", "update_game_finish");

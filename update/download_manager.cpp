@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "base/file_digest.h"
 #include "base/fs_path.h"
-#include "launcher/file_digest.h"
 #include "update/tls_options.h"
 #include "update/url_join.h"
 

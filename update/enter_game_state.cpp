@@ -2,15 +2,14 @@
 
 #include <filesystem>
 
+#include "base/file_digest.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
+#include "base/json_helpers.h"
+#include "base/launcher_dirs.h"
+#include "base/path_text.h"
 #include "base/string_util.h"
-#include "launcher/file_digest.h"
-#include "launcher/folder_util.h"
-#include "launcher/json_helpers.h"
-#include "launcher/launcher_context.h"
-#include "launcher/launcher_dirs.h"
-#include "launcher/path_text.h"
-#include "launcher/self_update_restart.h"
+#include "base/version_texts.h"
 #include "platform/win_message.h"
 #include "platform/win_process.h"
 #include "platform/win_time.h"
@@ -23,8 +22,8 @@
 #include "update/pass_files.h"
 #include "update/predownload_folders.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
-#include "update/version_texts.h"
 
 namespace {
 
@@ -53,12 +52,12 @@ bool IsOwnLiveWindow(HWND window) {
 // update in place and starts the launcher again. The executable is replaced only when the
 // apply left a new one.
 void RestartLauncher() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   const HWND window = context.GetMainWindow();
   if (!IsOwnLiveWindow(window)) return;
   const bool replaceExecutable = context.launcherExeUpdated.exchange(false);
   PostMessageW(window, WM_CLOSE, 0, 0);
-  RestartForSelfUpdate(kLauncherExePath, replaceExecutable);
+  context.RestartForSelfUpdate(replaceExecutable);
 }
 
 bool InRange(int minutes) { return minutes >= 1 && minutes <= 99; }
@@ -98,14 +97,14 @@ void OnLauncherUpdateConfirmed(int answer) {
 void OnForcedLauncherUpdate(int) { RestartLauncher(); }
 
 void EnterGameState::Enter(State*) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
   result = 0;
   checkStage = kCheckNone;
   dlcAddrs.clear();
   preDlcAddrs.clear();
-  periods = ReadyPeriods::From(context.endpointOverrides.RefreshInterval,
-                               context.endpointOverrides.UpdateInterval);
+  const UpdateHost::ServerOverrides overrides = context.GetServerOverrides();
+  periods = ReadyPeriods::From(overrides.refreshInterval, overrides.updateInterval);
   lastRecheckTick = ReadyTickClock();
   lastCheckTick = 0;
   const bool launcherUpdateWaiting =
@@ -118,7 +117,7 @@ void EnterGameState::Enter(State*) {
 }
 
 void EnterGameState::OfferLauncherUpdate() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.updateOfferPending.store(false);
   context.PostToMainWindow(kShowMainWindowMessage, 0, 0);
   MsgBoxRequest request;
@@ -135,7 +134,7 @@ void EnterGameState::OfferLauncherUpdate() {
 }
 
 void EnterGameState::StartGame() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   const std::string gameFolder = PassFiles::Of(kPhaseGame).folder;
   std::string digest;
   int64_t size = 0;
@@ -147,25 +146,18 @@ void EnterGameState::StartGame() {
     MsgBoxRequests::Post(std::move(request));
     return;
   }
-  DownloadLog log = context.GetDownloadLog();
-  log.downloadSize = log.downloadSpeed = log.downloadTime = 0;
-  context.SetDownloadLog(log);
+  context.ResetDownloadCounters();
   const std::string gameSave = gameFolder + "save\\";
   if (!IsDirectoryA(gameSave)) CreateDirectoryChainA(gameSave);
   HandOver("gid.txt", gameSave);
   HandOver("TransToGame", gameSave);
   context.PostToMainWindow(kHideMainWindowMessage, 0, 0);
   context.LaunchGame(digest);
-  log = context.GetDownloadLog();
-  if (log.firstInstall) {
-    log.firstInstall = false;
-    context.SetDownloadLog(log);
-    context.SaveDownloadLog();
-  }
+  context.EndFirstInstall();
 }
 
 void EnterGameState::Update() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   const uint32_t now = ReadyTickClock();
   if (IsTimerDue(now, lastRefreshTick, periods.refresh)) {
     lastRefreshTick = now;
@@ -249,7 +241,7 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
       versionText.empty()) {
     return;
   }
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.targetGameVersion = versionText;
   if (IsGameVersionChanged(context.targetGameVersion, context.localGameVersion)) {
     context.PostToMainWindow(kGameButtonMessage, 0, 0);
@@ -272,7 +264,7 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
 }
 
 void EnterGameState::OnCheckPreDownloadMap(const std::string& text) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   VersionMap& remote = context.versionMaps.Get(kRemotePreDownloadVersion);
   std::string errors;
   if (!ParseVersionMap(text, remote, errors)) return;
@@ -301,13 +293,12 @@ void EnterGameState::OnCheckPreDownloadMap(const std::string& text) {
 void EnterGameState::OnCheckPreDownloadPatches(const std::string& text) {
   std::string errors;
   // An unusable list leaves the patch map empty: the size then counts whole files.
-  (void)ParseVersionMap(
-      text, LauncherContext::GetInstance().versionMaps.Get(kPreDownloadPatchVersion), errors);
+  (void)ParseVersionMap(text, UpdateHost::Get().versionMaps.Get(kPreDownloadPatchVersion), errors);
   FinishPreDownloadCheck();
 }
 
 void EnterGameState::FinishPreDownloadCheck() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   const int known =
       PreDownloadFolders(GetPreDownloadDirA())
           .CheckPreDownloadMap(context.preDownloadVersion, context.preDownloadVersions,

@@ -1,7 +1,7 @@
 #include "update/exception_state.h"
 
-#include "launcher/launcher_context.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
 
 ExceptionState::ExceptionState(int code, std::string text, std::string detail) {
@@ -11,10 +11,10 @@ ExceptionState::ExceptionState(int code, std::string text, std::string detail) {
 }
 
 void ExceptionState::Enter(State*) {
-  LauncherContext::GetInstance().PostToMainWindow(kRefreshVersionMessage, 0, 0);
+  UpdateHost::Get().PostToMainWindow(kRefreshVersionMessage, 0, 0);
   ShowUpdateError(L"STRING_CANCEL", L"STRING_ERROR_RETRY", OnUpdateErrorAnswer);
 }
 
 void OnUpdateErrorAnswer(bool retry) {
-  if (retry) LauncherContext::GetInstance().StartGameUpdate(true);
+  if (retry) UpdateHost::Get().StartGameUpdate(true);
 }

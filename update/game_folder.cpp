@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "base/fs_path.h"
-#include "launcher/path_text.h"
-#include "update/version_texts.h"
+#include "base/path_text.h"
+#include "base/version_texts.h"
 
 GameFolder::GameFolder(const std::string& folder) : dir_(NormalizeDirPathA(folder, true)) {}
 

@@ -3,18 +3,18 @@
 // cef_update.txt and font_update.txt.
 #include <filesystem>
 
+#include "base/file_util.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
+#include "base/json_helpers.h"
+#include "base/path_text.h"
 #include "base/relative_path.h"
-#include "launcher/file_util.h"
-#include "launcher/folder_util.h"
-#include "launcher/json_helpers.h"
-#include "launcher/launcher_context.h"
-#include "launcher/path_text.h"
+#include "base/version_texts.h"
 #include "update/apply_update_state.h"
 #include "update/pass_files.h"
 #include "update/update_file_patch.h"
+#include "update/update_host.h"
 #include "update/version_map_document.h"
-#include "update/version_texts.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ bool CommitLauncherMap(const PassFiles& files, const LauncherApply& apply) {
 }  // namespace
 
 void ApplyLauncherFiles(ApplyUpdateState& state) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.launcherExeUpdated.store(false);
   context.cefUpdated.store(false);
   context.fontsUpdated.store(false);

@@ -1,20 +1,21 @@
 #include "update/predownload_control.h"
 
 #include "base/thread_registry.h"
-#include "launcher/launcher_context.h"
 #include "update/download_manager.h"
+#include "update/game_window_messages.h"
 #include "update/predownload_state.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
 
 namespace {
 
 constexpr LPARAM kGameStagePaused = 2;
 
-PreDownloadState* Machine() { return LauncherContext::GetInstance().preDownloadState.load(); }
+PreDownloadState* Machine() { return UpdateHost::Get().preDownloadState.load(); }
 
 void StopNow() {
   // The holder is cleared first: results that arrive while the machine exits find none.
-  PreDownloadState* machine = LauncherContext::GetInstance().preDownloadState.exchange(nullptr);
+  PreDownloadState* machine = UpdateHost::Get().preDownloadState.exchange(nullptr);
   if (!machine) return;
   machine->Exit(nullptr);
   delete machine;
@@ -24,9 +25,9 @@ void StopNow() {
 
 bool PreDownloadExists() { return Machine() != nullptr; }
 
-void LauncherContext::StartPreDownload() {
+void UpdateRecord::StartPreDownload() {
   base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
-    LauncherContext& context = LauncherContext::GetInstance();
+    UpdateHost& context = UpdateHost::Get();
     if (context.preDownloadState.load()) return;
     PreDownloadState* machine = new PreDownloadState();
     context.preDownloadState.store(machine);
@@ -34,7 +35,7 @@ void LauncherContext::StartPreDownload() {
   });
 }
 
-void LauncherContext::StopPreDownload(bool now) {
+void UpdateRecord::StopPreDownload(bool now) {
   if (now) {
     StopNow();
     return;
@@ -50,7 +51,7 @@ void InterruptPreDownload() {
   PreDownloadState* machine = Machine();
   if (!machine) return;
   if (machine->Stage() == kPreStageDownloading) {
-    LauncherContext& context = LauncherContext::GetInstance();
+    UpdateHost& context = UpdateHost::Get();
     DownloadManager& downloads = DownloadManager::GetInstance();
     downloads.ReportStepEvent("pause");
     downloads.CancelAll(kDownloadModeGame);

@@ -1,5 +1,5 @@
 // The holder of the pre-download machine: its tick, its interruption by a pass and the
-// download-manager callbacks that reach it (its start and stop are LauncherContext's). The
+// download-manager callbacks that reach it (its start and stop are UpdateRecord's). The
 // context keeps the machine in `preDownloadState`, which changes on the worker thread only.
 #pragma once
 

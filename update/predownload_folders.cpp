@@ -4,12 +4,12 @@
 #include <array>
 #include <filesystem>
 
+#include "base/file_util.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
+#include "base/path_text.h"
 #include "base/relative_path.h"
-#include "launcher/file_util.h"
-#include "launcher/folder_util.h"
-#include "launcher/path_text.h"
-#include "update/version_texts.h"
+#include "base/version_texts.h"
 
 std::string PreDownloadFolders::VersionFolder(const std::string& version) const {
   return NormalizeDirPathA(root_, true) + version + "\\";

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
+#include "base/file_digest.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
+#include "base/path_text.h"
 #include "base/relative_path.h"
-#include "launcher/file_digest.h"
-#include "launcher/folder_util.h"
-#include "launcher/path_text.h"
 #include "update/download_manager.h"
 #include "update/resume_file.h"
 

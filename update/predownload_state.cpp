@@ -4,23 +4,23 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/file_util.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
+#include "base/launcher_dirs.h"
+#include "base/path_text.h"
 #include "base/relative_path.h"
-#include "launcher/file_util.h"
-#include "launcher/folder_util.h"
-#include "launcher/launcher_context.h"
-#include "launcher/launcher_dirs.h"
-#include "launcher/path_text.h"
+#include "base/version_texts.h"
 #include "platform/win_time.h"
-#include "ui/window/lang_string_table.h"
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
 #include "update/game_folder.h"
+#include "update/game_window_messages.h"
 #include "update/pass_files.h"
 #include "update/predownload_control.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
-#include "update/version_texts.h"
 
 namespace {
 
@@ -39,36 +39,32 @@ constexpr LPARAM kGameStageFinished = 4;
 const std::string kRequestFailedPrefix =
     "PreDlc Request:" + std::to_string(kPreStageFailed) + " Failed:";
 
-// The error text of a remote version that is not the next one.
-std::string VersionCheckText(int rank) {
-  const char* id = nullptr;
+// The language-string id of a remote version that is not the next one; null for a rank
+// without one.
+const char* VersionCheckTextId(int rank) {
   switch (rank) {
     case -7:
-      id = "STRING_ERROR_DLC_OUTDATED";
-      break;
+      return "STRING_ERROR_DLC_OUTDATED";
     case -6:
-      id = "STRING_ERROR_DLC_LAST";
-      break;
+      return "STRING_ERROR_DLC_LAST";
     case -5:
-      id = "STRING_ERROR_DLC_FIRST";
-      break;
+      return "STRING_ERROR_DLC_FIRST";
     default:
-      return "PreDlc check failed:" + std::to_string(rank);
+      return nullptr;
   }
-  return ui::LangStringTable::GetInstance().GetTextUtf8(id);
 }
 
 // The error box's answer, on the UI thread: the machine that waits for it is stopped.
-void OnPreDownloadErrorClosed(bool) { LauncherContext::GetInstance().StopPreDownload(false); }
+void OnPreDownloadErrorClosed(bool) { UpdateHost::Get().StopPreDownload(false); }
 
 void PostPage(WPARAM page, LPARAM extra) {
-  LauncherContext::GetInstance().PostToMainWindow(kPreDownloadPageMessage, page, extra);
+  UpdateHost::Get().PostToMainWindow(kPreDownloadPageMessage, page, extra);
 }
 
 }  // namespace
 
 std::string PreDownloadState::VersionFolder() {
-  const std::string& version = LauncherContext::GetInstance().preDownloadVersion;
+  const std::string& version = UpdateHost::Get().preDownloadVersion;
   return NormalizeDirPathA(NormalizeDirPathA(GetPreDownloadDirA(), true) + version, true);
 }
 
@@ -148,8 +144,7 @@ void PreDownloadState::OnRequestDone(int code, std::string url, const char* data
       break;
     case kPreStagePatchList: {
       std::string ignored;
-      VersionMap& patches =
-          LauncherContext::GetInstance().versionMaps.Get(kPreDownloadPatchVersion);
+      VersionMap& patches = UpdateHost::Get().versionMaps.Get(kPreDownloadPatchVersion);
       // An unusable patch list leaves the map empty, which means whole files.
       static_cast<void>(ParseVersionMap(text, patches, ignored));
       stage = result = kPreStageDownloading;
@@ -180,7 +175,7 @@ void PreDownloadState::OnDirectoryAnswer(const std::string& text) {
 }
 
 void PreDownloadState::OnRemoteMap(const std::string& text) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   VersionMap& remote = context.versionMaps.Get(kRemotePreDownloadVersion);
   std::string errors;
   if (!ParseVersionMap(text, remote, errors)) {
@@ -190,7 +185,12 @@ void PreDownloadState::OnRemoteMap(const std::string& text) {
   const std::string version = GetMapVersion(remote);
   const int rank = CompareVersions(version, context.localGameVersion, context.targetGameVersion);
   if (rank != 1) {
-    Fail(0, VersionCheckText(rank), "");
+    if (const char* id = VersionCheckTextId(rank)) {
+      Fail(0, id, "");
+      errorTextIsId = true;
+    } else {
+      Fail(0, "PreDlc check failed:" + std::to_string(rank), "");
+    }
     return;
   }
   // The version names a folder: nothing but digits_digits_digits may do so.
@@ -225,7 +225,7 @@ void PreDownloadState::OnRemoteMap(const std::string& text) {
 }
 
 void PreDownloadState::QueueDownloads() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   DownloadManager& downloads = DownloadManager::GetInstance();
   downloads.activeUrls = servers;
   downloads.CancelAll(kDownloadModePreDownload);
@@ -274,7 +274,7 @@ void PreDownloadState::WatchDownloads() {
 }
 
 void PreDownloadState::Finish() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   stage = kPreStageEnded;
   result = 0;
   if (hasDifferences) {
@@ -297,9 +297,9 @@ void PreDownloadState::EndFailed() {
   pendingCount = 0;
   stage = kPreStageEnded;
   PostPage(kPageNone, 0);
-  LauncherContext::GetInstance().preDownloadWanted.store(false);
+  UpdateHost::Get().preDownloadWanted.store(false);
   if (errorText.empty()) {
-    LauncherContext::GetInstance().StopPreDownload(true);  // deletes this object
+    UpdateHost::Get().StopPreDownload(true);  // deletes this object
     return;
   }
   ShowUpdateError(L"", L"STRING_CONFIRM", OnPreDownloadErrorClosed);
@@ -309,6 +309,7 @@ void PreDownloadState::Fail(int code, std::string text, std::string detail) {
   stage = kPreStageFailed;
   errorCode = code;
   errorText = std::move(text);
+  errorTextIsId = false;
   errorDetail = std::move(detail);
 }
 

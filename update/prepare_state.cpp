@@ -2,14 +2,13 @@
 
 #include <filesystem>
 
+#include "base/file_digest.h"
+#include "base/file_util.h"
+#include "base/folder_util.h"
 #include "base/fs_path.h"
-#include "launcher/file_digest.h"
-#include "launcher/file_util.h"
-#include "launcher/folder_util.h"
-#include "launcher/json_helpers.h"
-#include "launcher/launcher_context.h"
-#include "launcher/launcher_dirs.h"
-#include "launcher/path_text.h"
+#include "base/json_helpers.h"
+#include "base/launcher_dirs.h"
+#include "base/path_text.h"
 #include "update/check_version_state.h"
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
@@ -18,6 +17,7 @@
 #include "update/predownload_control.h"
 #include "update/request_remote_state.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
 
 namespace {
@@ -46,7 +46,7 @@ bool HashInto(VersionMap& map, const std::string& path, const std::string& key) 
 
 void PrepareState::Enter(State*) {
   InterruptPreDownload();
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
   hashQueue.clear();
   hashTotal = 0;
@@ -65,7 +65,7 @@ void PrepareState::BuildLocalLauncherMap() {
   for (const wchar_t* folder : {GetUpdateDirW(), GetExceptionDirW()}) {
     if (!IsDirectoryW(folder)) CreateDirectoryChainW(folder);
   }
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   const PassFiles files = PassFiles::Of(phase);
   localKey = files.localKey;
   remoteKey = files.remoteKey;
@@ -89,7 +89,7 @@ void PrepareState::BuildLocalLauncherMap() {
 }
 
 void PrepareState::BuildLocalGameMap() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   const PassFiles files = PassFiles::Of(phase);
   const std::string& dir = files.folder;
   if (FileExists(dir + kUnityResources) && !FileExists(dir + kUnityResourcesCopy)) {
@@ -116,7 +116,7 @@ void PrepareState::QueueFolder(const std::string& folder, const std::vector<std:
 }
 
 void PrepareState::Update() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   VersionMap& map = context.versionMaps.Get(localKey);
   const std::string prefix = NormalizeDirPathA(baseFolder, true);
   while (!hashQueue.empty()) {
@@ -166,7 +166,7 @@ void PrepareState::OnLauncherDirectoryAnswer(int code, const std::string&, const
   std::string error;
   Json::Value others;
   if (!ParseJson(body, answer, error) || !ReadDirectoryOthers(answer, others)) return;
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   ReadJsonMember(others, "PatchOption", context.patchOption);
   ReadJsonMember(others, "UseWebExtraParam", context.useWebExtraParam);
   bool preDlcCheck = false;
@@ -211,7 +211,7 @@ void PrepareState::OnGameDirectoryAnswer(int code, const std::string& url, const
   std::string mapError;
   if (FindJsonMember(answer, "CDN", cdn) && JsonValueToText(cdn, mapText) &&
       ParseJson(mapText, mapRoot, mapError) && mapRoot.isObject()) {
-    VersionMap& remote = LauncherContext::GetInstance().versionMaps.Get(remoteKey);
+    VersionMap& remote = UpdateHost::Get().versionMaps.Get(remoteKey);
     if (!ReadVersionMapEntries(mapRoot, remote, mapError)) {
       // A carried map with an entry the launcher must not write (a path that leaves the game
       // folder, a malformed digest) makes the whole answer unusable.

@@ -1,14 +1,14 @@
 #include "update/request_patch_state.h"
 
-#include "launcher/launcher_context.h"
 #include "update/download_files_state.h"
 #include "update/download_manager.h"
 #include "update/pass_files.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 
 void RequestPatchState::Enter(State*) {
   patchKey = PassFiles::Of(phase).patchKey;
-  LauncherContext::GetInstance().versionMaps.ResetVersionMap(patchKey);
+  UpdateHost::Get().versionMaps.ResetVersionMap(patchKey);
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
   downloads.activeUrls = downloads.dlcUrls;
@@ -27,11 +27,11 @@ void RequestPatchState::OnRequestDone(int code, std::string, const char* data, i
   const std::string body = BodyText(data, length);
   std::string errors;
   // A list that does not parse leaves the patch map empty: every file is then taken whole.
-  (void)ParseVersionMap(body, LauncherContext::GetInstance().versionMaps.Get(patchKey), errors);
+  (void)ParseVersionMap(body, UpdateHost::Get().versionMaps.Get(patchKey), errors);
   result = 1;
 }
 
 void RequestPatchState::Update() {
   if (result == 0) return;
-  LauncherContext::GetInstance().SetState(new DownloadFilesState(phase));
+  UpdateHost::Get().SetState(new DownloadFilesState(phase));
 }

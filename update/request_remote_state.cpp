@@ -1,15 +1,15 @@
 #include "update/request_remote_state.h"
 
-#include "launcher/launcher_context.h"
+#include "base/version_texts.h"
 #include "update/check_version_state.h"
 #include "update/download_manager.h"
 #include "update/pass_files.h"
 #include "update/state_machine.h"
+#include "update/update_host.h"
 #include "update/update_messages.h"
-#include "update/version_texts.h"
 
 void RequestRemoteState::Enter(State*) {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   context.PostToMainWindow(kRefreshVersionMessage, 0, 0);
   const PassFiles files = PassFiles::Of(phase);
   remoteKey = files.remoteKey;
@@ -26,7 +26,7 @@ void RequestRemoteState::OnRequestDone(int code, std::string url, const char* da
                                        std::string error) {
   if (FailRequest(code, url, error)) return;
   const std::string body = BodyText(data, length);
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   VersionMap& remote = context.versionMaps.Get(remoteKey);
   std::string parseError;
   if (!ParseVersionMap(body, remote, parseError)) {
@@ -43,5 +43,5 @@ void RequestRemoteState::OnRequestDone(int code, std::string url, const char* da
 void RequestRemoteState::Update() {
   if (result == 0) return;
   State* next = result > 0 ? new CheckVersionState(phase) : MakeFailureState();
-  LauncherContext::GetInstance().SetState(next);
+  UpdateHost::Get().SetState(next);
 }

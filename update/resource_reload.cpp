@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "base/thread_registry.h"
-#include "launcher/launcher_context.h"
+#include "update/update_host.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ bool ReloadResourcesThen(base::TaskClosure continuation) {
           reloader = Reloader();
         }
         if (reloader) reloader();
-        LauncherContext::GetInstance().resourcesUpdated.store(0);
+        UpdateHost::Get().resourcesUpdated.store(0);
         base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, continuation);
       });
 }

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
+#include "base/file_util.h"
 #include "base/fs_path.h"
-#include "launcher/file_util.h"
-#include "launcher/json_helpers.h"
+#include "base/json_helpers.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "base/relative_path.h"
 #include "base/string_util.h"
-#include "launcher/launcher_context.h"
 #include "update/enter_game_state.h"
 #include "update/exception_state.h"
 #include "update/msg_box_request.h"
+#include "update/update_host.h"
 
 void State::OnFileDone(int, std::string, std::string) {}
 
@@ -14,7 +14,7 @@ void State::OnRequestDone(int, std::string, const char*, int, std::string) {}
 void State::OnSpeedSample(double) {}
 
 std::string State::BuildPatchPath(const std::string& file) const {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   std::string version = IsGamePass() ? context.localGameVersion : context.launcherVersion;
   if (!IsVersionText(version)) return "";
   if (!IsGamePass()) {
@@ -34,13 +34,13 @@ std::string State::BuildUpdateErrorMessage() const {
 void State::ShowUpdateError(const std::wstring& noCaption, const std::wstring& yesCaption,
                             std::function<void(bool)> answer) const {
   const std::string message = BuildUpdateErrorMessage();
-  LauncherContext::GetInstance().telemetry.ReportLauncherEvent(message, "", "", "exception", "",
-                                                               true);
+  UpdateHost::Get().ReportUpdateError(message, errorTextIsId);
   MsgBoxRequest request;
   request.title = {true, L"STRING_ERROR_NOTICE"};
   // The language text is looked up on the UI thread, where the language table lives.
   request.content = {true, L"STRING_ERROR_UPDATE"};
-  request.detail = {false, ui::StringUtil::MbcsToWide(message, ui::StringUtil::kCodePageUtf8)};
+  request.detail = {errorTextIsId,
+                    ui::StringUtil::MbcsToWide(message, ui::StringUtil::kCodePageUtf8)};
   request.noCaption = noCaption;
   request.yesCaption = yesCaption;
   request.onResult = [answer = std::move(answer)](int chosen) {

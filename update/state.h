@@ -1,6 +1,6 @@
 // The update states: the frame every state of the update machine shares. The launcher context
 // owns exactly one current state; the worker tick calls its Update, and each state decides by
-// itself when it is done and which state follows (LauncherContext::SetState). All of it runs on
+// itself when it is done and which state follows (UpdateRecord::SetState). All of it runs on
 // the worker thread.
 #pragma once
 
@@ -69,6 +69,9 @@ class State {
   int phase = kPhaseGame;
   int result = 0;  // 0 running, 1 or more done, below 0 failed
   int errorCode = 0;
-  std::string errorText;    // UTF-8
+  std::string errorText;  // UTF-8
+  // errorText is a language-string id, resolved where it is shown; only with code 0 and no
+  // detail, so the id is the whole message.
+  bool errorTextIsId = false;
   std::string errorDetail;  // UTF-8
 };

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "base/thread_registry.h"
-#include "launcher/launcher_context.h"
 #include "update/download_manager.h"
 #include "update/enter_game_state.h"
 #include "update/game_folder.h"
@@ -13,6 +12,7 @@
 #include "update/predownload_control.h"
 #include "update/prepare_state.h"
 #include "update/state.h"
+#include "update/update_host.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ namespace {
 std::atomic<int> currentStateId{-1};
 std::atomic<int> currentStatePhase{kPhaseGame};
 
-State* CurrentState() { return LauncherContext::GetInstance().currentState.load(); }
+State* CurrentState() { return UpdateHost::Get().currentState.load(); }
 
 int IdOf(const State* state) { return state ? state->GetId() : -1; }
 
@@ -29,14 +29,13 @@ bool SamePhaseKind(const State& a, const State& b) {
 }
 
 void PostPassStart(int phase) {
-  base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [phase] {
-    LauncherContext::GetInstance().SetState(new PrepareState(phase));
-  });
+  base::ThreadRegistry::Instance().PostTask(
+      base::kThreadWorker, [phase] { UpdateHost::Get().SetState(new PrepareState(phase)); });
 }
 
 }  // namespace
 
-void LauncherContext::SetState(State* next) {
+void UpdateRecord::SetState(State* next) {
   State* current = currentState.load();
   const int a = IdOf(current);
   const int b = IdOf(next);
@@ -80,29 +79,29 @@ void OnStateProgress(int user, double bytesPerSecond) {
 }
 
 void RunUpdateMachineTick() {
-  LauncherContext& context = LauncherContext::GetInstance();
+  UpdateHost& context = UpdateHost::Get();
   if (!context.firstTickDone.exchange(true)) context.SetState(new PrepareState(kPhaseLauncher));
   if (State* state = context.currentState.load()) state->Update();
   RunPreDownloadTick();
   DownloadManager::GetInstance().Pump();
 }
 
-void LauncherContext::StartUpdate() {
+void UpdateRecord::StartUpdate() {
   launchAfterUpdate.store(false);
   PostPassStart(kPhaseLauncher);
 }
 
-void LauncherContext::StartGameUpdate(bool launch) {
+void UpdateRecord::StartGameUpdate(bool launch) {
   launchAfterUpdate.store(launch);
   PostPassStart(kPhaseGame);
 }
 
-void LauncherContext::RepairGame() {
+void UpdateRecord::RepairGame() {
   GameFolder(PassFiles::Of(kPhaseGame).folder).RemoveRepairTargets();
   StartGameUpdate(false);
 }
 
-void MakeReadyState() { LauncherContext::GetInstance().SetState(new EnterGameState()); }
+void MakeReadyState() { UpdateHost::Get().SetState(new EnterGameState()); }
 
 int GetCurrentStateId() { return currentStateId.load(); }
 

@@ -1,7 +1,7 @@
 // The update machine's frame: the routing of download-manager results to the current state,
 // the worker tick's share of the machine and the view of the current state that other threads
-// may read. LauncherContext::SetState, the one transition function, and the starts of the two
-// passes (LauncherContext::StartUpdate, StartGameUpdate) are defined with these.
+// may read. UpdateRecord::SetState, the one transition function, and the starts of the two
+// passes (UpdateRecord::StartUpdate, StartGameUpdate) are defined with these.
 #pragma once
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "update/version_map.h"
 
+#include "base/file_util.h"
+#include "base/json_helpers.h"
 #include "base/relative_path.h"
-#include "launcher/file_util.h"
-#include "launcher/json_helpers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "update/version_map_document.h"
 
-#include "launcher/file_util.h"
-#include "launcher/json_helpers.h"
+#include "base/file_util.h"
+#include "base/json_helpers.h"
 
 bool VersionMapDocument::Load(const std::string& path) {
   std::string text;

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/md5_context.h"
+#include "base/md5_context.h"
 #include "update/download_manager.h"
 
 extern char** environ;

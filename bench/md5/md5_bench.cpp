@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/file_digest.h"
+#include "base/file_digest.h"
 #include "tests/launcher/system_md5.h"
 
 namespace {

@@ -68,7 +68,7 @@ class MainFormFixture : public FormsFixture {
 
   // Opens the main window; false when it was not made.
   bool OpenMain() {
-    OnUi([this] { form_ = MainForm::Open(); });
+    OnUi([this] { form_ = MainForm::Open([this] { ++fontFaceApplications_; }); });
     if (form_ == nullptr) return false;
     RunTimers();  // the show fade
     return true;
@@ -94,4 +94,5 @@ class MainFormFixture : public FormsFixture {
   RegisteredThread worker_{"worker", base::kThreadWorker};
   FormDialogPresenter presenter_;
   MainForm* form_ = nullptr;  // deleted by the framework with its window
+  int fontFaceApplications_ = 0;  // UI thread
 };

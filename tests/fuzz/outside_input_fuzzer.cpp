@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "base/fs_path.h"
+#include "base/json_helpers.h"
 #include "base/relative_path.h"
-#include "launcher/json_helpers.h"
 
 namespace {
 

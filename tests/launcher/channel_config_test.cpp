@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "launcher/open_resource_zip.h"
+#include "app/open_resource_zip.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/window/global_resources.h"
 #include "ui/window/lang_string_table.h"

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/font_installer.h"
+#include "base/launcher_dirs.h"
 #include "context_fixture.h"
-#include "launcher/font_installer.h"
 #include "launcher/launcher_context.h"
-#include "launcher/launcher_dirs.h"
 #include "ui/window/global_resources.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <thread>
 
+#include "app/main_thread.h"
 #include "base/thread_registry.h"
 #include "launcher/launcher_context.h"
-#include "launcher/main_thread.h"
 #include "platform/windows.h"
 #include "tests/launcher/entry_process.h"
 #include "tests/launcher/temp_dir.h"

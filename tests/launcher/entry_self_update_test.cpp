@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "launcher/file_digest.h"
+#include "base/file_digest.h"
 #include "tests/launcher/entry_process.h"
 #include "tests/launcher/temp_dir.h"
 #include "tests/update/content_server_process.h"

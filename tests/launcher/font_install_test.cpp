@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "app/font_installer.h"
 #include "launcher/command_line.h"
-#include "launcher/font_installer.h"
 #include "platform/registry.h"
 #include "platform/windows.h"
 #include "tests/launcher/selfupdate_fixture.h"

@@ -1,4 +1,4 @@
-#include "launcher/open_resource_zip.h"
+#include "app/open_resource_zip.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/json_helpers.h"
+#include "base/json_helpers.h"
 #include "launcher/update_list_applier.h"
 #include "tests/launcher/selfupdate_fixture.h"
 

@@ -2,8 +2,8 @@
 // global.xml, its language files and its channel file are all usable.
 #include <gtest/gtest.h>
 
+#include "app/open_resource_zip.h"
 #include "launcher/language_table.h"
-#include "launcher/open_resource_zip.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/window/global_resources.h"
 #include "ui/window/lang_string_table.h"

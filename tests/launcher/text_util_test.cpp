@@ -1,4 +1,4 @@
-#include "launcher/text_util.h"
+#include "base/text_util.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/file_util.h"
+#include "base/file_util.h"
 #include "tests/launcher/temp_dir.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "launcher/md5_context.h"
+#include "base/md5_context.h"
 
 std::vector<FinishedReport>& FinishedReports() {
   static std::vector<FinishedReport> reports;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "launcher/device_id.h"
+#include "base/device_id.h"
+#include "base/query_string_builder.h"
 #include "launcher/launcher_context.h"
-#include "launcher/query_string_builder.h"
 #include "update/directory_request_path.h"
 #include "update/state.h"
 

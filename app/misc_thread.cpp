@@ -1,0 +1,32 @@
+#include "app/misc_thread.h"
+
+#include "base/task_closure.h"
+#include "base/thread_registry.h"
+#include "launcher/launcher_context.h"
+#include "update/state_machine.h"
+
+MiscThread::MiscThread() : base::FrameworkThread("MiscThread") {}
+
+MiscThread::~MiscThread() { Stop(); }
+
+void MiscThread::Init() {
+  base::ThreadRegistry::Instance().RegisterThread(base::kThreadWorker);
+  LauncherContext& context = LauncherContext::GetInstance();
+  context.StartWorker();
+  context.firstTickDone = false;
+  base::ThreadRegistry::Instance().PostRepeatedTask(
+      base::kThreadWorker, MakeWeakCallback(base::TaskClosure([this] { OnWorkerTick(); })),
+      kTickDelay, -1);
+}
+
+void MiscThread::Cleanup() {
+  LauncherContext& context = LauncherContext::GetInstance();
+  context.StopWorker();
+  // The pass that was still running ends with the worker: no state outlives it.
+  context.SetState(nullptr);
+  base::ThreadRegistry::Instance().UnregisterThread();
+}
+
+// The first tick starts the launcher-files pass; every tick steps the update machine and
+// pumps the transfer engine.
+void MiscThread::OnWorkerTick() { RunUpdateMachineTick(); }

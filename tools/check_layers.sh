@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Fails when the libraries stop being one-way layers:
+#   platform < base < update < launcher < ui < browser < forms < app
+# - a cycle in the CMake link graph of the project's targets (from cmake --graphviz),
+# - a library that links a library of a higher layer,
+# - an #include in a layer's folder that names a folder of a higher layer.
+# Usage: tools/check_layers.sh   (configures the tree once in a temporary folder)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Folder -> layer, and library target -> folder.
+declare -A LAYER=([platform]=0 [base]=1 [update]=2 [launcher]=3 [ui]=4 [browser]=5 [forms]=6
+                  [app]=7)
+declare -A FOLDER=([platform]=platform [base]=base [update]=update [launcher_core]=launcher
+                   [ui_render]=ui [ui_window]=ui [ui_controls]=ui [browser]=browser [forms]=forms
+                   [app]=app)
+
+failed=0
+report() {
+  echo "check_layers: $*" >&2
+  failed=1
+}
+
+# --- The link graph ---------------------------------------------------------------------------
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+printf 'set(GRAPHVIZ_GENERATE_PER_TARGET FALSE)\nset(GRAPHVIZ_GENERATE_DEPENDERS FALSE)\n' \
+  >"$work/CMakeGraphVizOptions.cmake"
+if ! cmake -S . -B "$work" -G Ninja --graphviz="$work/links.dot" >"$work/configure.log" 2>&1; then
+  cat "$work/configure.log" >&2
+  report "cmake could not configure the tree"
+  exit 1
+fi
+# One "from to" line per link edge, by target name.
+awk '
+  /\[ *label *= *"/ { match($0, /"node[0-9]+"/); id = substr($0, RSTART, RLENGTH)
+                      match($0, /label *= *"[^"]*"/); label = substr($0, RSTART, RLENGTH)
+                      sub(/label *= *"/, "", label); sub(/"$/, "", label); name[id] = label }
+  /"node[0-9]+" -> "node[0-9]+"/ { split($0, parts, " -> "); from = parts[1]; to = parts[2]
+           gsub(/[ \t]/, "", from); sub(/[ \t].*/, "", to); edge[++n] = from " " to }
+  END { for (i = 1; i <= n; i++) { split(edge[i], e, " "); print name[e[1]], name[e[2]] } }
+' "$work/links.dot" >"$work/edges"
+
+if ! tsort "$work/edges" >/dev/null 2>"$work/tsort.log"; then
+  report "the link graph has a cycle through:"
+  sed -n 's/^tsort: //p' "$work/tsort.log" | grep -v 'input contains a loop' | sed 's/^/  /' >&2
+fi
+
+while read -r from to; do
+  [[ -n "${FOLDER[$from]:-}" && -n "${FOLDER[$to]:-}" ]] || continue
+  if ((LAYER[${FOLDER[$to]}] > LAYER[${FOLDER[$from]}])); then
+    report "library $from (${FOLDER[$from]}) links $to of the higher layer ${FOLDER[$to]}"
+  fi
+done <"$work/edges"
+
+# --- Includes ---------------------------------------------------------------------------------
+for folder in "${!LAYER[@]}"; do
+  [[ -d "$folder" ]] || continue
+  while IFS=: read -r file line text; do
+    target=$(sed -E 's@^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)/.*@\1@' <<<"$text")
+    [[ -n "${LAYER[$target]:-}" ]] || continue
+    if ((LAYER[$target] > LAYER[$folder])); then
+      report "$file:$line includes $target/ of a higher layer: ${text#"${text%%[![:space:]]*}"}"
+    fi
+  done < <(git ls-files -- "$folder/*.h" "$folder/*.cpp" "$folder/*.c" |
+    xargs -r grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' || true)
+done
+
+if ((failed)); then
+  echo "check_layers: the layers point up or round; see above" >&2
+  exit 1
+fi
+echo "check_layers: platform < base < update < launcher < ui < browser < forms < app, no cycle"
