@@ -74,10 +74,9 @@ GameButtonInputs ReadGameButtonInputs() {
   inputs.phase = GetCurrentStatePhase();
   inputs.paused = DownloadManager::GetInstance().paused.load();
   inputs.installed = context.IsGameInstalled(L"");
-  inputs.interrupted =
-      GameFolder(ui::StringUtil::WideToMbcs(context.GetEnvConfig().gamePath,
-                                            ui::StringUtil::kCodePageUtf8))
-          .HasInterruptedGameUpdate();
+  inputs.interrupted = GameFolder(ui::StringUtil::WideToMbcs(context.GetEnvConfig().gamePath,
+                                                             ui::StringUtil::kCodePageUtf8))
+                           .HasInterruptedGameUpdate();
   inputs.versionChanged = context.gameVersionChanged.load();
   return inputs;
 }

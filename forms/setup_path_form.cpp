@@ -78,7 +78,8 @@ void SetupPathForm::UpdatePath(const std::wstring& path, bool chosen) {
 
 void SetupPathForm::ShowFreeSpace(uint64_t freeBytes) {
   if (freeSpaceLabel == nullptr) return;
-  freeSpaceLabel->SetText(FormatLanguageText(L"STRING_INSTALL_FREE_SPACE", FormatSizeText(freeBytes)));
+  freeSpaceLabel->SetText(
+      FormatLanguageText(L"STRING_INSTALL_FREE_SPACE", FormatSizeText(freeBytes)));
   freeSpaceLabel->SetStateTextColor(ui::kControlStateNormal,
                                     freeBytes < kNeededBytes ? L"red" : L"graya2");
   freeSpaceLabel->Invalidate();

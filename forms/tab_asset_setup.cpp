@@ -36,9 +36,8 @@ void TabAssetSetup::RefreshTexts() {
 bool TabAssetSetup::OnSetPathClick(ui::EventArgs* event) {
   if (event->sender->GetName() != L"btn_set_path") return true;
   auto* form = new SetupPathForm();
-  (void)form->ShowModal(GetWindow(), MakeWeakCallback([this](int result) {
-                          OnSetupPathResult(result);
-                        }));
+  (void)form->ShowModal(GetWindow(),
+                        MakeWeakCallback([this](int result) { OnSetupPathResult(result); }));
   return true;
 }
 

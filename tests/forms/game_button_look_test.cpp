@@ -33,8 +33,7 @@ GameButtonInputs Folder(int stateId, bool installed, bool interrupted, bool chan
   return inputs;
 }
 
-GameButtonLook Look(bool captionKept, const wchar_t* id, bool literalKept, bool enabled,
-                    int page) {
+GameButtonLook Look(bool captionKept, const wchar_t* id, bool literalKept, bool enabled, int page) {
   return GameButtonLook{captionKept, id, literalKept, enabled, page};
 }
 
@@ -79,7 +78,8 @@ TEST(GameButtonLook, FollowsEveryPassStateAndFolder) {
        Look(false, L"STRING_START_GAME", false, true, P::kPageNone)},
       {"pre-download state, nothing", Folder(9, false, false, false),
        Look(false, L"STRING_GET_GAME", false, true, P::kPageSetup)},
-      {"game pass paused at ready", [] {
+      {"game pass paused at ready",
+       [] {
          GameButtonInputs in = Folder(7, true, false, false);
          in.paused = true;
          return in;
