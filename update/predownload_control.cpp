@@ -23,6 +23,8 @@ void StopNow() {
 
 }  // namespace
 
+bool PreDownloadExists() { return Machine() != nullptr; }
+
 void UpdateRecord::StartPreDownload() {
   base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
     UpdateHost& context = UpdateHost::Get();

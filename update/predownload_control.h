@@ -5,6 +5,10 @@
 
 #include <string>
 
+// Whether a pre-download machine exists, as the worker last set it; any thread. The machine
+// itself is never read this way.
+bool PreDownloadExists();
+
 // The worker tick's share: the machine's Update, when one exists.
 void RunPreDownloadTick();
 // A pass of the update machine begins: a downloading machine is paused (its transfers are

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_capabilities.h"
 #include "platform/surface.h"
 #include "platform/win_types.h"
 
@@ -72,6 +73,10 @@ class DisplayBackend {
   // or cannot tell on this thread (the position the thread's input messages left then
   // counts). Any thread.
   virtual bool PointerPosition(POINT* screen) = 0;
+
+  // What the display offers now (the tray host may come and go with the desktop's panel).
+  // Any thread.
+  virtual DisplayCapabilities Capabilities() = 0;
 
   // At least one monitor, exactly one of them primary.
   virtual std::vector<MonitorDesc> Monitors() const = 0;

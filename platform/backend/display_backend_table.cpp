@@ -54,4 +54,6 @@ Choice& Chosen() {
 DisplayBackend& ActiveDisplayBackend() { return *Chosen().backend; }
 const char* ActiveDisplayBackendName() { return Chosen().name; }
 
+DisplayCapabilities GetDisplayCapabilities() { return ActiveDisplayBackend().Capabilities(); }
+
 }  // namespace platform

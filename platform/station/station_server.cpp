@@ -10,6 +10,7 @@
 
 #include "platform/kernel/utf_convert.h"
 #include "platform/station/runtime_folder.h"
+#include "platform/user/cross_process_filter.h"
 #include "platform/user/message_queue.h"
 #include "platform/user/window_dispatch.h"
 #include "platform/user/window_internal.h"
@@ -125,7 +126,7 @@ bool StationServer::AnswerQuery(const StationRequest& request, StationReply* rep
   }
   switch (request.op) {
     case static_cast<uint32_t>(StationOp::kPost):
-      if (!MayCrossProcesses(request.msg)) {
+      if (!MayCrossProcesses(request.msg) || !AcceptsFromOtherProcess(hwnd, request.msg)) {
         reply->status = StationStatus::kRefused;
       } else {
         *reply = Ok(PostMessageW(hwnd, request.msg, request.wParam, request.lParam));
@@ -170,7 +171,9 @@ bool StationServer::AnswerQuery(const StationRequest& request, StationReply* rep
     case static_cast<uint32_t>(Query::kSetForeground):
       return false;
     case static_cast<uint32_t>(StationOp::kSend):
-      if (MayCrossProcesses(request.msg)) return false;
+      if (MayCrossProcesses(request.msg) && AcceptsFromOtherProcess(hwnd, request.msg)) {
+        return false;
+      }
       reply->status = StationStatus::kRefused;
       return true;
     default:

@@ -10,6 +10,7 @@
 #include "platform/backend/gtk/gtk_main_context_wait.h"
 #include "platform/backend/gtk/gtk_monitor_list.h"
 #include "platform/backend/gtk/gtk_top_level.h"
+#include "platform/backend/gtk/gtk_tray_probe.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_region.h"
 #include "platform/gdi/handle_table.h"
@@ -48,7 +49,7 @@ std::unique_ptr<DisplayBackend> GtkBackend::Create() {
 }
 
 GtkBackend::GtkBackend(GdkDisplay* display)
-    : display_(display), desktop_(&events_, [this](HWND hwnd) {
+    : display_(display), desktop_(&events_, display, [this](HWND hwnd) {
         GtkTopLevel* window = Find(hwnd);
         return window ? window->native() : nullptr;
       }) {
@@ -196,6 +197,15 @@ bool GtkBackend::PointerPosition(POINT* screen) {
   gdk_device_get_position(pointer, nullptr, &x, &y);
   *screen = POINT{x, y};
   return true;
+}
+
+DisplayCapabilities GtkBackend::Capabilities() {
+  DisplayCapabilities capabilities;
+  events_.Await([&](std::function<void()> done) {
+    capabilities.trayHost = ProbeTrayHost(display_);
+    done();
+  });
+  return capabilities;
 }
 
 std::vector<MonitorDesc> GtkBackend::Monitors() const {

@@ -41,6 +41,7 @@ class GtkBackend : public DisplayBackend {
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
   bool PointerPosition(POINT* screen) override;
+  DisplayCapabilities Capabilities() override;
   std::vector<MonitorDesc> Monitors() const override;
   int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                      UINT type) override;

@@ -101,6 +101,18 @@ void HeadlessBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
   WaitForReadable(wakeFd, timeoutMs);
 }
 
+void HeadlessBackend::SetTrayHost(TrayHost host) {
+  std::lock_guard lock(mutex_);
+  trayHost_ = host;
+}
+
+DisplayCapabilities HeadlessBackend::Capabilities() {
+  std::lock_guard lock(mutex_);
+  DisplayCapabilities capabilities;
+  capabilities.trayHost = trayHost_;
+  return capabilities;
+}
+
 std::vector<MonitorDesc> HeadlessBackend::Monitors() const {
   std::lock_guard lock(mutex_);
   return monitors_;

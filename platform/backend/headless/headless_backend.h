@@ -26,6 +26,9 @@ class HeadlessBackend : public DisplayBackend {
   LPCWSTR cursor() const;
   // Where the composition of a window was last placed; false when it never was.
   bool CompositionPlace(HWND hwnd, POINT* client) const;
+  // The tray host that Capabilities reports (a StatusNotifierItem host until set): the tray
+  // double keeps its icons whatever is reported.
+  void SetTrayHost(TrayHost host);
   // The scriptable message boxes, folder browser, clipboard and tray.
   HeadlessDesktop& desktop() { return desktop_; }
 
@@ -42,6 +45,7 @@ class HeadlessBackend : public DisplayBackend {
   bool BeginDrag(HWND hwnd, int hitTest) override;
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
   bool PointerPosition(POINT* screen) override;
+  DisplayCapabilities Capabilities() override;
   std::vector<MonitorDesc> Monitors() const override;
   int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                      UINT type) override;
@@ -60,6 +64,7 @@ class HeadlessBackend : public DisplayBackend {
   std::vector<std::pair<HWND, int>> presents_;
   LPCWSTR cursor_ = nullptr;
   std::map<HWND, POINT> compositionPlaces_;
+  TrayHost trayHost_ = TrayHost::kStatusNotifier;
   HeadlessDesktop desktop_;  // guarded by its own lock
 };
 
