@@ -93,6 +93,6 @@ class MainFormFixture : public FormsFixture {
 
   RegisteredThread worker_{"worker", base::kThreadWorker};
   FormDialogPresenter presenter_;
-  MainForm* form_ = nullptr;  // deleted by the framework with its window
+  MainForm* form_ = nullptr;      // deleted by the framework with its window
   int fontFaceApplications_ = 0;  // UI thread
 };
