@@ -1,17 +1,18 @@
-// What the active display can do beyond windows, for callers that degrade by it.
+// What the display the launcher runs on can do, for the code above the platform layer to
+// decide by instead of by which back end is active.
 #pragma once
 
 namespace platform {
 
-// Where a notification-area icon can show: a StatusNotifierItem host on the session bus, an
-// XEmbed notification area, or nowhere.
+// Who shows notification-area icons on this desktop.
 enum class TrayHost { kNone, kXEmbed, kStatusNotifier };
 
 struct DisplayCapabilities {
   TrayHost trayHost = TrayHost::kNone;
 };
 
-// The active display back end's capabilities as they are now. Any thread.
+// The active display back end's capabilities as they are now (a panel may come or go). Any
+// thread.
 DisplayCapabilities GetDisplayCapabilities();
 
 }  // namespace platform

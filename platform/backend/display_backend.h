@@ -74,12 +74,11 @@ class DisplayBackend {
   // counts). Any thread.
   virtual bool PointerPosition(POINT* screen) = 0;
 
-  // What the display offers now (the tray host may come and go with the desktop's panel).
-  // Any thread.
-  virtual DisplayCapabilities Capabilities() = 0;
-
   // At least one monitor, exactly one of them primary.
   virtual std::vector<MonitorDesc> Monitors() const = 0;
+
+  // What this display offers now. Any thread.
+  virtual DisplayCapabilities Capabilities() const = 0;
 
   // --- Desktop services, any thread. The dialogs block their caller until answered.
   // The ID* code of the button chosen in a message box of the MB_* type.

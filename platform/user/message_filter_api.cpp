@@ -1,5 +1,5 @@
 // The per-window filter of messages from other processes.
-#include "platform/user/cross_process_filter.h"
+#include "platform/user/station_link.h"
 #include "platform/user/window_internal.h"
 #include "platform/win_error.h"
 #include "platform/win_message.h"

@@ -9,6 +9,11 @@
 
 namespace fixture_skins {
 
+inline const char* kLanguageChinese = R"(STRING_GAME_TITLE = 瓦恩霍尔德
+STRING_NOTIFYTRAY_OPEN = 打开启动器
+STRING_NOTIFYTRAY_EXIT = 退出
+)";
+
 // Images of the message box's buttons: the yes look is blue, the no look grey.
 constexpr uint32_t kBlue = 0xffd07020;  // RGBA in memory order: R=0x20 G=0x70 B=0xd0
 constexpr uint32_t kGrey = 0xff808080;
@@ -109,6 +114,7 @@ inline const char* kMain = R"(<?xml version="1.0" encoding="utf-8"?>
 template <typename Write>
 void WriteDialogSkins(Write write) {
   write("resources/lang/en.ini", kLanguage);
+  write("resources/lang/zh_CN.ini", kLanguageChinese);
   write("resources/themes/default/global.xml", kGlobal);
   write("resources/themes/default/msgbox/skin.xml", kMsgBox);
   write("resources/themes/default/optionsbox/skin.xml", kOptionsBox);

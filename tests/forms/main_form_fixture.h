@@ -39,7 +39,9 @@ class MainFormFixture : public FormsFixture {
     fixture_skins::WriteDialogSkins(
         [this](const std::string& path, const std::string& bytes) { Write(path, bytes); });
     std::filesystem::create_directories("save");
-    ASSERT_TRUE(worker_.Start());
+    if (withWorker_) {
+      ASSERT_TRUE(worker_.Start());
+    }
     StartUi();
     RegisterPresenter();
   }
@@ -74,6 +76,12 @@ class MainFormFixture : public FormsFixture {
     return true;
   }
   HWND Main() const { return form_->GetHWND(); }
+  template <typename T>
+  T* Named(const wchar_t* name) {
+    T* found = nullptr;
+    OnUi([&] { found = dynamic_cast<T*>(form_->FindControlByName(name)); });
+    return found;
+  }
   // The window of the open dialog of the class, or null.
   ui::Window* OpenDialog(const wchar_t* className) {
     ui::Window* found = nullptr;
@@ -91,6 +99,8 @@ class MainFormFixture : public FormsFixture {
     LauncherContext::GetInstance().SetEnvConfig(config);
   }
 
+  // Without a worker, the work the window hands to it is dropped.
+  bool withWorker_ = true;
   RegisteredThread worker_{"worker", base::kThreadWorker};
   FormDialogPresenter presenter_;
   MainForm* form_ = nullptr;      // deleted by the framework with its window

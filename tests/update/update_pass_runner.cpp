@@ -57,7 +57,7 @@
 #include "launcher/replace_run.h"
 #include "launcher/self_update_restart.h"
 #include "platform/windows.h"
-#include "ui/window/lang_string_table.h"
+#include "ui/resources/lang_string_table.h"
 #include "update/apply_probe.h"
 #include "update/download_manager.h"
 #include "update/msg_box_request.h"

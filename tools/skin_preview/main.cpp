@@ -34,9 +34,9 @@
 #include "ui/controls/scrollable_box.h"
 #include "ui/controls/tab_box.h"
 #include "ui/controls/vbox.h"
+#include "ui/resources/zip_reader.h"
 #include "ui/window/global_resources.h"
 #include "ui/window/window_impl_base.h"
-#include "ui/window/zip_reader.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "platform/backend/gtk/gtk_main_context_wait.h"
 #include "platform/backend/gtk/gtk_monitor_list.h"
 #include "platform/backend/gtk/gtk_top_level.h"
-#include "platform/backend/gtk/gtk_tray_probe.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_region.h"
 #include "platform/gdi/handle_table.h"
@@ -27,7 +26,7 @@ bool IsNativeTopLevel(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & 
 std::shared_ptr<cairo_region_t> ReadShape(HWND hwnd) {
   std::shared_ptr<cairo_region_t> shape;
   const HRGN copy = CreateRectRgn(0, 0, 0, 0);
-  const auto* region = gdi::HandleTable::Instance().FindAs<gdi::GdiRegion>(copy, OBJ_REGION);
+  const auto* region = gdi::HandleTable::GetInstance().FindAs<gdi::GdiRegion>(copy, OBJ_REGION);
   if (region && GetWindowRgn(hwnd, copy) != ERROR) {
     shape.reset(cairo_region_copy(region->region()), cairo_region_destroy);
   }
@@ -49,7 +48,7 @@ std::unique_ptr<DisplayBackend> GtkBackend::Create() {
 }
 
 GtkBackend::GtkBackend(GdkDisplay* display)
-    : display_(display), desktop_(&events_, display, [this](HWND hwnd) {
+    : display_(display), trayProbe_(display), desktop_(&events_, &trayProbe_, [this](HWND hwnd) {
         GtkTopLevel* window = Find(hwnd);
         return window ? window->native() : nullptr;
       }) {
@@ -199,18 +198,13 @@ bool GtkBackend::PointerPosition(POINT* screen) {
   return true;
 }
 
-DisplayCapabilities GtkBackend::Capabilities() {
-  DisplayCapabilities capabilities;
-  events_.Await([&](std::function<void()> done) {
-    capabilities.trayHost = ProbeTrayHost(display_);
-    done();
-  });
-  return capabilities;
-}
-
 std::vector<MonitorDesc> GtkBackend::Monitors() const {
   std::lock_guard lock(monitorsMutex_);
   return monitors_;
+}
+
+DisplayCapabilities GtkBackend::Capabilities() const {
+  return DisplayCapabilities{trayProbe_.Detect()};
 }
 
 int GtkBackend::ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,

@@ -89,8 +89,9 @@ void RunDialog(GtkEventThread& events, const std::function<GtkWidget*()>& make,
 
 }  // namespace
 
-GtkDesktop::GtkDesktop(GtkEventThread* events, GdkDisplay* display, NativeWindowOf nativeWindowOf)
-    : events_(events), display_(display), nativeWindowOf_(std::move(nativeWindowOf)) {}
+GtkDesktop::GtkDesktop(GtkEventThread* events, const GtkTrayProbe* trayProbe,
+                       NativeWindowOf nativeWindowOf)
+    : events_(events), trayProbe_(trayProbe), nativeWindowOf_(std::move(nativeWindowOf)) {}
 
 GtkDesktop::~GtkDesktop() {
   CloseMenu();
@@ -185,7 +186,7 @@ bool GtkDesktop::ClipboardText(std::wstring* text) {
 
 GtkDesktop::TrayEntry* GtkDesktop::MakeTrayEntry(const TrayIconDesc& icon) {
   auto* entry = new TrayEntry{this, icon, nullptr, nullptr};
-  if (ProbeTrayHost(display_) == TrayHost::kStatusNotifier) {
+  if (trayProbe_->Detect() == TrayHost::kStatusNotifier) {
     const std::string id = "launcher-tray-" +
                            std::to_string(reinterpret_cast<uintptr_t>(icon.owner)) + "-" +
                            std::to_string(icon.id);

@@ -18,13 +18,14 @@ namespace platform {
 
 class GtkEventThread;
 class GtkStatusNotifierIcon;
+class GtkTrayProbe;
 
 class GtkDesktop {
  public:
   // The native window of a window, or null (called on the event thread).
   using NativeWindowOf = std::function<GtkWindow*(HWND)>;
-  // `events` and `display` are borrowed and outlive this.
-  GtkDesktop(GtkEventThread* events, GdkDisplay* display, NativeWindowOf nativeWindowOf);
+  // `events` and `trayProbe` are borrowed and outlive this.
+  GtkDesktop(GtkEventThread* events, const GtkTrayProbe* trayProbe, NativeWindowOf nativeWindowOf);
   ~GtkDesktop();
   GtkDesktop(const GtkDesktop&) = delete;
   GtkDesktop& operator=(const GtkDesktop&) = delete;
@@ -56,7 +57,7 @@ class GtkDesktop {
   void CloseMenu();  // event thread
 
   GtkEventThread* const events_;
-  GdkDisplay* const display_;
+  const GtkTrayProbe* const trayProbe_;
   const NativeWindowOf nativeWindowOf_;
   std::map<std::pair<HWND, UINT>, TrayEntry*> trayIcons_;  // event thread only; owned
   GtkWidget* menu_ = nullptr;  // event thread only: the menu shown last (owned reference)

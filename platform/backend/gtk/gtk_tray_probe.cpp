@@ -1,28 +1,48 @@
 #include "platform/backend/gtk/gtk_tray_probe.h"
 
-#include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 #include <gio/gio.h>
 
-#include <string>
+// Last: Xlib's macros (None, Bool, Status) would break the headers above.
+// clang-format off
+#include <X11/Xlib.h>
+// clang-format on
 
 namespace platform {
 
-namespace {
+GtkTrayProbe::GtkTrayProbe(GdkDisplay* display) {
+  if (GDK_IS_X11_DISPLAY(display)) x11DisplayName_ = gdk_display_get_name(display);
+}
 
-constexpr const char* kWatcherName = "org.kde.StatusNotifierWatcher";
+TrayHost GtkTrayProbe::Detect() const {
+  // A StatusNotifierItem host is preferred where it exists.
+  if (HasStatusNotifierWatcher()) return TrayHost::kStatusNotifier;
+  return HasXEmbedTray() ? TrayHost::kXEmbed : TrayHost::kNone;
+}
 
-bool SessionBusHasWatcher() {
+bool GtkTrayProbe::HasStatusNotifierWatcher() {
   GError* error = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  // A connection of its own, so that the probe never waits on GTK's thread.
+  gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+  if (address == nullptr) {
+    g_clear_error(&error);
+    return false;
+  }
+  GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+      address,
+      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+      nullptr, nullptr, &error);
+  g_free(address);
   if (bus == nullptr) {
     g_clear_error(&error);
     return false;
   }
   GVariant* reply = g_dbus_connection_call_sync(
       bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-      g_variant_new("(s)", kWatcherName), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, 2000,
-      nullptr, &error);
+      g_variant_new("(s)", "org.kde.StatusNotifierWatcher"), G_VARIANT_TYPE("(b)"),
+      G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
+  g_dbus_connection_close_sync(bus, nullptr, nullptr);
   g_object_unref(bus);
   if (reply == nullptr) {
     g_clear_error(&error);
@@ -34,20 +54,15 @@ bool SessionBusHasWatcher() {
   return owned != FALSE;
 }
 
-// The area is another program's window, so the X server is asked directly.
-bool HasXEmbedArea(GdkDisplay* display) {
-  if (!GDK_IS_X11_DISPLAY(display)) return false;
-  Display* x = gdk_x11_display_get_xdisplay(display);
-  const std::string selection = "_NET_SYSTEM_TRAY_S" + std::to_string(DefaultScreen(x));
-  return XGetSelectionOwner(x, XInternAtom(x, selection.c_str(), False)) != None;
-}
-
-}  // namespace
-
-TrayHost ProbeTrayHost(GdkDisplay* display) {
-  if (SessionBusHasWatcher()) return TrayHost::kStatusNotifier;
-  if (HasXEmbedArea(display)) return TrayHost::kXEmbed;
-  return TrayHost::kNone;
+bool GtkTrayProbe::HasXEmbedTray() const {
+  if (x11DisplayName_.empty()) return false;
+  Display* x = XOpenDisplay(x11DisplayName_.c_str());
+  if (!x) return false;
+  const std::string name = "_NET_SYSTEM_TRAY_S" + std::to_string(DefaultScreen(x));
+  const Atom selection = XInternAtom(x, name.c_str(), False);
+  const bool owned = XGetSelectionOwner(x, selection) != 0;
+  XCloseDisplay(x);
+  return owned;
 }
 
 }  // namespace platform

@@ -101,21 +101,19 @@ void HeadlessBackend::WaitForQueue(int wakeFd, long long timeoutMs) {
   WaitForReadable(wakeFd, timeoutMs);
 }
 
+std::vector<MonitorDesc> HeadlessBackend::Monitors() const {
+  std::lock_guard lock(mutex_);
+  return monitors_;
+}
+
 void HeadlessBackend::SetTrayHost(TrayHost host) {
   std::lock_guard lock(mutex_);
   trayHost_ = host;
 }
 
-DisplayCapabilities HeadlessBackend::Capabilities() {
+DisplayCapabilities HeadlessBackend::Capabilities() const {
   std::lock_guard lock(mutex_);
-  DisplayCapabilities capabilities;
-  capabilities.trayHost = trayHost_;
-  return capabilities;
-}
-
-std::vector<MonitorDesc> HeadlessBackend::Monitors() const {
-  std::lock_guard lock(mutex_);
-  return monitors_;
+  return DisplayCapabilities{trayHost_};
 }
 
 int HeadlessBackend::ShowMessageBox(HWND owner, const std::wstring& text,

@@ -1,4 +1,4 @@
-#include "ui/window/zip_source.h"
+#include "ui/resources/zip_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,9 +1,9 @@
-#include "ui/window/zip_entry_times.h"
+#include "ui/resources/zip_entry_times.h"
 
 #include <algorithm>
 #include <ctime>
 
-#include "ui/window/zip_entry_info.h"
+#include "ui/resources/zip_entry_info.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "ui/render/render_context_gdi_plus.h"
+#include "ui/render/render_context_gdiplus.h"
 
 #include "platform/gdi/gdi.h"
 #include "ui/render/brush_gdiplus.h"
 #include "ui/render/i_text_effect.h"
 #include "ui/render/nine_grid.h"
 #include "ui/render/path_gdiplus.h"
-#include "ui/render/pen_gdi_plus.h"
+#include "ui/render/pen_gdiplus.h"
 #include "ui/render/render_resources.h"
 
 namespace ui {

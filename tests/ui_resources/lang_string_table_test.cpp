@@ -1,4 +1,4 @@
-#include "ui/window/lang_string_table.h"
+#include "ui/resources/lang_string_table.h"
 
 #include <gtest/gtest.h>
 

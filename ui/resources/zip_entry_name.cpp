@@ -1,4 +1,4 @@
-#include "ui/window/zip_entry_name.h"
+#include "ui/resources/zip_entry_name.h"
 
 #include "base/relative_path.h"
 #include "base/string_util.h"

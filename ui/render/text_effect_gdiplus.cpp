@@ -1,4 +1,4 @@
-#include "ui/render/text_effect_gdi_plus.h"
+#include "ui/render/text_effect_gdiplus.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/window/zip_reader.h"
+#include "ui/resources/zip_reader.h"
 
 #include <algorithm>
 #include <climits>
@@ -6,9 +6,9 @@
 
 #include "base/path_util.h"
 #include "base/string_util.h"
-#include "ui/window/zip_entry_name.h"
-#include "ui/window/zip_entry_times.h"
-#include "ui/window/zip_source.h"
+#include "ui/resources/zip_entry_name.h"
+#include "ui/resources/zip_entry_times.h"
+#include "ui/resources/zip_source.h"
 
 namespace ui {
 

@@ -5,9 +5,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/gdi/gdi_types.h"
-#include "ui/window/font_entry.h"
+#include "ui/resources/font_entry.h"
 
 namespace ui {
 
@@ -22,17 +23,21 @@ class FontStore {
     std::wstring italic;
   };
 
+  // fallbackFace stands in for an alias face that could not be created.
+  explicit FontStore(std::wstring fallbackFace) : fallbackFace_(std::move(fallbackFace)) {}
+
   void SetAliasFaces(Alias alias, const AliasFaces& faces) { aliases_[alias].faces = faces; }
   // Tries each configured face on the memory DC and remembers which ones can be created; an
   // empty face counts as not available.
   void ProbeAliasFaces(HDC dc);
 
-  // Makes a font and enters it under the id (an empty id becomes the number of fonts entered so
+  // Makes a font of size (96-DPI pixels; scaledSize is the same for the screen) and enters it
+  // under the id (an empty id becomes the number of fonts entered so
   // far, as decimal text). An id that is already present keeps its first font; isDefault moves
   // the default id to this id either way. Returns the GDI font of the id, or null when neither
   // the face nor the sans-serif fallback yields a font (nothing is entered then).
-  HFONT AddFont(HDC dc, const std::wstring& id, const std::wstring& faceName, int size, bool bold,
-                bool underline, bool italic, bool isDefault);
+  HFONT AddFont(HDC dc, const std::wstring& id, const std::wstring& faceName, int size,
+                int scaledSize, bool bold, bool underline, bool italic, bool isDefault);
   // The font of an id; an empty id means the default font. Null when there is none.
   const FontEntry* GetFont(const std::wstring& id) const;
   // Deletes every font; the default id is kept.
@@ -51,11 +56,13 @@ class FontStore {
   // The face that a face name stands for: an alias resolves to its configured face for the
   // style, or to the fallback face when that one is not available.
   std::wstring ResolveFace(const std::wstring& faceName, bool bold, bool italic) const;
-  static std::unique_ptr<FontEntry> MakeFont(HDC dc, const std::wstring& face, int size, bool bold,
-                                             bool underline, bool italic);
+  static std::unique_ptr<FontEntry> MakeFont(HDC dc, const std::wstring& face, int size,
+                                             int scaledSize, bool bold, bool underline,
+                                             bool italic);
 
   std::map<std::wstring, std::unique_ptr<FontEntry>> fonts_;
   std::wstring defaultFontId_;
+  std::wstring fallbackFace_;
   AliasState aliases_[2];
 };
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/window/zip_entry_info.h"
+#include "ui/resources/zip_entry_info.h"
 
 namespace ui {
 

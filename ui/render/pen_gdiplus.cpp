@@ -1,4 +1,4 @@
-#include "ui/render/pen_gdi_plus.h"
+#include "ui/render/pen_gdiplus.h"
 
 namespace ui {
 

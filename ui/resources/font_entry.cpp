@@ -1,4 +1,4 @@
-#include "ui/window/font_entry.h"
+#include "ui/resources/font_entry.h"
 
 #include "platform/gdi/gdi.h"
 

@@ -1,4 +1,4 @@
-#include "ui/window/zip_entry_path.h"
+#include "ui/resources/zip_entry_path.h"
 
 #include <gtest/gtest.h>
 

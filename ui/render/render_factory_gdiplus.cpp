@@ -1,12 +1,12 @@
-#include "ui/render/render_factory_gdi_plus.h"
+#include "ui/render/render_factory_gdiplus.h"
 
 #include "ui/render/brush_gdiplus.h"
 #include "ui/render/gdi_bitmap.h"
 #include "ui/render/matrix_gdiplus.h"
 #include "ui/render/path_gdiplus.h"
-#include "ui/render/pen_gdi_plus.h"
-#include "ui/render/render_context_gdi_plus.h"
-#include "ui/render/text_effect_gdi_plus.h"
+#include "ui/render/pen_gdiplus.h"
+#include "ui/render/render_context_gdiplus.h"
+#include "ui/render/text_effect_gdiplus.h"
 
 namespace ui {
 

@@ -1,10 +1,8 @@
-#include "ui/window/font_store.h"
+#include "ui/resources/font_store.h"
 
 #include <cwchar>
 
 #include "platform/gdi/gdi.h"
-#include "ui/window/dpi_scale.h"
-#include "ui/window/windows_version.h"
 
 namespace ui {
 
@@ -32,11 +30,6 @@ bool CanCreate(HDC dc, LOGFONTW& logFont, const std::wstring& face) {
   return probe.GetLastStatus() == Gdiplus::Ok;
 }
 
-const std::wstring& FallbackFace() {
-  static const std::wstring face = IsWindows6xOrLater(0) ? L"微软雅黑" : L"Arial";
-  return face;
-}
-
 }  // namespace
 
 void FontStore::ProbeAliasFaces(HDC dc) {
@@ -56,15 +49,16 @@ std::wstring FontStore::ResolveFace(const std::wstring& faceName, bool bold, boo
   if (faceName == L"system") alias = &aliases_[kSystem];
   if (faceName == L"button") alias = &aliases_[kButton];
   if (!alias) return faceName;
-  if (bold) return alias->boldAvailable ? alias->faces.bold : FallbackFace();
-  if (!italic) return alias->normalAvailable ? alias->faces.normal : FallbackFace();
-  return alias->italicAvailable ? alias->faces.italic : FallbackFace();
+  if (bold) return alias->boldAvailable ? alias->faces.bold : fallbackFace_;
+  if (!italic) return alias->normalAvailable ? alias->faces.normal : fallbackFace_;
+  return alias->italicAvailable ? alias->faces.italic : fallbackFace_;
 }
 
 std::unique_ptr<FontEntry> FontStore::MakeFont(HDC dc, const std::wstring& face, int size,
-                                               bool bold, bool underline, bool italic) {
+                                               int scaledSize, bool bold, bool underline,
+                                               bool italic) {
   auto entry = std::make_unique<FontEntry>();
-  entry->size = DpiScale::GetInstance().ScaleInt(size);
+  entry->size = scaledSize;
   entry->bold = bold;
   entry->underline = underline;
   entry->italic = italic;
@@ -98,10 +92,10 @@ std::unique_ptr<FontEntry> FontStore::MakeFont(HDC dc, const std::wstring& face,
 }
 
 HFONT FontStore::AddFont(HDC dc, const std::wstring& id, const std::wstring& faceName, int size,
-                         bool bold, bool underline, bool italic, bool isDefault) {
+                         int scaledSize, bool bold, bool underline, bool italic, bool isDefault) {
   const std::wstring key = id.empty() ? std::to_wstring(fonts_.size()) : id;
   std::unique_ptr<FontEntry> entry =
-      MakeFont(dc, ResolveFace(faceName, bold, italic), size, bold, underline, italic);
+      MakeFont(dc, ResolveFace(faceName, bold, italic), size, scaledSize, bold, underline, italic);
   if (!entry) return nullptr;
   // An id already present keeps its font; the new one is dropped rather than leaked.
   const auto slot = fonts_.try_emplace(key, std::move(entry)).first;

@@ -1,4 +1,4 @@
-#include "ui/window/zip_reader.h"
+#include "ui/resources/zip_reader.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/launcher/temp_dir.h"
-#include "tests/ui_window/zip_fixture.h"
-#include "ui/window/zip_entry_times.h"
+#include "tests/ui_resources/zip_fixture.h"
+#include "ui/resources/zip_entry_times.h"
 
 namespace ui {
 namespace {
