@@ -12,8 +12,8 @@
 #include "launcher/launcher_context.h"
 #include "platform/backend/headless/headless_backend.h"
 #include "tests/forms/forms_fixture.h"
+#include "ui/resources/zip_reader.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/zip_reader.h"
 
 class InstallFixture : public FormsFixture {
  protected:

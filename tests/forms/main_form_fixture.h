@@ -56,7 +56,7 @@ class MainFormFixture : public FormsFixture {
   }
   void TearDown() override {
     LauncherContext::GetInstance().SetState(nullptr);
-    delete LauncherContext::GetInstance().preDownloadState.exchange(nullptr);
+    LauncherContext::GetInstance().preDownloadState.reset();
     if (!ui_->ended()) {
       OnUi([] {
         LauncherContext::GetInstance().SetDialogPresenter(nullptr);
