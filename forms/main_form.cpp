@@ -226,6 +226,8 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case kCheckProgressMessage:
       assetPanel_.OnCheckProgress(static_cast<int64_t>(wParam), static_cast<int>(lParam));
       return true;
+    // The download page's figures. While a pre-download is at its downloading step these three
+    // belong to the pre-download page instead; its panels route them here, before the page.
     case kDownloadSpeedMessage:
       assetPanel_.OnDownloadSpeed(static_cast<int>(wParam), static_cast<double>(lParam));
       return true;
