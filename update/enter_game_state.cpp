@@ -256,7 +256,8 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
   }
   UpdateHost& context = UpdateHost::Get();
   context.targetGameVersion = versionText;
-  if (IsGameVersionChanged(context.targetGameVersion, context.localGameVersion)) {
+  context.PublishGameVersionChange();
+  if (context.gameVersionChanged.load()) {
     context.PostToMainWindow(kGameButtonMessage, 0, 0);
   }
   if (context.preDownloadState != nullptr || context.preDownloadPaused.load()) return;
