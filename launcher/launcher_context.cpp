@@ -463,6 +463,7 @@ std::string LauncherContext::GetDisplayGameVersion() const {
 void LauncherContext::LoadGameVersion() {
   localGameVersion = GameFolder(ToUtf8(GetEnvConfig().gamePath)).ReadGameVersion();
   targetGameVersion = localGameVersion;
+  PublishGameVersionChange();
   const std::string display =
       localGameVersion.empty() ? std::string() : FormatDisplayVersion(localGameVersion);
   base::ScopedCriticalSection guard(&lock);

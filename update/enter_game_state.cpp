@@ -243,7 +243,8 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
   }
   UpdateHost& context = UpdateHost::Get();
   context.targetGameVersion = versionText;
-  if (IsGameVersionChanged(context.targetGameVersion, context.localGameVersion)) {
+  context.PublishGameVersionChange();
+  if (context.gameVersionChanged.load()) {
     context.PostToMainWindow(kGameButtonMessage, 0, 0);
   }
   if (context.preDownloadState.load() != nullptr || context.preDownloadPaused.load()) return;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/version_texts.h"
 #include "update/version_map_store.h"
 
 class State;
@@ -39,6 +40,12 @@ class UpdateRecord {
   void StartPreDownload();
   void StopPreDownload(bool now);
 
+  // Worker, after targetGameVersion or localGameVersion changed: publishes whether they differ,
+  // for the UI thread.
+  void PublishGameVersionChange() {
+    gameVersionChanged.store(IsGameVersionChanged(targetGameVersion, localGameVersion));
+  }
+
   VersionMap& ResetVersionMap(const std::string& key) { return versionMaps.ResetVersionMap(key); }
 
   std::atomic<State*> currentState{nullptr};                 // owned; changed on the worker only
@@ -53,6 +60,7 @@ class UpdateRecord {
   std::atomic<bool> forceLauncherUpdate{false};
   std::atomic<int> resourcesUpdated{0};
   std::atomic<bool> launchAfterUpdate{false};
+  std::atomic<bool> gameVersionChanged{false};  // see PublishGameVersionChange
 
   // Worker only.
   std::string launcherVersion = "1.0.0";
