@@ -5,7 +5,7 @@
 
 #include "base/string_util.h"
 #include "base/text_util.h"
-#include "ui/window/lang_string_table.h"
+#include "ui/resources/lang_string_table.h"
 
 namespace {
 
