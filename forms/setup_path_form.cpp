@@ -7,8 +7,8 @@
 #include "forms/install_folder.h"
 #include "launcher/launcher_context.h"
 #include "ui/controls/box.h"
-#include "ui/window/event_args.h"
 #include "ui/resources/lang_string_table.h"
+#include "ui/window/event_args.h"
 #include "update/update_messages.h"
 
 void SetupPathForm::InitWindow() {
