@@ -3,6 +3,7 @@
 #include "base/task_closure.h"
 #include "base/thread_registry.h"
 #include "launcher/launcher_context.h"
+#include "update/state.h"
 #include "update/state_machine.h"
 
 MiscThread::MiscThread() : base::FrameworkThread("MiscThread") {}

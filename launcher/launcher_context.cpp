@@ -33,6 +33,7 @@
 #include "update/download_manager.h"
 #include "update/game_folder.h"
 #include "update/predownload_state.h"
+#include "update/state.h"
 
 namespace {
 
@@ -199,7 +200,7 @@ void LauncherContext::StopWorker() {
   if (downloadHost) DownloadManager::GetInstance().Shutdown();
   SetState(nullptr);  // the current state leaves and is deleted: no state outlives the worker
   // The pre-download's transfers are gone with the engine: it is deleted without its exit.
-  delete preDownloadState.exchange(nullptr);
+  preDownloadState.reset();
   // The store keeps its keys for the life of the process; their maps are emptied.
   versionMaps.CreateStandardKeys();
 }

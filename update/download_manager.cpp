@@ -273,9 +273,9 @@ void DownloadManager::Shutdown() {
   handlePool.clear();
 }
 
-bool DownloadManager::Request(const std::string& path, const std::string& body,
-                              RequestDoneCallback onDone, int user) {
-  return requests.Request(activeUrls, triesPerServer, path, body, onDone, user);
+bool DownloadManager::Request(const std::vector<std::string>& servers, const std::string& path,
+                              const std::string& body, RequestDoneCallback onDone, int user) {
+  return requests.Request(servers, triesPerServer, path, body, onDone, user);
 }
 
 // ---- File downloads ------------------------------------------------------------------------
@@ -284,12 +284,12 @@ bool DownloadManager::HasResumeInfo(const std::string& localPath, const std::str
   return ::HasResumeInfo(localPath, md5);
 }
 
-void DownloadManager::DownloadFile(const std::string& url, const std::string& localPath,
-                                   const std::string& md5, int64_t size,
-                                   DownloadFinishedCallback onFinished,
+void DownloadManager::DownloadFile(const std::vector<std::string>& servers, const std::string& url,
+                                   const std::string& localPath, const std::string& md5,
+                                   int64_t size, DownloadFinishedCallback onFinished,
                                    DownloadProgressCallback onProgress, int user, int tries,
                                    int serverIndex) {
-  QueueFile(std::make_shared<const std::vector<std::string>>(activeUrls), url, localPath, md5, size,
+  QueueFile(std::make_shared<const std::vector<std::string>>(servers), url, localPath, md5, size,
             onFinished, onProgress, user, tries, serverIndex);
 }
 

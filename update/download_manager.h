@@ -61,17 +61,18 @@ class DownloadManager {
   // The worker's shutdown: stops everything, drops the queue, frees every handle.
   void Shutdown();
 
-  // Queues the download of one file (size bytes, verified against md5 when given) from the
-  // active servers of this moment. The outcome goes to onFinished: 0 once complete, a negative
-  // code per failed chunk.
-  void DownloadFile(const std::string& url, const std::string& localPath, const std::string& md5,
-                    int64_t size, DownloadFinishedCallback onFinished,
-                    DownloadProgressCallback onProgress, int user, int tries = 0,
-                    int serverIndex = 0);
+  // Queues the download of one file (size bytes, verified against md5 when given) from
+  // `servers`, the base URLs tried in turn. The outcome goes to onFinished: 0 once complete, a
+  // negative code per failed chunk.
+  void DownloadFile(const std::vector<std::string>& servers, const std::string& url,
+                    const std::string& localPath, const std::string& md5, int64_t size,
+                    DownloadFinishedCallback onFinished, DownloadProgressCallback onProgress,
+                    int user, int tries = 0, int serverIndex = 0);
   bool HasResumeInfo(const std::string& localPath, const std::string& md5) const;
 
-  bool Request(const std::string& path, const std::string& body, RequestDoneCallback onDone,
-               int user);
+  // Sends a request for `path` to `servers`, tried in turn.
+  bool Request(const std::vector<std::string>& servers, const std::string& path,
+               const std::string& body, RequestDoneCallback onDone, int user);
   void SendJson(const std::string& body, const std::string& url) { requests.SendJson(body, url); }
   void PostJson(const std::string& body, const std::string& url, bool immediate) {
     requests.PostJson(body, url, immediate);
@@ -88,7 +89,6 @@ class DownloadManager {
   // Read and written by the update states, the context and telemetry (worker thread).
   std::vector<std::string> gateUrls;
   std::vector<std::string> dlcUrls;
-  std::vector<std::string> activeUrls;
   std::atomic<bool> running{false};
   std::atomic<bool> paused{false};
   int triesPerServer = 0;

@@ -177,9 +177,7 @@ void EnterGameState::Update() {
 }
 
 void EnterGameState::RequestFrom(const std::vector<std::string>& urls, const std::string& path) {
-  DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = urls;
-  downloads.Request(path, "", OnStateRequestDone, kStateEnterGame);
+  DownloadManager::GetInstance().Request(urls, path, "", OnStateRequestDone, kStateEnterGame);
 }
 
 void EnterGameState::StartBackgroundCheck() {
@@ -247,7 +245,7 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
   if (context.gameVersionChanged.load()) {
     context.PostToMainWindow(kGameButtonMessage, 0, 0);
   }
-  if (context.preDownloadState.load() != nullptr || context.preDownloadPaused.load()) return;
+  if (context.preDownloadState != nullptr || context.preDownloadPaused.load()) return;
   if (!context.preDownloadVersions.empty() &&
       PreDownloadFolders(GetPreDownloadDirA())
               .PrunePreDownloadFolders(context.localGameVersion, context.preDownloadVersions) <=
@@ -272,7 +270,8 @@ void EnterGameState::OnCheckPreDownloadMap(const std::string& text) {
   const std::string version = GetMapVersion(remote);
   if (version.empty()) return;
   context.preDownloadVersion = version;
-  if (CompareVersions(version, context.localGameVersion, context.targetGameVersion) != 1) {
+  if (CompareVersions(version, context.localGameVersion, context.targetGameVersion) !=
+      kVersionNewer) {
     context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageNone, 0);
     return;
   }

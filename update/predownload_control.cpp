@@ -1,5 +1,8 @@
 #include "update/predownload_control.h"
 
+#include <memory>
+#include <utility>
+
 #include "base/thread_registry.h"
 #include "update/download_manager.h"
 #include "update/game_window_messages.h"
@@ -11,14 +14,12 @@ namespace {
 
 constexpr LPARAM kGameStagePaused = 2;
 
-PreDownloadState* Machine() { return UpdateHost::Get().preDownloadState.load(); }
+PreDownloadState* Machine() { return UpdateHost::Get().preDownloadState.get(); }
 
 void StopNow() {
   // The holder is cleared first: results that arrive while the machine exits find none.
-  PreDownloadState* machine = UpdateHost::Get().preDownloadState.exchange(nullptr);
-  if (!machine) return;
-  machine->Exit(nullptr);
-  delete machine;
+  const std::unique_ptr<PreDownloadState> machine = std::move(UpdateHost::Get().preDownloadState);
+  if (machine) machine->Exit(nullptr);
 }
 
 }  // namespace
@@ -26,10 +27,9 @@ void StopNow() {
 void UpdateRecord::StartPreDownload() {
   base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
     UpdateHost& context = UpdateHost::Get();
-    if (context.preDownloadState.load()) return;
-    PreDownloadState* machine = new PreDownloadState();
-    context.preDownloadState.store(machine);
-    machine->Enter(nullptr);
+    if (context.preDownloadState) return;
+    context.preDownloadState = std::make_unique<PreDownloadState>();
+    context.preDownloadState->Enter(nullptr);
   });
 }
 

@@ -9,13 +9,11 @@
 #include "base/json_helpers.h"
 #include "base/launcher_dirs.h"
 #include "base/path_text.h"
-#include "update/check_version_state.h"
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
 #include "update/pass_files.h"
 #include "update/predownload_control.h"
-#include "update/request_remote_state.h"
 #include "update/state_machine.h"
 #include "update/update_host.h"
 #include "update/update_messages.h"
@@ -57,8 +55,8 @@ void PrepareState::Enter(State*) {
   }
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.gateUrls;
-  downloads.Request(BuildDirectoryRequestPath(), "", OnStateRequestDone, kStatePrepare);
+  downloads.Request(downloads.gateUrls, BuildDirectoryRequestPath(), "", OnStateRequestDone,
+                    kStatePrepare);
 }
 
 void PrepareState::BuildLocalLauncherMap() {
@@ -133,14 +131,11 @@ void PrepareState::Update() {
     context.PostToMainWindow(kCheckProgressMessage, 0, percent);
   }
   if (result == 0) return;
-  State* next = nullptr;
-  if (result > 0) {
-    next = remoteMapCarried ? static_cast<State*>(new CheckVersionState(phase))
-                            : new RequestRemoteState(phase);
+  if (result < 0) {
+    FinishState(*this, StateOutcome::kFailed);
   } else {
-    next = MakeFailureState();
+    FinishState(*this, remoteMapCarried ? StateOutcome::kRemoteMapCarried : StateOutcome::kDone);
   }
-  context.SetState(next);
 }
 
 void PrepareState::Exit(State*) {

@@ -1,7 +1,7 @@
-// The update states: the frame every state of the update machine shares. The launcher context
-// owns exactly one current state; the worker tick calls its Update, and each state decides by
-// itself when it is done and which state follows (UpdateRecord::SetState). All of it runs on
-// the worker thread.
+// The update states: the frame every state of the update machine shares. The update record
+// owns exactly one current state; the worker tick calls its Update, each state decides by
+// itself when it is done and how, and FinishState picks the state that follows. All of it runs
+// on the worker thread.
 #pragma once
 
 #include <functional>
@@ -62,9 +62,6 @@ class State {
   bool FailRequest(int code, const std::string& url, const std::string& error);
   // The answer body of a request as text.
   static std::string BodyText(const char* data, int length);
-  // The failure of the game pass goes to the error state, of the launcher pass silently to the
-  // ready state.
-  State* MakeFailureState() const;
 
   int phase = kPhaseGame;
   int result = 0;  // 0 running, 1 or more done, below 0 failed

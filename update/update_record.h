@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,13 @@ class PreDownloadState;
 
 class UpdateRecord {
  public:
-  UpdateRecord() = default;
+  UpdateRecord();
   UpdateRecord(const UpdateRecord&) = delete;
   UpdateRecord& operator=(const UpdateRecord&) = delete;
 
   // --- Update control (the work runs on the worker) -----------------------------------------
   // Defined with the update state machine.
-  void SetState(State* next);
+  void SetState(std::unique_ptr<State> next);
   // Post to the worker a task that makes a new preparation state of the launcher pass (which
   // clears launchAfterUpdate) or of the game pass (which stores `launch` there) current.
   void StartUpdate();
@@ -48,9 +49,10 @@ class UpdateRecord {
 
   VersionMap& ResetVersionMap(const std::string& key) { return versionMaps.ResetVersionMap(key); }
 
-  std::atomic<State*> currentState{nullptr};                 // owned; changed on the worker only
-  std::atomic<PreDownloadState*> preDownloadState{nullptr};  // owned; changed on the worker only
-  VersionMapStore versionMaps;                               // worker only
+  // Worker only.
+  std::unique_ptr<State> currentState;
+  std::unique_ptr<PreDownloadState> preDownloadState;
+  VersionMapStore versionMaps;
 
   std::atomic<bool> firstTickDone{false};
   std::atomic<bool> launcherExeUpdated{false};
@@ -81,5 +83,5 @@ class UpdateRecord {
   bool useWebExtraParam = false;
 
  protected:
-  ~UpdateRecord() = default;
+  ~UpdateRecord();
 };

@@ -147,10 +147,11 @@ double RunManager(const std::vector<FileEntry>& files, const std::string& base,
   QuietHost host;
   DownloadManager manager;
   manager.Init(&host, DownloadSettings{});
-  manager.activeUrls = {base};
+  const std::vector<std::string> servers = {base};
   const auto start = std::chrono::steady_clock::now();
   for (const FileEntry& e : files) {
-    manager.DownloadFile(e.name, (out / e.name).string(), e.md5, e.size, &OnFinished, nullptr, 0);
+    manager.DownloadFile(servers, e.name, (out / e.name).string(), e.md5, e.size, &OnFinished,
+                         nullptr, 0);
   }
   const double queued = Seconds(start);
   while (!manager.Idle()) manager.Pump();

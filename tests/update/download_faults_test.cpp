@@ -39,11 +39,11 @@ TEST_F(DownloadFaultsTest, FileDownloadReportsEachServerFault) {
     SCOPED_TRACE(c.fault[1] + (c.fault.size() > 2 ? " " + c.fault[3] : ""));
     FinishedReports().clear();
     auto server = StartServer(c.fault);
-    manager->activeUrls = {server->BaseUrl()};
+    servers = {server->BaseUrl()};
     std::remove(Local("f.bin").c_str());
     std::remove(ResumeFilePath(Local("f.bin")).c_str());
-    manager->DownloadFile("f.bin", Local("f.bin"), Md5OfBytes(bytes), 150, &RecordFinished, nullptr,
-                          0);
+    manager->DownloadFile(servers, "f.bin", Local("f.bin"), Md5OfBytes(bytes), 150, &RecordFinished,
+                          nullptr, 0);
     PumpUntilIdle();
     ASSERT_FALSE(FinishedReports().empty());
     const FinishedReport& last = FinishedReports().back();
@@ -65,9 +65,9 @@ TEST_F(DownloadFaultsTest, DroppedTransfersContinueAtTheFirstMissingByte) {
   InitManager(100);
   const std::string bytes = Serve("d.bin", 150);
   auto server = StartServer({"--fault", "drop", "--drop-after", "40"});
-  manager->activeUrls = {server->BaseUrl()};
-  manager->DownloadFile("d.bin", Local("d.bin"), Md5OfBytes(bytes), 150, &RecordFinished, nullptr,
-                        0);
+  servers = {server->BaseUrl()};
+  manager->DownloadFile(servers, "d.bin", Local("d.bin"), Md5OfBytes(bytes), 150, &RecordFinished,
+                        nullptr, 0);
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
@@ -111,9 +111,9 @@ TEST_F(DownloadFaultsTest, RequestReportsEachServerFault) {
     std::vector<std::string> args = {"--directory-answer", temp / "answer.json"};
     args.insert(args.end(), c.fault.begin(), c.fault.end());
     auto server = StartServer(args);
-    manager->activeUrls = {server->BaseUrl()};
+    servers = {server->BaseUrl()};
     answer = {};
-    EXPECT_TRUE(manager->Request("get/urls?key=k", "", onDone, 1));
+    EXPECT_TRUE(manager->Request(servers, "get/urls?key=k", "", onDone, 1));
     EXPECT_EQ(answer.code, c.code);
     EXPECT_EQ(answer.error, c.error);
     EXPECT_EQ(answer.url, "get/urls?key=k/");

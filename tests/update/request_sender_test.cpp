@@ -21,7 +21,7 @@ class RequestSenderTest : public DownloadTest {};
 TEST_F(RequestSenderTest, EmptyBaseUrlListIsReportedAndRefused) {
   InitManager();
   answer = {};
-  EXPECT_FALSE(manager->Request("v.json", "", &OnAnswer, 2));
+  EXPECT_FALSE(manager->Request(servers, "v.json", "", &OnAnswer, 2));
   EXPECT_EQ(answer.code, -1);
   EXPECT_EQ(answer.error, "DownloadMemory URL is empty");
   EXPECT_EQ(answer.url, "v.json/");
@@ -31,9 +31,9 @@ TEST_F(RequestSenderTest, EmptyBaseUrlListIsReportedAndRefused) {
 TEST_F(RequestSenderTest, RequestWithBodyPostsIt) {
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   answer = {};
-  EXPECT_TRUE(manager->Request("api/x", R"({"a":1})", &OnAnswer, 2));
+  EXPECT_TRUE(manager->Request(servers, "api/x", R"({"a":1})", &OnAnswer, 2));
   EXPECT_EQ(answer.code, 0) << answer.error;
   EXPECT_EQ(answer.data, R"({"ok":true})");
   EXPECT_EQ(answer.url, R"(api/x/{"a":1})");
@@ -47,9 +47,9 @@ TEST_F(RequestSenderTest, AnswerLargerThanTheCapFails) {
   big.clear();
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   answer = {};
-  EXPECT_TRUE(manager->Request("big.json", "", &OnAnswer, 2));
+  EXPECT_TRUE(manager->Request(servers, "big.json", "", &OnAnswer, 2));
   EXPECT_EQ(answer.code, -2);
   EXPECT_EQ(answer.error, curl_easy_strerror(CURLE_WRITE_ERROR));
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class RecordingState : public State {
 
   int GetId() const override { return id; }
   void Enter(State* previous) override {
-    const bool current = LauncherContext::GetInstance().currentState.load() == this;
+    const bool current = LauncherContext::GetInstance().currentState.get() == this;
     events.push_back(name + ":enter:" + (previous ? "previous" : "none") +
                      (current ? ":current" : ""));
   }
@@ -56,17 +57,17 @@ class StateMachineTest : public ::testing::Test {
 };
 
 TEST_F(StateMachineTest, AStateOfTheSameIdAndPhaseKindIsRejected) {
-  context.SetState(new RecordingState("first", kStatePrepare, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("first", kStatePrepare, kPhaseGame));
   events.clear();
-  context.SetState(new RecordingState("second", kStatePrepare, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("second", kStatePrepare, kPhaseGame));
   EXPECT_EQ(events, std::vector<std::string>{"second:destroyed"});
   EXPECT_EQ(GetCurrentStateId(), kStatePrepare);
 }
 
 TEST_F(StateMachineTest, AnotherPhaseOrIdReplacesTheCurrentStateAfterSwitching) {
-  context.SetState(new RecordingState("launcher", kStatePrepare, kPhaseLauncher));
-  context.SetState(new RecordingState("game", kStatePrepare, kPhaseGame));
-  context.SetState(new RecordingState("remote", kStateRequestRemote, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("launcher", kStatePrepare, kPhaseLauncher));
+  context.SetState(std::make_unique<RecordingState>("game", kStatePrepare, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("remote", kStateRequestRemote, kPhaseGame));
   const std::vector<std::string> expected = {"launcher:enter:none:current",
                                              "launcher:exit:next",
                                              "game:enter:previous:current",
@@ -82,17 +83,17 @@ TEST_F(StateMachineTest, AnotherPhaseOrIdReplacesTheCurrentStateAfterSwitching) 
 TEST_F(StateMachineTest, NullEndsTheCurrentStateAndIsIgnoredWithoutOne) {
   context.SetState(nullptr);
   EXPECT_TRUE(events.empty());
-  context.SetState(new RecordingState("only", kStateEnterGame, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("only", kStateEnterGame, kPhaseGame));
   context.SetState(nullptr);
   const std::vector<std::string> expected = {"only:enter:none:current", "only:exit:none",
                                              "only:destroyed"};
   EXPECT_EQ(events, expected);
-  EXPECT_EQ(context.currentState.load(), nullptr);
+  EXPECT_EQ(context.currentState.get(), nullptr);
   EXPECT_EQ(GetCurrentStateId(), -1);
 }
 
 TEST_F(StateMachineTest, ResultsReachOnlyTheCurrentStateOfTheirId) {
-  context.SetState(new RecordingState("remote", kStateRequestRemote, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("remote", kStateRequestRemote, kPhaseGame));
   events.clear();
   OnStateRequestDone(kStatePrepare, 0, "u", "late", 4, "");
   OnStateFileDone(kStateDownloadFiles, -1, "a.bin", "failed");
