@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "forms/context_game_requests.h"
@@ -65,7 +66,8 @@ class ProgramSkinFixture : public FormsFixture {
   }
   // Makes a stand-in state of that id and phase current; -1 makes none current.
   static void SetPublishedState(int id, int phase) {
-    LauncherContext::GetInstance().SetState(id < 0 ? nullptr : new PublishedTestState(id, phase));
+    LauncherContext::GetInstance().SetState(
+        id < 0 ? nullptr : std::make_unique<PublishedTestState>(id, phase));
   }
 
   RecordingOwner* recorder_ = nullptr;  // UI thread; owned as owner_

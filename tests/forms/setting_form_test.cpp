@@ -59,10 +59,11 @@ class SettingFormTest : public ProgramSkinFixture {
     OnUi([this] {
       form_ = new SettingForm(requests_);
       ASSERT_TRUE(form_->ShowModal(owner_, [this](int result) { answers_.push_back(result); }));
+      formWindow_ = form_->GetHWND();
     });
     RunTimers();
   }
-  HWND Form() const { return form_->GetHWND(); }
+  HWND Form() const { return formWindow_; }
   // Runs the framework's timers in 16 ms steps for two seconds, so scroll animations end, then
   // paints, which lays the scrolled content out.
   void RunAnimations() {
@@ -137,7 +138,8 @@ class SettingFormTest : public ProgramSkinFixture {
   }
   bool FormOpen() {
     bool open = false;
-    OnUi([&] { open = IsWindow(Form()) && !form_->IsAnswered(); });
+    // The form is gone with its window, which goes once the closing fade has ended.
+    OnUi([&] { open = IsWindow(Form()) != FALSE; });
     return open;
   }
   std::string SavedSettings() {
@@ -169,7 +171,8 @@ class SettingFormTest : public ProgramSkinFixture {
   }
 
   SettingForm* form_ = nullptr;  // UI thread; deleted with its window
-  std::vector<int> answers_;     // UI thread
+  HWND formWindow_ = nullptr;
+  std::vector<int> answers_;  // UI thread
 };
 
 TEST_F(SettingFormTest, DownloadSpeedBoxCapsWhileTypingAndKeepsTheWindowOnEnterAndEsc) {
