@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cinttypes>
 #include <filesystem>
 #include <stdexcept>
 
 #include "base/file_digest.h"
 #include "base/fs_path.h"
-#include "update/tls_options.h"
+#include "update/content_range.h"
+#include "update/transfer_safety.h"
 #include "update/url_join.h"
 
 namespace {
@@ -43,13 +43,6 @@ void CreateFolderOf(const std::string& path) {
   if (!folder.empty() && !std::filesystem::is_directory(folder, ignored)) {
     std::filesystem::create_directories(folder, ignored);
   }
-}
-
-// The first byte named by "bytes FIRST-LAST/SIZE"; -1 when the text is not of that form.
-int64_t ContentRangeStart(const char* value) {
-  int64_t first = -1;
-  if (std::sscanf(value, "bytes %" SCNd64 "-", &first) != 1) return -1;
-  return first;
 }
 
 }  // namespace
@@ -91,7 +84,7 @@ void DownloadManager::Init(DownloadHost* hostIn, DownloadSettings settingsIn) {
   downloadMode = kDownloadModeGame;
   pumpTick = 0;
   if (!overrides.trackUrl.empty()) trackUrl = overrides.trackUrl;
-  requests.Configure(settings.caBundlePath, activityUrl);
+  requests.Configure(settings.caBundlePath, activityUrl, &trace);
   FillHandlePool();
   trace.Reset(settings.saveFolder.empty() ? std::string()
                                           : (FsPath(settings.saveFolder) / "dltrace.log").string());
@@ -103,7 +96,7 @@ void DownloadManager::FillHandlePool() {
     if (!handle) return;
     curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_2_0);
     curl_easy_setopt(handle, CURLOPT_PIPEWAIT, 1L);
-    ApplyTlsVerification(handle, settings.caBundlePath);
+    ApplyTransferSafety(handle, settings.caBundlePath);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &DownloadManager::OnChunkData);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 10L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytes);
@@ -528,7 +521,7 @@ bool DownloadManager::AcceptAnswer(DownloadTask& task) {
       task.refusal = "206 without Content-Range";
       return false;
     }
-    if (ContentRangeStart(header->value) == task.position) return true;
+    if (ParseContentRange(header->value).first == task.position) return true;
     task.refusal = "Content-Range " + std::string(header->value) + " does not start at " +
                    std::to_string(task.position);
     return false;
@@ -612,7 +605,13 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
   }
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  const std::string beyondFile = RangeBeyondFile(*task, status);
   FinishTask(task, 0, "post", false, false);
+  if (!beyondFile.empty()) {
+    FailFile(task, std::to_string(static_cast<int>(result)) + "," + std::to_string(status) + "," +
+                       beyondFile);
+    return;
+  }
   // Another attempt for a chunk that is still incomplete. One that moved the position on earns
   // fresh tries: only attempts that fetched nothing use them up.
   auto requeue = [this, task] {
@@ -626,7 +625,9 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
   if (failed && !task->Complete()) {
     if (requeue()) return;
     std::string text = std::to_string(static_cast<int>(result)) + "," + std::to_string(status);
-    const std::string detail = !task->refusal.empty() ? task->refusal : task->errorText;
+    const std::string detail = !task->refusal.empty() ? task->refusal
+                               : result != CURLE_OK ? TransferFailureReason(result, task->errorText)
+                                                    : std::string();
     if (!detail.empty()) text += "," + detail;
     AppendTrace(task->url + ":" + text + "\n");
     FinishTask(task, -3, text, running, true);
@@ -653,6 +654,48 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
                    running, true);
       }
   }
+}
+
+std::string DownloadManager::RangeBeyondFile(const DownloadTask& task, long status) const {
+  if (status != 416) return "";
+  std::string text = "range " + std::to_string(task.attemptStart) + "-" + std::to_string(task.end) +
+                     " lies beyond the file on the server";
+  curl_header* header = nullptr;
+  if (curl_easy_header(task.easyHandle, "Content-Range", 0, CURLH_HEADER, -1, &header) ==
+      CURLHE_OK) {
+    if (const int64_t serverSize = ParseContentRange(header->value).fileSize; serverSize >= 0) {
+      text += " (" + std::to_string(serverSize) + " bytes there, " + std::to_string(task.fileSize) +
+              " in the version map)";
+    }
+  }
+  return text;
+}
+
+void DownloadManager::FailFile(DownloadTask* task, const std::string& text) {
+  const std::string localPath = task->localPath;
+  auto ofFile = [&](DownloadTask* other) { return other->localPath == localPath; };
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    for (auto it = runningTasks.begin(); it != runningTasks.end();) {
+      if (!ofFile(*it)) {
+        ++it;
+        continue;
+      }
+      FinishTask(*it, 0, "cancel", false, true);
+      it = runningTasks.erase(it);
+    }
+  }
+  for (auto it = pendingTasks.begin(); it != pendingTasks.end();) {
+    if (!ofFile(*it)) {
+      ++it;
+      continue;
+    }
+    FinishTask(*it, 0, "cancel", false, true);
+    it = pendingTasks.erase(it);
+  }
+  chunkMap.erase(localPath);
+  AppendTrace(task->url + ":" + text + "\n");
+  FinishTask(task, -3, text, running, true);
 }
 
 int DownloadManager::CheckChunkDone(DownloadTask& task) {

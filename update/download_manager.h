@@ -126,6 +126,11 @@ class DownloadManager {
   bool CountAttempt(DownloadTask& task);
   int CheckChunkDone(DownloadTask& task);
   void RetryWholeFile(DownloadTask* task);
+  // Why the answer (416) says that the asked range starts beyond the server's file; empty for
+  // any other answer. No retry can mend that.
+  std::string RangeBeyondFile(const DownloadTask& task, long status) const;
+  // Ends every chunk of the task's file and reports the file as failed, once, with text.
+  void FailFile(DownloadTask* task, const std::string& text);
   bool IsRunning(const DownloadTask* task);
   bool AcceptAnswer(DownloadTask& task);
   int64_t SpeedLimitBytes(int mode) const;

@@ -65,6 +65,44 @@ int Refuse(std::string* reason, std::string text) {
   return -1;
 }
 
+PatchStreamResult ApplyStreamed(const std::string& old_path, const std::string& new_path,
+                                const std::string& patch_path, int& status) {
+  status = 0;
+  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
+  if (!patch_file.valid()) {
+    status = errno;
+    return kPatchStreamUnreadable;
+  }
+  PatchContainer container;
+  std::uint8_t head[PatchHeader::kSize];
+  if (container.Open(patch_file.get()) != 0 || !container.Verify(head, PatchHeader::kSize)) {
+    return kPatchStreamUnreadable;
+  }
+  PatchHeader header;
+  if (!header.Parse(head, container.raw_size())) return kPatchStreamBadHeader;
+  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
+  if (!old_file.valid()) return kPatchStreamNoOldFile;
+  const std::int64_t old_size = FileSize(old_file.get());
+  if (old_size < 0) return kPatchStreamNoOldFile;
+  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
+  if (!new_file.valid()) return kPatchStreamNoNewFile;
+  PatchStreamCore core;
+  return static_cast<PatchStreamResult>(
+      core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status));
+}
+
+// A new file above the in-memory limit is written as it is made, and removed again when that
+// fails, as the in-memory way leaves no new file behind.
+int ApplyLargeStreamed(const std::string& old_path, const std::string& new_path,
+                       const std::string& patch_path, std::string* reason) {
+  int status = 0;
+  const int result = ApplyStreamed(old_path, new_path, patch_path, status);
+  if (result == 0) return 0;
+  unlink(base::NativePath(new_path).c_str());
+  return Refuse(reason, "streamed apply failed: " + std::to_string(result) + ", status " +
+                            std::to_string(status));
+}
+
 int ApplyInMemory(const std::string& old_path, const std::string& new_path,
                   const std::string& patch_path, std::string* reason) {
   std::vector<std::uint8_t> patch;
@@ -78,6 +116,8 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
   if (length < PatchHeader::kSize) return Refuse(reason, "fread(" + patch_path + ")");
   PatchHeader header;
   if (!header.Parse(patch.data(), length)) return Refuse(reason, "Corrupt patch\n");
+  if (header.new_size > kMaxInMemoryNewSize)
+    return ApplyLargeStreamed(old_path, new_path, patch_path, reason);
   std::vector<std::uint8_t> old_data;
   {
     const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
@@ -107,32 +147,6 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
                               std::to_string(static_cast<unsigned>(header.new_size)) + ")");
   }
   return 0;
-}
-
-PatchStreamResult ApplyStreamed(const std::string& old_path, const std::string& new_path,
-                                const std::string& patch_path, int& status) {
-  status = 0;
-  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
-  if (!patch_file.valid()) {
-    status = errno;
-    return kPatchStreamUnreadable;
-  }
-  PatchContainer container;
-  std::uint8_t head[PatchHeader::kSize];
-  if (container.Open(patch_file.get()) != 0 || !container.Verify(head, PatchHeader::kSize)) {
-    return kPatchStreamUnreadable;
-  }
-  PatchHeader header;
-  if (!header.Parse(head, container.raw_size())) return kPatchStreamBadHeader;
-  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
-  if (!old_file.valid()) return kPatchStreamNoOldFile;
-  const std::int64_t old_size = FileSize(old_file.get());
-  if (old_size < 0) return kPatchStreamNoOldFile;
-  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
-  if (!new_file.valid()) return kPatchStreamNoNewFile;
-  PatchStreamCore core;
-  return static_cast<PatchStreamResult>(
-      core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status));
 }
 
 }  // namespace

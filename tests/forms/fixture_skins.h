@@ -9,6 +9,11 @@
 
 namespace fixture_skins {
 
+inline const char* kLanguageChinese = R"(STRING_GAME_TITLE = 瓦恩霍尔德
+STRING_NOTIFYTRAY_OPEN = 打开启动器
+STRING_NOTIFYTRAY_EXIT = 退出
+)";
+
 // Images of the message box's buttons: the yes look is blue, the no look grey.
 constexpr uint32_t kBlue = 0xffd07020;  // RGBA in memory order: R=0x20 G=0x70 B=0xd0
 constexpr uint32_t kGrey = 0xff808080;
@@ -73,15 +78,48 @@ inline const char* kOptionsBox = R"(<?xml version="1.0" encoding="utf-8"?>
 </Window>
 )";
 
-// Writes the language file, global.xml and the dialog skins with their images through
-// `write(relative path, bytes)`.
+// 1340 x 750 with every control the main window looks up, a browser tag it makes nothing for,
+// and the caption buttons at the right of the 30-pixel title bar.
+inline const char* kMain = R"(<?xml version="1.0" encoding="utf-8"?>
+<Window shadowattached="false" size="1340,750" caption="0,0,0,30">
+  <VBox bkcolor="paper">
+    <HBox height="30">
+      <Label name="wnd_title" width="300" height="30" font="system_16" normaltextcolor="black"/>
+      <Label name="text_version" width="200" height="30" font="system_16" normaltextcolor="black"/>
+      <Control/>
+      <Button name="btn_settings" width="30" height="30" normalimage="grey.png"/>
+      <Button name="minbtn" width="30" height="30" normalimage="grey.png"/>
+      <Button name="btn_close" width="30" height="30" normalimage="blue.png"/>
+    </HBox>
+    <Label name="text_title_main" height="60" font="system_16" normaltextcolor="black"/>
+    <Label name="text_title_sub" height="30" font="system_16" normaltextcolor="black"/>
+    <HBox height="305">
+      <CefControl name="webview" width="490" height="305"/>
+      <TabBox name="tab_predlc" width="305" height="305">
+        <Control/><Control/><Control/><Control/>
+      </TabBox>
+    </HBox>
+    <HBox height="135">
+      <TabBox name="tab_assets" width="950"/>
+      <Button name="btn_game" width="300" height="100" font="system_16" normalimage="blue.png"
+              text="START"/>
+    </HBox>
+    <HBox name="jump_links" height="56"/>
+  </VBox>
+</Window>
+)";
+
+// Writes the language file, global.xml, the dialog skins and the main skin with their images
+// through `write(relative path, bytes)`.
 template <typename Write>
 void WriteDialogSkins(Write write) {
   write("resources/lang/en.ini", kLanguage);
+  write("resources/lang/zh_CN.ini", kLanguageChinese);
   write("resources/themes/default/global.xml", kGlobal);
   write("resources/themes/default/msgbox/skin.xml", kMsgBox);
   write("resources/themes/default/optionsbox/skin.xml", kOptionsBox);
-  for (const char* folder : {"msgbox", "optionsbox"}) {
+  write("resources/themes/default/main/skin.xml", kMain);
+  for (const char* folder : {"msgbox", "optionsbox", "main"}) {
     const std::string base = std::string("resources/themes/default/") + folder + "/";
     write(base + "blue.png", SolidPng(150, 50, kBlue));
     write(base + "blue_hot.png", SolidPng(150, 50, kBlueHot));

@@ -15,10 +15,10 @@
 
 #include "platform/window_surface.h"
 #include "platform/windows.h"
+#include "tests/forms/forms_ui_thread.h"
 #include "tests/launcher/temp_dir.h"
 #include "tests/ui_window/driven_timers.h"
 #include "tests/ui_window/png_fixture.h"
-#include "tests/ui_window/ui_thread_fixture.h"
 #include "ui/controls/control.h"
 #include "ui/window/global_resources.h"
 #include "ui/window/window.h"
@@ -48,17 +48,19 @@ class FormsFixture : public ::testing::Test {
     std::filesystem::create_directories(dir_.path() / "launcher");
     previousFolder_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path() / "launcher");
-    ui_ = std::make_unique<UiTestThread>();
+    ui_ = std::make_unique<FormsUiThread>();
   }
   ~FormsFixture() override { std::filesystem::current_path(previousFolder_); }
 
   void TearDown() override {
-    ui_->RunOn([this] {
+    const bool ran = ui_->RunOn([this] {
       if (owner_ != nullptr && IsWindow(owner_->GetHWND())) DestroyWindow(owner_->GetHWND());
       delete owner_;
       owner_ = nullptr;
       ui::GlobalResources::Shutdown();
     });
+    // A loop that a test ended leaves its windows to the end of the process.
+    if (!ran) owner_ = nullptr;
   }
 
   // Writes a file below the launcher folder.
@@ -74,15 +76,26 @@ class FormsFixture : public ::testing::Test {
       ASSERT_TRUE(owner_->Open());
     });
   }
+  // A new UI thread after a test ended the loop of the last one, with the resources and the
+  // owner window started anew.
+  void RestartUi() {
+    ui_.reset();
+    owner_ = nullptr;  // its thread is gone; the window stays to the end of the process
+    ui_ = std::make_unique<FormsUiThread>();
+    OnUi([] { ui::GlobalResources::Shutdown(); });
+    StartUi();
+  }
   // Runs `work` on the UI thread; the tasks posted there before have run when it returns.
-  void OnUi(std::function<void()> work) { ui_->RunOn(std::move(work)); }
+  void OnUi(std::function<void()> work) { ASSERT_TRUE(ui_->RunOn(std::move(work))); }
   // Dispatches, on the UI thread, every message waiting there, then runs the tasks those
   // messages posted (and the messages they posted in turn).
   void Settle() {
-    for (int round = 0; round < 3; ++round) {
-      OnUi([] {
+    for (int round = 0; round < 3 && !ui_->ended(); ++round) {
+      ui_->RunOn([] {
         MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        // A pending quit is left for the loop, which then ends.
+        while (!PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) &&
+               PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
           TranslateMessage(&msg);
           DispatchMessageW(&msg);
         }
@@ -92,7 +105,7 @@ class FormsFixture : public ::testing::Test {
   // Lets the framework's timers run well past every fade, then the messages they posted.
   void RunTimers() {
     Settle();
-    OnUi([this] { timers_.PollAt(timers_.NowMs() + 1000); });
+    ui_->RunOn([this] { timers_.PollAt(timers_.NowMs() + 1000); });
     Settle();
   }
   // Posts a message to a window and waits until the UI thread has handled it and what it
@@ -142,7 +155,7 @@ class FormsFixture : public ::testing::Test {
 
   TempDir dir_;
   InstalledDrivenTimers timers_;
-  std::unique_ptr<UiTestThread> ui_;
+  std::unique_ptr<FormsUiThread> ui_;
   OwnerWindow* owner_ = nullptr;  // UI thread
 
  private:

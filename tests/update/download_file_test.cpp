@@ -148,6 +148,7 @@ TEST_F(DownloadFileTest, StaleResumeFileStartsOver) {
       R"({"md5":"00000000000000000000000000000000","infoList":[{"index":0,"begin":0,"end":99}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":50,"end":5000}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":-3,"end":99}]})",
+      R"({"md5":"MD5","infoList":[{"index":0,"begin":50,"end":9223372036854775807}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":"x","end":99}]})",
       R"({"md5":"MD5","infoList":[]})",
   };
