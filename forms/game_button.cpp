@@ -26,7 +26,7 @@ struct ClickRow {
   GameClickReport report;
 };
 
-const ClickRow kClickRows[] = {
+constexpr ClickRow kClickRows[] = {
     {L"STRING_GET_GAME", true, true, kInstallClickReport},
     {L"STRING_START_GAME", false, true, {"18", "click_launch_play_game", "play", "play"}},
     {L"STRING_DOWNLOAD_CONTINUE",

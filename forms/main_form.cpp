@@ -60,6 +60,7 @@ void MainForm::InitWindow() {
   tabAssets_ = Find<ui::TabBox>(*this, L"tab_assets");
   tabPredlc_ = Find<ui::TabBox>(*this, L"tab_predlc");
   posterFrame_ = Find<ui::Box>(*this, L"poster_frame");
+  BindAssetPanel();
 
   LauncherContext& context = LauncherContext::GetInstance();
   context.SetMainWindow(GetHWND());
@@ -217,20 +218,30 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case kRefreshVersionMessage:
     case kLanguageChangedMessage:
       RefreshTitles();
+      UpdateGameButton();
+      return true;
+    case kGameButtonMessage:
+      UpdateGameButton();
+      return true;
+    case kCheckProgressMessage:
+      assetPanel_.OnCheckProgress(static_cast<int64_t>(wParam), static_cast<int>(lParam));
+      return true;
+    case kDownloadSpeedMessage:
+      assetPanel_.OnDownloadSpeed(static_cast<int>(wParam), static_cast<double>(lParam));
+      return true;
+    case kDownloadProgressMessage:
+      assetPanel_.OnDownloadProgress(static_cast<int64_t>(wParam), static_cast<int64_t>(lParam));
       return true;
     case kDownloadPausedMessage:
       OnDownloadPaused(lParam);
+      assetPanel_.OnDownloadPaused(static_cast<int>(lParam));
       return true;
     case kPreDownloadPageMessage:
       SelectPreDownloadPage(wParam);
       return true;
-    // Their work is done by the asset, pre-download and news panels, which fill tab_assets,
-    // tab_predlc and the browser view; without those panels the messages change nothing.
-    case kCheckProgressMessage:
-    case kDownloadSpeedMessage:
-    case kDownloadProgressMessage:
+    // Their work is done by the pre-download and news panels, which fill tab_predlc and the
+    // browser view; without those panels the messages change nothing.
     case kReloadNewsMessage:
-    case kGameButtonMessage:
     case kPreDownloadTickMessage:
       return true;
     case kGameRegisterWindow:

@@ -8,6 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "forms/asset_panel.h"
+#include "forms/context_game_requests.h"
+#include "forms/game_button.h"
 #include "forms/tray_icon.h"
 #include "ui/controls/button.h"
 #include "ui/controls/label.h"
@@ -45,6 +48,11 @@ class MainForm : public ui::WindowImplBase {
 
   const TrayIcon* trayIcon() const { return trayIcon_.get(); }
 
+  // The asset pages in tab_assets and the game button; nothing without either control.
+  void BindAssetPanel();
+  // The game button's caption, state and asset page from the update engine's state now.
+  void UpdateGameButton();
+
  private:
   // The controls of the skin tag "CefControl"; none are made until the browser view does.
   ui::Control* CreateBrowserControl();
@@ -73,6 +81,9 @@ class MainForm : public ui::WindowImplBase {
   ui::Box* posterFrame_ = nullptr;
 
   const std::function<void()> applyFontFaces_;
+  ContextGameRequests gameRequests_;
+  AssetPanel assetPanel_;
+  GameButton gameButton_{gameRequests_, assetPanel_};
   std::unique_ptr<TrayIcon> trayIcon_;
   // The game button's text id before downloads were paused.
   std::wstring savedGameButtonTextId_;

@@ -24,6 +24,8 @@ class SetupPathForm : public ModalDialog {
   // `path`, which then becomes the saved game folder. When the free space there cannot be
   // read, a notice over this dialog says so and nothing changes.
   void UpdatePath(const std::wstring& path, bool chosen);
+  // The free-space text, red below what the game needs.
+  void ShowFreeSpace(uint64_t freeBytes);
   void OnConfirm() { (void)Answer(1); }
   void OnCancel() { (void)Answer(0); }
   // Opens the folder picker over this dialog.
@@ -31,7 +33,6 @@ class SetupPathForm : public ModalDialog {
 
  private:
   bool OnClick(ui::EventArgs* event);
-  void ShowFreeSpace(uint64_t freeBytes);
 
   ui::Label* pathLabel = nullptr;       // borrowed from the window's tree
   ui::Label* needSpaceLabel = nullptr;  // borrowed from the window's tree

@@ -1,0 +1,163 @@
+// The asset panel and the game button inside the real main window over the program's skin:
+// the install offer, the install through the install-path dialog, and the download page with
+// its progress, pause and resume.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "forms/main_form.h"
+#include "tests/forms/install_fixture.h"
+#include "tests/forms/main_form_fixture.h"
+#include "ui/controls/button.h"
+#include "ui/controls/label.h"
+#include "ui/controls/progress.h"
+#include "ui/controls/tab_box.h"
+#include "update/download_manager.h"
+#include "update/download_types.h"
+#include "update/state_machine.h"
+
+namespace {
+
+class MainFormAssetsTest : public InstallFixture {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(dir_.path() / "launcher" / "save");
+    ASSERT_TRUE(worker_.Start());
+    RunOn(base::kThreadWorker, [] { LauncherContext::GetInstance().StartWorker(); });
+    InstallFixture::SetUp();
+    gameFolder_ = Wide(dir_.Sub("games/Morvandel Game"));
+    SetGameFolder(gameFolder_);
+    OnUi([this] {
+      LauncherContext::GetInstance().SetMainWindow(nullptr);
+      form_ = MainForm::Open(nullptr);
+    });
+    ASSERT_NE(form_, nullptr);
+    RunTimers();
+  }
+  void TearDown() override {
+    LauncherContext::GetInstance().SetState(nullptr);
+    RunOn(base::kThreadWorker, [] { LauncherContext::GetInstance().StopWorker(); });
+    OnUi([] {
+      const HWND main = LauncherContext::GetInstance().GetMainWindow();
+      if (main != nullptr) DestroyWindow(main);
+    });
+    InstallFixture::TearDown();
+  }
+  static std::wstring Wide(const std::string& text) { return {text.begin(), text.end()}; }
+
+  template <typename T>
+  T* Named(ui::Window* window, const wchar_t* name) {
+    return dynamic_cast<T*>(window->FindControlByName(name));
+  }
+  int Page() {
+    int page = -1;
+    OnUi([&] { page = Named<ui::TabBox>(form_, L"tab_assets")->GetCurSel(); });
+    return page;
+  }
+  std::wstring GameCaption() {
+    std::wstring id;
+    OnUi([&] { id = Named<ui::Button>(form_, L"btn_game")->GetTextId(); });
+    return id;
+  }
+  // The text of the named control of the current asset page.
+  std::wstring PageText(const wchar_t* name) {
+    std::wstring text;
+    OnUi([&] {
+      auto* tabs = Named<ui::TabBox>(form_, L"tab_assets");
+      auto* page = dynamic_cast<ui::Box*>(tabs->GetItemAt(tabs->GetCurSel()));
+      const auto matches = [](ui::Control* c, LPVOID data) -> ui::Control* {
+        return c->GetName() == static_cast<const wchar_t*>(data) ? c : nullptr;
+      };
+      if (auto* label = dynamic_cast<ui::Label*>(
+              page->FindControl(matches, const_cast<wchar_t*>(name), 0, POINT{}))) {
+        text = label->GetText();
+      }
+    });
+    return text;
+  }
+  void Snap(const std::string& name) {
+    png_uint_32 width = 0;
+    EXPECT_FALSE(Snapshot(form_->GetHWND(), name, &width).empty());
+  }
+
+  RegisteredThread worker_{"worker", base::kThreadWorker};
+  std::wstring gameFolder_;
+  MainForm* form_ = nullptr;  // deleted by the framework with its window
+};
+
+TEST_F(MainFormAssetsTest, TheButtonOffersTheInstallAndInstallsIntoAPickedFolder) {
+  PostTo(form_->GetHWND(), kRefreshVersionMessage, 0, 0);
+  EXPECT_EQ(GameCaption(), L"STRING_GET_GAME");
+  EXPECT_EQ(Page(), AssetPanel::kPageSetup);
+  EXPECT_EQ(PageText(L"text_set_path"), gameFolder_);
+  Snap("main_install_offer.png");
+
+  Click(form_, L"btn_set_path");
+  RunTimers();
+  ui::Window* setup = OpenWindowOfClass(L"SetupPathForm");
+  ASSERT_NE(setup, nullptr);
+  const std::string library = dir_.Sub("library");
+  std::filesystem::create_directories(library);
+  Desktop().SetFolderAnswer(Wide(library));
+  Click(setup, L"btn_change");
+  const std::wstring picked = Wide(library) + L"/Morvandel Game";
+  ASSERT_TRUE(SettleUntil(
+      [&] { return LauncherContext::GetInstance().GetEnvConfig().gamePath == picked; }));
+  png_uint_32 width = 0;
+  EXPECT_FALSE(Snapshot(setup->GetHWND(), "setup_path_form.png", &width).empty());
+  Click(setup, L"btn_ok");
+  RunTimers();
+  // The confirmed folder is made and the game pass starts on the worker, without a game start.
+  EXPECT_TRUE(std::filesystem::is_directory(library + "/Morvandel Game"));
+  ASSERT_TRUE(SettleUntil([] { return GetCurrentStatePhase() == 1; }));
+  EXPECT_FALSE(LauncherContext::GetInstance().launchAfterUpdate.load());
+}
+
+TEST_F(MainFormAssetsTest, TheDownloadPageShowsProgressAndPausesAndResumes) {
+  LauncherContext::GetInstance().SetState(std::make_unique<StandInState>(5, 1));
+  PostTo(form_->GetHWND(), kRefreshVersionMessage, 0, 0);
+  EXPECT_EQ(Page(), AssetPanel::kPageDownload);
+  EXPECT_EQ(GameCaption(), L"STRING_START_GAME");
+  EXPECT_EQ(PageText(L"text_download_time"), L"Please wait until the current task has finished.");
+  PostTo(form_->GetHWND(), kDownloadProgressMessage, 2684354560, 1288490189);
+  PostTo(form_->GetHWND(), kDownloadSpeedMessage, 3725, 1048576);
+  EXPECT_EQ(PageText(L"text_download_info"), L"Downloading game files: 48.00% ( 1.20G/ 2.50G)");
+  EXPECT_EQ(PageText(L"text_download_speed"), L"Download speed:  1.00M/S");
+  EXPECT_EQ(PageText(L"text_download_time"), L"Time remaining: 01:02:05");
+  // More done than total changes nothing.
+  PostTo(form_->GetHWND(), kDownloadProgressMessage, 10, 20);
+  EXPECT_EQ(PageText(L"text_download_info"), L"Downloading game files: 48.00% ( 1.20G/ 2.50G)");
+  Snap("main_download.png");
+
+  SIZE before{};
+  OnUi([&] {
+    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    before = SIZE{button->GetFixedWidth(), button->GetFixedHeight()};
+  });
+  Click(form_, L"btn_download_ctrl");
+  ASSERT_TRUE(SettleUntil([&] {
+    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    return DownloadManager::GetInstance().paused.load() && button->IsEnabled();
+  }));
+  EXPECT_EQ(GameCaption(), L"STRING_DLC_PAUSED");
+  EXPECT_EQ(PageText(L"text_download_speed"), L"Download speed:  0.00KB/S");
+  // Selected again while paused, the page keeps its figures.
+  PostTo(form_->GetHWND(), kRefreshVersionMessage, 0, 0);
+  EXPECT_EQ(PageText(L"text_download_info"), L"Downloading game files: 48.00% ( 1.20G/ 2.50G)");
+  Snap("main_download_paused.png");
+
+  Click(form_, L"btn_download_ctrl");
+  ASSERT_TRUE(SettleUntil([&] {
+    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    return !DownloadManager::GetInstance().paused.load() && button->IsEnabled();
+  }));
+  EXPECT_EQ(GameCaption(), L"STRING_START_GAME");
+  OnUi([&] {
+    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    EXPECT_EQ(button->GetFixedWidth(), before.cx);  // no growth at each pause and resume
+    EXPECT_EQ(button->GetFixedHeight(), before.cy);
+  });
+}
+
+}  // namespace
