@@ -116,10 +116,15 @@ class FormsFixture : public ::testing::Test {
   }
   // A left click in the middle of the named control of a window.
   void Click(ui::Window* window, const wchar_t* name) {
+    ui::Control* control = nullptr;
+    OnUi([&] { control = window->FindControlByName(name); });
+    ClickControl(window, control);
+  }
+  // A left click in the middle of a control of the window.
+  void ClickControl(ui::Window* window, ui::Control* control) {
+    ASSERT_NE(control, nullptr);
     POINT centre{};
     OnUi([&] {
-      ui::Control* control = window->FindControlByName(name);
-      ASSERT_NE(control, nullptr);
       const RECT pos = control->GetPos(true);
       centre = POINT{(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
     });

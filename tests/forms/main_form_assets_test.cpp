@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/find_named_control.h"
 #include "forms/main_form.h"
 #include "tests/forms/install_fixture.h"
 #include "tests/forms/main_form_fixture.h"
@@ -76,6 +77,18 @@ class MainFormAssetsTest : public InstallFixture {
     });
     return text;
   }
+  // The download page's button (the pre-download pages have controls of that name too); UI
+  // thread.
+  ui::Button* AssetButton() {
+    auto* tabs = Named<ui::TabBox>(form_, L"tab_assets");
+    return dynamic_cast<ui::Button*>(
+        FindNamedControl(*tabs->GetItemAt(AssetPanel::kPageDownload), L"btn_download_ctrl"));
+  }
+  void ClickAssetButton() {
+    ui::Button* button = nullptr;
+    OnUi([&] { button = AssetButton(); });
+    ClickControl(form_, button);
+  }
   void Snap(const std::string& name) {
     png_uint_32 width = 0;
     EXPECT_FALSE(Snapshot(form_->GetHWND(), name, &width).empty());
@@ -132,12 +145,12 @@ TEST_F(MainFormAssetsTest, TheDownloadPageShowsProgressAndPausesAndResumes) {
 
   SIZE before{};
   OnUi([&] {
-    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    auto* button = AssetButton();
     before = SIZE{button->GetFixedWidth(), button->GetFixedHeight()};
   });
-  Click(form_, L"btn_download_ctrl");
+  ClickAssetButton();
   ASSERT_TRUE(SettleUntil([&] {
-    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    auto* button = AssetButton();
     return DownloadManager::GetInstance().paused.load() && button->IsEnabled();
   }));
   EXPECT_EQ(GameCaption(), L"STRING_DLC_PAUSED");
@@ -147,14 +160,14 @@ TEST_F(MainFormAssetsTest, TheDownloadPageShowsProgressAndPausesAndResumes) {
   EXPECT_EQ(PageText(L"text_download_info"), L"Downloading game files: 48.00% ( 1.20G/ 2.50G)");
   Snap("main_download_paused.png");
 
-  Click(form_, L"btn_download_ctrl");
+  ClickAssetButton();
   ASSERT_TRUE(SettleUntil([&] {
-    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    auto* button = AssetButton();
     return !DownloadManager::GetInstance().paused.load() && button->IsEnabled();
   }));
   EXPECT_EQ(GameCaption(), L"STRING_START_GAME");
   OnUi([&] {
-    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    auto* button = AssetButton();
     EXPECT_EQ(button->GetFixedWidth(), before.cx);  // no growth at each pause and resume
     EXPECT_EQ(button->GetFixedHeight(), before.cy);
   });
