@@ -16,6 +16,7 @@
 #include "launcher/launcher_version_map_writer.h"
 #include "launcher/quit_signal_watcher.h"
 #include "launcher/replace_run.h"
+#include "platform/browser/cef_runtime_api.h"
 #include "platform/windows.h"
 
 namespace {
@@ -68,7 +69,7 @@ void RunLauncher(const CommandLine& line) {
   comp::CefManager& browser = comp::CefManager::GetInstance();
   const bool runtimePrepared = browser.PrepareRuntimePath();
   if (runtimePrepared) {
-    const comp::CefRuntimeSettings settings = {};
+    CefSettings settings{};
     (void)browser.Initialize(base::GetCurrentModuleDirectory() + L"cef_temp\\", settings);
   }
 
@@ -80,7 +81,10 @@ void RunLauncher(const CommandLine& line) {
   }
   quitSignals.Stop();
 
-  if (runtimePrepared) browser.ClearInitialized();
+  if (runtimePrepared) {
+    cef_shutdown();
+    browser.ClearInitialized();
+  }
 }
 
 }  // namespace
