@@ -6,6 +6,7 @@
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "forms/apply_language_task.h"
+#include "forms/setting_form.h"
 #include "forms/update_activity.h"
 #include "launcher/launcher_context.h"
 #include "platform/display_capabilities.h"
@@ -13,7 +14,6 @@
 #include "ui/controls/box.h"
 #include "ui/resources/lang_string_table.h"
 #include "ui/window/event_args.h"
-#include "ui/window/global_resources.h"
 #include "ui/window/ui_messages.h"
 #include "update/download_types.h"
 #include "update/patch_cancel_flag.h"
@@ -55,12 +55,17 @@ void MainForm::InitWindow() {
     btnClose_->GetCodeEventHandlers()[ui::kEventClick].push_back(
         MakeWeakCallback([this](ui::EventArgs* event) { return OnCloseButtonClick(event); }));
   }
+  if (auto* settings = Find<ui::Button>(*this, L"btn_settings")) {
+    settings->GetCodeEventHandlers()[ui::kEventClick].push_back(
+        MakeWeakCallback([this](ui::EventArgs*) { return OpenSettings(); }));
+  }
   BindTitles();
   btnGame_ = Find<ui::Button>(*this, L"btn_game");
   tabAssets_ = Find<ui::TabBox>(*this, L"tab_assets");
   tabPredlc_ = Find<ui::TabBox>(*this, L"tab_predlc");
   posterFrame_ = Find<ui::Box>(*this, L"poster_frame");
   BindAssetPanel();
+  predlcPanel_.Build(tabPredlc_);
 
   LauncherContext& context = LauncherContext::GetInstance();
   context.SetMainWindow(GetHWND());
@@ -164,6 +169,7 @@ LRESULT MainForm::OnClose(UINT, WPARAM, LPARAM, BOOL& handled) {
   if (btnGame_ != nullptr && tabAssets_ != nullptr) tabAssets_->RemoveAll();
   btnGame_ = nullptr;
   tabAssets_ = nullptr;
+  predlcPanel_.ForgetControls();
   if (tabPredlc_ != nullptr) tabPredlc_->RemoveAll();
   tabPredlc_ = nullptr;
   if (posterFrame_ != nullptr) {
@@ -216,9 +222,14 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       ExitLauncher();
       return true;
     case kRefreshVersionMessage:
+      RefreshTitles();
+      UpdateGameButton();
+      if (SettingForm* settings = SettingForm::Find()) settings->RefreshPages();
+      return true;
     case kLanguageChangedMessage:
       RefreshTitles();
       UpdateGameButton();
+      predlcPanel_.RefreshCurrentTexts(-11);
       return true;
     case kGameButtonMessage:
       UpdateGameButton();
@@ -229,35 +240,35 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     // The download page's figures. While a pre-download is at its downloading step these three
     // belong to the pre-download page instead; its panels route them here, before the page.
     case kDownloadSpeedMessage:
-      assetPanel_.OnDownloadSpeed(static_cast<int>(wParam), static_cast<double>(lParam));
+      OnDownloadSpeed(wParam, lParam);
       return true;
     case kDownloadProgressMessage:
-      assetPanel_.OnDownloadProgress(static_cast<int64_t>(wParam), static_cast<int64_t>(lParam));
+      OnDownloadProgress(wParam, lParam);
       return true;
     case kDownloadPausedMessage:
       OnDownloadPaused(lParam);
-      assetPanel_.OnDownloadPaused(static_cast<int>(lParam));
       return true;
     case kPreDownloadPageMessage:
-      SelectPreDownloadPage(wParam);
+      predlcPanel_.Select(static_cast<INT_PTR>(wParam), static_cast<int>(lParam));
+      return true;
+    case kPreDownloadTickMessage:
+      predlcPanel_.OnTick();
       return true;
     // Their work is done by the pre-download and news panels, which fill tab_predlc and the
     // browser view; without those panels the messages change nothing.
     case kReloadNewsMessage:
-    case kPreDownloadTickMessage:
       return true;
     case kGameRegisterWindow:
       (void)context.RegisterGameWindow(reinterpret_cast<HWND>(lParam));
       return true;
-    // Without a pre-download page there is nothing to report: the game gets zeros.
     case kGameAskPreDownloadStage:
-      context.PostToGameWindows(kGamePreDownloadStage, 0, 0);
+      predlcPanel_.ReportStage();
       return true;
     case kGameAskPreDownloadProgress:
-      context.PostToGameWindows(kGamePreDownloadProgress, 0, 0);
+      predlcPanel_.ReportProgress();
       return true;
     case kGameAskPreDownloadSpeed:
-      context.PostToGameWindows(kGamePreDownloadSpeed, 0, 0);
+      predlcPanel_.ReportSpeed();
       return true;
     case ui::UIMSG_LAST_WINDOW:
       ApplyPendingLanguage();
@@ -295,11 +306,18 @@ void MainForm::HideToTray() {
 }
 
 void MainForm::CloseSettingsWindow() {
-  HWND settings = nullptr;
-  for (ui::Window* window : ui::GlobalResources::GetWindowList()) {
-    if (window->GetWindowClassName() == L"SettingForm") settings = window->GetHWND();
+  if (SettingForm* settings = SettingForm::Find()) {
+    SendMessageW(settings->GetHWND(), WM_SYSCOMMAND, SC_CLOSE, 0);
   }
-  if (settings != nullptr) SendMessageW(settings, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+bool MainForm::OpenSettings() {
+  // Modal over the main window; a second click cannot reach a disabled owner, but a
+  // programmatic one finds the open window and makes no other.
+  if (SettingForm::Find() == nullptr) {
+    (void)(new SettingForm(gameRequests_))->ShowModal(this, nullptr);
+  }
+  return true;
 }
 
 void MainForm::ExitLauncher() {
@@ -307,7 +325,30 @@ void MainForm::ExitLauncher() {
   Close(0);
 }
 
+void MainForm::OnDownloadSpeed(WPARAM wParam, LPARAM lParam) {
+  if (PreDlcPanel::TakesDownloadReports()) {
+    predlcPanel_.OnDownloadSpeed(static_cast<int>(wParam), static_cast<int>(lParam));
+  } else {
+    assetPanel_.OnDownloadSpeed(static_cast<int>(wParam), static_cast<double>(lParam));
+  }
+}
+
+void MainForm::OnDownloadProgress(WPARAM wParam, LPARAM lParam) {
+  const auto total = static_cast<int64_t>(wParam);
+  const auto done = static_cast<int64_t>(lParam);
+  if (PreDlcPanel::TakesDownloadReports()) {
+    predlcPanel_.OnDownloadProgress(total, done);
+  } else {
+    assetPanel_.OnDownloadProgress(total, done);
+  }
+}
+
 void MainForm::OnDownloadPaused(LPARAM lParam) {
+  if (PreDlcPanel::TakesDownloadReports()) {
+    predlcPanel_.OnDownloadPaused(static_cast<int>(lParam));
+    return;
+  }
+  assetPanel_.OnDownloadPaused(static_cast<int>(lParam));
   if (btnGame_ == nullptr || tabAssets_ == nullptr) return;
   if (lParam == 1) {
     savedGameButtonTextId_ = btnGame_->GetTextId();
@@ -316,10 +357,4 @@ void MainForm::OnDownloadPaused(LPARAM lParam) {
     btnGame_->SetTextId(savedGameButtonTextId_, false);
     savedGameButtonTextId_.clear();
   }
-}
-
-void MainForm::SelectPreDownloadPage(WPARAM wParam) {
-  const auto page = static_cast<INT_PTR>(wParam);
-  if (tabPredlc_ != nullptr && page >= 0 && page <= 3)
-    tabPredlc_->SelectItem(static_cast<int>(page));
 }

@@ -11,6 +11,7 @@
 #include "forms/asset_panel.h"
 #include "forms/context_game_requests.h"
 #include "forms/game_button.h"
+#include "forms/predlc_panel.h"
 #include "forms/tray_icon.h"
 #include "ui/controls/button.h"
 #include "ui/controls/label.h"
@@ -65,9 +66,14 @@ class MainForm : public ui::WindowImplBase {
   void HideToTray();
   void ExitLauncher();
   void OnDownloadPaused(LPARAM lParam);
-  void SelectPreDownloadPage(WPARAM wParam);
+  // The download reports (2128-2130) go to the pre-download panel while it downloads, else
+  // to the asset panel.
+  void OnDownloadSpeed(WPARAM wParam, LPARAM lParam);
+  void OnDownloadProgress(WPARAM wParam, LPARAM lParam);
   // Closes an open settings window as its cancel does.
   void CloseSettingsWindow();
+  // The settings button: the settings window, modal over this one, when none is open.
+  bool OpenSettings();
 
   // Borrowed from the window's tree; null when the skin lacks them.
   ui::Label* wndTitle_ = nullptr;
@@ -83,6 +89,7 @@ class MainForm : public ui::WindowImplBase {
   const std::function<void()> applyFontFaces_;
   ContextGameRequests gameRequests_;
   AssetPanel assetPanel_;
+  PreDlcPanel predlcPanel_;
   GameButton gameButton_{gameRequests_, assetPanel_};
   std::unique_ptr<TrayIcon> trayIcon_;
   // The game button's text id before downloads were paused.

@@ -1,12 +1,9 @@
 #include "forms/tab_asset.h"
 
+#include "forms/find_named_control.h"
+
 namespace MainComponents {
 
-ui::Control* TabAsset::FindNamed(const std::wstring& name) {
-  const auto matches = [](ui::Control* control, LPVOID data) -> ui::Control* {
-    return control->GetName() == *static_cast<const std::wstring*>(data) ? control : nullptr;
-  };
-  return FindControl(matches, const_cast<std::wstring*>(&name), 0, POINT{0, 0});
-}
+ui::Control* TabAsset::FindNamed(const std::wstring& name) { return FindNamedControl(*this, name); }
 
 }  // namespace MainComponents

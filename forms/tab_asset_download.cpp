@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/asset_text_format.h"
+#include "forms/button_restyle.h"
 #include "launcher/launcher_context.h"
 #include "ui/window/event_args.h"
 #include "update/download_manager.h"
@@ -83,12 +84,7 @@ void TabAssetDownload::SetSpeed(int remainingSeconds, double bytesPerSecond) {
 void TabAssetDownload::SetPaused(int paused) {
   if (btnDownloadCtrl_ == nullptr) return;
   btnDownloadCtrl_->SetEnabled(true);
-  // The sizes read back are already scaled: they go back unscaled, so the button keeps its size.
-  const int32_t width = btnDownloadCtrl_->GetFixedWidth();
-  const int32_t height = btnDownloadCtrl_->GetFixedHeight();
-  btnDownloadCtrl_->SetClass(paused == 1 ? L"btn_continue" : L"btn_pause");
-  btnDownloadCtrl_->SetFixedWidth(width, true, false);
-  btnDownloadCtrl_->SetFixedHeight(height, false);
+  RestyleButton(*btnDownloadCtrl_, paused == 1 ? L"btn_continue" : L"btn_pause");
   if (paused == 1 && textDownloadSpeed_ != nullptr) {
     textDownloadSpeed_->SetText(FormatLanguageText(L"STRING_DOWNLOAD_SPEED", FormatSizeText(0)));
   }

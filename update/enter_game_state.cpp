@@ -348,5 +348,7 @@ void EnterGameState::FinishPreDownloadCheck() {
     total += patch != patches.end() ? patch->second.size : entry.size;
   }
   context.preDownloadSize.store(total);
+  context.preDownloadUnfinished.store(PreDownloadFolders(GetPreDownloadDirA())
+                                          .HasUnfinishedPreDownload(context.preDownloadVersion));
   context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageOffer, 0);
 }

@@ -15,25 +15,33 @@ namespace {
 
 constexpr LPARAM kGameStagePaused = 2;
 
-// Whether the holder has a machine, for the threads that may not look at the holder.
-std::atomic<bool> machinePublished{false};
+// The held machine's stage, -1 without one, for the threads that may not look at the holder.
+std::atomic<int> publishedStage{-1};
 
 PreDownloadState* Machine() { return UpdateHost::Get().preDownloadState.get(); }
+
+// After every entry into the machine: its stage may have changed, or it may be gone.
+void PublishMachine() {
+  const PreDownloadState* machine = Machine();
+  publishedStage.store(machine != nullptr ? machine->Stage() : -1);
+}
 
 void StopNow() {
   // The holder is cleared first: results that arrive while the machine exits find none.
   const std::unique_ptr<PreDownloadState> machine = std::move(UpdateHost::Get().preDownloadState);
-  machinePublished.store(false);
+  publishedStage.store(-1);
   if (machine) machine->Exit(nullptr);
 }
 
 }  // namespace
 
-bool PreDownloadExists() { return machinePublished.load(); }
+bool PreDownloadExists() { return publishedStage.load() >= 0; }
+
+int PublishedPreDownloadStage() { return publishedStage.load(); }
 
 void HoldPreDownload(std::unique_ptr<PreDownloadState> machine) {
   UpdateHost::Get().preDownloadState = std::move(machine);
-  machinePublished.store(Machine() != nullptr);
+  PublishMachine();
 }
 
 void UpdateRecord::StartPreDownload() {
@@ -42,6 +50,7 @@ void UpdateRecord::StartPreDownload() {
     if (context.preDownloadState) return;
     HoldPreDownload(std::make_unique<PreDownloadState>());
     context.preDownloadState->Enter(nullptr);
+    PublishMachine();
   });
 }
 
@@ -55,6 +64,7 @@ void UpdateRecord::StopPreDownload(bool now) {
 
 void RunPreDownloadTick() {
   if (PreDownloadState* machine = Machine()) machine->Update();
+  PublishMachine();
 }
 
 void InterruptPreDownload() {
@@ -76,6 +86,7 @@ void OnPreDownloadFileDone(int, int code, std::string url, std::string message) 
   if (PreDownloadState* machine = Machine()) {
     machine->OnFileDone(code, std::move(url), std::move(message));
   }
+  PublishMachine();
 }
 
 void OnPreDownloadRequestDone(int, int code, std::string url, const char* data, int length,
@@ -83,8 +94,10 @@ void OnPreDownloadRequestDone(int, int code, std::string url, const char* data, 
   if (PreDownloadState* machine = Machine()) {
     machine->OnRequestDone(code, std::move(url), data, length, std::move(error));
   }
+  PublishMachine();
 }
 
 void OnPreDownloadProgress(int, double bytesPerSecond) {
   if (PreDownloadState* machine = Machine()) machine->OnSpeedSample(bytesPerSecond);
+  PublishMachine();
 }

@@ -76,6 +76,8 @@ class UpdateRecord {
   std::atomic<bool> preDownloadWanted{false};
   std::atomic<bool> preDownloadPaused{false};
   std::atomic<bool> preDlcCheck{false};
+  // Published with each offer: the offered version's folder holds an interrupted pre-download.
+  std::atomic<bool> preDownloadUnfinished{false};
 
   // From the directory answer (worker).
   std::string activityAddr;

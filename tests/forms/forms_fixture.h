@@ -53,37 +53,36 @@ class FormsFixture : public ::testing::Test {
   ~FormsFixture() override { std::filesystem::current_path(previousFolder_); }
 
   void TearDown() override {
-    const bool ran = ui_->RunOn([this] {
+    ui_->RunOn([this] {
       if (owner_ != nullptr && IsWindow(owner_->GetHWND())) DestroyWindow(owner_->GetHWND());
       delete owner_;
       owner_ = nullptr;
       ui::GlobalResources::Shutdown();
     });
-    // A loop that a test ended leaves its windows to the end of the process.
-    if (!ran) owner_ = nullptr;
   }
 
   // Writes a file below the launcher folder.
   void Write(const std::string& relative, const std::string& content) {
     dir_.WriteFile("launcher/" + relative, content);
   }
-  // Starts the global resources over the files written so far, and opens the owner window.
-  void StartUi() {
-    ui_->RunOn([this] {
+  // Starts the global resources over the files written so far, and opens the owner window
+  // when asked to.
+  void StartUi(bool withOwner = true) {
+    ui_->RunOn([this, withOwner] {
       ui::GlobalResources::SetResourceZip(nullptr);
       ui::GlobalResources::Startup(L"resources\\", L"themes\\default", L"en");
+      if (!withOwner) return;
       owner_ = new OwnerWindow();
       ASSERT_TRUE(owner_->Open());
     });
   }
-  // A new UI thread after a test ended the loop of the last one, with the resources and the
-  // owner window started anew.
+  // A new UI thread, without an owner window, after a test ended the loop of the last one (as
+  // the main window does when the launcher exits).
   void RestartUi() {
     ui_.reset();
-    owner_ = nullptr;  // its thread is gone; the window stays to the end of the process
     ui_ = std::make_unique<FormsUiThread>();
     OnUi([] { ui::GlobalResources::Shutdown(); });
-    StartUi();
+    StartUi(false);
   }
   // Runs `work` on the UI thread; the tasks posted there before have run when it returns.
   void OnUi(std::function<void()> work) { ASSERT_TRUE(ui_->RunOn(std::move(work))); }
@@ -116,10 +115,15 @@ class FormsFixture : public ::testing::Test {
   }
   // A left click in the middle of the named control of a window.
   void Click(ui::Window* window, const wchar_t* name) {
+    ui::Control* control = nullptr;
+    OnUi([&] { control = window->FindControlByName(name); });
+    ClickControl(window, control);
+  }
+  // A left click in the middle of a control of the window.
+  void ClickControl(ui::Window* window, ui::Control* control) {
+    ASSERT_NE(control, nullptr);
     POINT centre{};
     OnUi([&] {
-      ui::Control* control = window->FindControlByName(name);
-      ASSERT_NE(control, nullptr);
       const RECT pos = control->GetPos(true);
       centre = POINT{(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
     });

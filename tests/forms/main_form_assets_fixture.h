@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "forms/asset_panel.h"
+#include "forms/find_named_control.h"
 #include "forms/main_form.h"
 #include "tests/forms/install_fixture.h"
 #include "tests/forms/main_form_fixture.h"
@@ -73,6 +75,18 @@ class MainFormAssetsTest : public InstallFixture {
       }
     });
     return text;
+  }
+  // The download page's button (the pre-download pages have controls of that name too); UI
+  // thread.
+  ui::Button* AssetButton() {
+    auto* tabs = Named<ui::TabBox>(form_, L"tab_assets");
+    return dynamic_cast<ui::Button*>(
+        FindNamedControl(*tabs->GetItemAt(AssetPanel::kPageDownload), L"btn_download_ctrl"));
+  }
+  void ClickAssetButton() {
+    ui::Button* button = nullptr;
+    OnUi([&] { button = AssetButton(); });
+    ClickControl(form_, button);
   }
   void Snap(const std::string& name) {
     png_uint_32 width = 0;

@@ -62,12 +62,12 @@ TEST_F(MainFormAssetsTest, TheDownloadPageShowsProgressAndPausesAndResumes) {
 
   SIZE before{};
   OnUi([&] {
-    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    auto* button = AssetButton();
     before = SIZE{button->GetFixedWidth(), button->GetFixedHeight()};
   });
-  Click(form_, L"btn_download_ctrl");
+  ClickAssetButton();
   ASSERT_TRUE(SettleUntil([&] {
-    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    auto* button = AssetButton();
     return DownloadManager::GetInstance().paused.load() && button->IsEnabled();
   }));
   EXPECT_EQ(GameCaption(), L"STRING_DLC_PAUSED");
@@ -77,14 +77,14 @@ TEST_F(MainFormAssetsTest, TheDownloadPageShowsProgressAndPausesAndResumes) {
   EXPECT_EQ(PageText(L"text_download_info"), L"Downloading game files: 48.00% ( 1.20G/ 2.50G)");
   Snap("main_download_paused.png");
 
-  Click(form_, L"btn_download_ctrl");
+  ClickAssetButton();
   ASSERT_TRUE(SettleUntil([&] {
-    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    auto* button = AssetButton();
     return !DownloadManager::GetInstance().paused.load() && button->IsEnabled();
   }));
   EXPECT_EQ(GameCaption(), L"STRING_START_GAME");
   OnUi([&] {
-    auto* button = Named<ui::Button>(form_, L"btn_download_ctrl");
+    auto* button = AssetButton();
     EXPECT_EQ(button->GetFixedWidth(), before.cx);  // no growth at each pause and resume
     EXPECT_EQ(button->GetFixedHeight(), before.cy);
   });

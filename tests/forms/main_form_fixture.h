@@ -43,7 +43,7 @@ class MainFormFixture : public FormsFixture {
     if (withWorker_) {
       ASSERT_TRUE(worker_.Start());
     }
-    StartUi();
+    StartUi(false);  // the main window is the owner of the dialogs
     RegisterPresenter();
   }
   void RegisterPresenter() {

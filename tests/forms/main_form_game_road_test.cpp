@@ -228,7 +228,7 @@ class GameRoadTest : public MainFormGameRoadTest {
 
   bool DownloadButtonEnabled() {
     bool enabled = false;
-    OnUi([&] { enabled = Named<ui::Button>(form_, L"btn_download_ctrl")->IsEnabled(); });
+    OnUi([&] { enabled = AssetButton()->IsEnabled(); });
     return enabled;
   }
 
@@ -263,7 +263,7 @@ TEST_F(GameRoadTest, TheButtonInstallsIntoAPickedFolderDownloadsPausesResumesAnd
   }));
   EXPECT_EQ(GameCaption(), L"STRING_START_GAME");
   EXPECT_NE(PageText(L"text_download_info").find(L"Downloading game files: "), std::wstring::npos);
-  Click(form_, L"btn_download_ctrl");
+  ClickAssetButton();
   ASSERT_TRUE(RunUntil(
       [&] { return DownloadManager::GetInstance().paused.load() && DownloadButtonEnabled(); }));
   EXPECT_EQ(GetCurrentStateId(), kStateDownloadFiles);
@@ -272,7 +272,7 @@ TEST_F(GameRoadTest, TheButtonInstallsIntoAPickedFolderDownloadsPausesResumesAnd
   Snap("road_download_paused.png");
 
   // Resumed, the pass ends with the game in the picked folder and offers to start it.
-  Click(form_, L"btn_download_ctrl");
+  ClickAssetButton();
   ASSERT_TRUE(PassAtRest());
   for (const auto& [path, bytes] : game_files_) {
     EXPECT_TRUE(ReadFile(picked + "/" + path) == bytes) << path;

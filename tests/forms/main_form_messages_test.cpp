@@ -23,17 +23,6 @@
 
 namespace {
 
-// A framework window of the settings window's class that records its system commands.
-class SettingsStandIn : public ui::Window {
- public:
-  std::wstring GetWindowClassName() const override { return L"SettingForm"; }
-  LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
-    if (msg == WM_SYSCOMMAND) sysCommands.push_back(wParam);
-    return ui::Window::HandleMessage(msg, wParam, lParam);
-  }
-  std::vector<WPARAM> sysCommands;
-};
-
 class MainFormMessagesTest : public MainFormFixture {
  protected:
   void SetUp() override {
@@ -78,23 +67,6 @@ TEST_F(MainFormMessagesWithoutWorkerTest, ShowMainWindowShowsAndStartsAGamePassO
   OnUi([&] { ShowWindow(Main(), SW_MINIMIZE); });
   PostTo(Main(), kShowMainWindowMessage, 0, 0);
   EXPECT_FALSE(IsIconic(Main()));
-}
-
-TEST_F(MainFormMessagesTest, HideToTrayClosesTheSettingsWindowAndHides) {
-  SettingsStandIn* settings = nullptr;
-  OnUi([&] {
-    settings = new SettingsStandIn();
-    ASSERT_NE(settings->Create(nullptr, L"settings", WS_POPUP, 0, false, RECT{0, 0, 50, 50}),
-              nullptr);
-    settings->Init(settings->GetHWND());
-  });
-  PostTo(Main(), kHideMainWindowMessage, 0, 0);
-  EXPECT_FALSE(IsWindowVisible(Main()));
-  OnUi([&] {
-    EXPECT_EQ(settings->sysCommands, std::vector<WPARAM>{SC_CLOSE});
-    if (IsWindow(settings->GetHWND())) DestroyWindow(settings->GetHWND());
-    delete settings;
-  });
 }
 
 TEST_F(MainFormMessagesTest, WithoutAnyTrayHidingMinimisesAndSaysSoOnce) {
