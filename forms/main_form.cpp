@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const wchar_t* kBrowserControlTag = L"CefControl";
-
 // The only messages the main window takes from other processes: a second launcher's show
 // request and the running game's registration and questions.
 constexpr UINT kCrossProcessMessages[] = {kShowMainWindowMessage, kGameRegisterWindow,
@@ -66,6 +64,7 @@ void MainForm::InitWindow() {
   posterFrame_ = Find<ui::Box>(*this, L"poster_frame");
   BindAssetPanel();
   predlcPanel_.Build(tabPredlc_);
+  browserView_.Init(*this);
 
   LauncherContext& context = LauncherContext::GetInstance();
   context.SetMainWindow(GetHWND());
@@ -84,10 +83,8 @@ void MainForm::InitWindow() {
 }
 
 ui::Control* MainForm::CreateControl(const std::wstring& tagName) {
-  return tagName == kBrowserControlTag ? CreateBrowserControl() : nullptr;
+  return browserView_.CreateControl(tagName);
 }
-
-ui::Control* MainForm::CreateBrowserControl() { return nullptr; }
 
 void MainForm::BindTitles() {
   wndTitle_ = Find<ui::Label>(*this, L"wnd_title");
@@ -180,7 +177,8 @@ LRESULT MainForm::OnClose(UINT, WPARAM, LPARAM, BOOL& handled) {
   trayIcon_.reset();
   LauncherContext& context = LauncherContext::GetInstance();
   if (context.GetMainWindow() == GetHWND()) context.SetMainWindow(nullptr);
-  PostQuitMessage(0);
+  // The loop ends once the browsers have closed (or after a bounded wait for them).
+  browserView_.Close();
   // The default handling destroys the window.
   handled = FALSE;
   return 0;
@@ -228,6 +226,7 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return true;
     case kLanguageChangedMessage:
       RefreshTitles();
+      browserView_.HandleLauncherMessage(msg);
       UpdateGameButton();
       predlcPanel_.RefreshCurrentTexts(-11);
       return true;
@@ -254,9 +253,8 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case kPreDownloadTickMessage:
       predlcPanel_.OnTick();
       return true;
-    // Their work is done by the pre-download and news panels, which fill tab_predlc and the
-    // browser view; without those panels the messages change nothing.
     case kReloadNewsMessage:
+      browserView_.HandleLauncherMessage(msg);
       return true;
     case kGameRegisterWindow:
       (void)context.RegisterGameWindow(reinterpret_cast<HWND>(lParam));

@@ -9,8 +9,10 @@
 #include <string>
 
 #include "forms/asset_panel.h"
+#include "forms/context_browser_host.h"
 #include "forms/context_game_requests.h"
 #include "forms/game_button.h"
+#include "forms/main_browser_view.h"
 #include "forms/predlc_panel.h"
 #include "forms/tray_icon.h"
 #include "ui/controls/button.h"
@@ -55,8 +57,6 @@ class MainForm : public ui::WindowImplBase {
   void UpdateGameButton();
 
  private:
-  // The controls of the skin tag "CefControl"; none are made until the browser view does.
-  ui::Control* CreateBrowserControl();
   bool OnCloseButtonClick(ui::EventArgs* event);
   void OnCloseConfirmed(int result);
   void OnCloseOptionChosen(int index);
@@ -91,6 +91,8 @@ class MainForm : public ui::WindowImplBase {
   AssetPanel assetPanel_;
   PreDlcPanel predlcPanel_;
   GameButton gameButton_{gameRequests_, assetPanel_};
+  forms::ContextBrowserHost browserHost_;
+  forms::MainBrowserView browserView_{browserHost_};
   std::unique_ptr<TrayIcon> trayIcon_;
   // The game button's text id before downloads were paused.
   std::wstring savedGameButtonTextId_;
