@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/main_thread.h"
+#include "base/launcher_dirs.h"
 #include "base/path_util.h"
 #include "base/string_util.h"
 #include "browser/cef_manager.h"
@@ -15,6 +16,7 @@
 #include "launcher/launcher_version_map_writer.h"
 #include "launcher/quit_signal_watcher.h"
 #include "launcher/replace_run.h"
+#include "platform/browser/cef_runtime_api.h"
 #include "platform/windows.h"
 
 namespace {
@@ -67,7 +69,7 @@ void RunLauncher(const CommandLine& line) {
   comp::CefManager& browser = comp::CefManager::GetInstance();
   const bool runtimePrepared = browser.PrepareRuntimePath();
   if (runtimePrepared) {
-    const comp::CefRuntimeSettings settings = {};
+    CefSettings settings{};
     (void)browser.Initialize(base::GetCurrentModuleDirectory() + L"cef_temp\\", settings);
   }
 
@@ -79,7 +81,10 @@ void RunLauncher(const CommandLine& line) {
   }
   quitSignals.Stop();
 
-  if (runtimePrepared) browser.ClearInitialized();
+  if (runtimePrepared) {
+    cef_shutdown();
+    browser.ClearInitialized();
+  }
 }
 
 }  // namespace
@@ -93,7 +98,10 @@ int main() {
     case CommandLine::Mode::kReplace:
       RunReplaceMode(line);
     case CommandLine::Mode::kMakeVersion:
-      WriteLauncherVersionMap(line.versionText());
+      if (!WriteLauncherVersionMap(line.versionText())) {
+        std::fprintf(stderr, "launcher: make_version: cannot write %s\n",
+                     GetLauncherVersionMapPathA());
+      }
       return 0;
     case CommandLine::Mode::kLauncher:
       break;

@@ -243,6 +243,9 @@ BOOL EnumWindows(WNDENUMPROC enumFunc, LPARAM lParam);
 // Top-level windows of all the user's processes; a null class or title matches any.
 HWND FindWindowW(LPCWSTR className, LPCWSTR windowName);
 BOOL IsWindow(HWND hwnd);
+// The deepest visible window at a screen point: the topmost visible top-level window there,
+// then its visible child there, and so on; null when none is.
+HWND WindowFromPoint(POINT point);
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId);
 
 // --- State -------------------------------------------------------------------------------

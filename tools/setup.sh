@@ -14,7 +14,7 @@ PACKAGES=(
   libgtk-3-dev libayatana-appindicator3-dev dbus dbus-x11
   fonts-noto-cjk fonts-thai-tlwg fonts-dejavu-core fonts-liberation2
   xvfb xdotool x11-utils libxtst-dev
-  aria2 curl coreutils
+  aria2 curl coreutils bsdiff
 )
 
 missing=()

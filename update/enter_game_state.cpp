@@ -1,5 +1,6 @@
 #include "update/enter_game_state.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/file_digest.h"
@@ -174,6 +175,20 @@ void EnterGameState::Update() {
     lastCheckTick = now;
     StartBackgroundCheck();
   }
+}
+
+int64_t EnterGameState::IdleMillis() const {
+  if (checkStage != kCheckNone || !DownloadManager::GetInstance().jsonQueueEmpty()) return 0;
+  const uint32_t now = ReadyTickClock();
+  auto untilDue = [now](uint32_t last, uint32_t period) -> int64_t {
+    return IsTimerDue(now, last, period) ? 0 : int64_t{period} - (now - last);
+  };
+  int64_t idle = std::min(untilDue(lastRefreshTick, periods.refresh),
+                          untilDue(lastRecheckTick, periods.recheck));
+  if (!UpdateHost::Get().localGameVersion.empty()) {
+    idle = std::min(idle, untilDue(lastCheckTick, periods.check));
+  }
+  return idle;
 }
 
 void EnterGameState::RequestFrom(const std::vector<std::string>& urls, const std::string& path) {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -65,6 +66,66 @@ int Refuse(std::string* reason, std::string text) {
   return -1;
 }
 
+int ApplyStreamedCode(const std::string& old_path, const std::string& new_path,
+                      const std::string& patch_path, int& status) {
+  status = 0;
+  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
+  if (!patch_file.valid()) {
+    status = errno;
+    return -1;
+  }
+  PatchContainer container;
+  if (container.Open(patch_file.get()) != 0 || !container.RawSizeIsPlausible()) return -1;
+  // The patch is checked whole while it is applied. Only a failure inflates it a second time,
+  // to tell an unreadable patch (-1, which comes before every other failure) from the rest.
+  auto unless_unreadable = [&container, &status](int code) {
+    std::uint8_t ignored[PatchHeader::kSize];
+    if (container.Verify(ignored, PatchHeader::kSize)) return code;
+    status = 0;
+    return -1;
+  };
+  std::uint8_t head[PatchHeader::kSize];
+  const std::int64_t head_length = std::min(PatchHeader::kSize, container.raw_size());
+  if (container.OpenCursor(0)->Read(head, head_length) != head_length) return -1;
+  PatchHeader header;
+  if (!header.Parse(head, container.raw_size())) return unless_unreadable(-2);
+  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
+  const std::int64_t old_size = old_file.valid() ? FileSize(old_file.get()) : -1;
+  if (old_size < 0) return unless_unreadable(-3);
+  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
+  if (!new_file.valid()) return unless_unreadable(-4);
+  PatchStreamCore core;
+  int result =
+      core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
+  if (result == -7) {
+    status = 0;
+    result = -1;
+  } else if (result != 0) {
+    result = unless_unreadable(result);
+  }
+  // What an unreadable patch made is no file at all, as when it is found before the new file
+  // is created.
+  if (result == -1) unlink(base::NativePath(new_path).c_str());
+  return result;
+}
+
+PatchStreamResult ApplyStreamed(const std::string& old_path, const std::string& new_path,
+                                const std::string& patch_path, int& status) {
+  return static_cast<PatchStreamResult>(ApplyStreamedCode(old_path, new_path, patch_path, status));
+}
+
+// A new file above the in-memory limit is written as it is made, and removed again when that
+// fails, as the in-memory way leaves no new file behind.
+int ApplyLargeStreamed(const std::string& old_path, const std::string& new_path,
+                       const std::string& patch_path, std::string* reason) {
+  int status = 0;
+  const int result = ApplyStreamed(old_path, new_path, patch_path, status);
+  if (result == 0) return 0;
+  unlink(base::NativePath(new_path).c_str());
+  return Refuse(reason, "streamed apply failed: " + std::to_string(result) + ", status " +
+                            std::to_string(status));
+}
+
 int ApplyInMemory(const std::string& old_path, const std::string& new_path,
                   const std::string& patch_path, std::string* reason) {
   std::vector<std::uint8_t> patch;
@@ -78,6 +139,8 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
   if (length < PatchHeader::kSize) return Refuse(reason, "fread(" + patch_path + ")");
   PatchHeader header;
   if (!header.Parse(patch.data(), length)) return Refuse(reason, "Corrupt patch\n");
+  if (header.new_size > kMaxInMemoryNewSize)
+    return ApplyLargeStreamed(old_path, new_path, patch_path, reason);
   std::vector<std::uint8_t> old_data;
   {
     const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
@@ -107,32 +170,6 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
                               std::to_string(static_cast<unsigned>(header.new_size)) + ")");
   }
   return 0;
-}
-
-PatchStreamResult ApplyStreamed(const std::string& old_path, const std::string& new_path,
-                                const std::string& patch_path, int& status) {
-  status = 0;
-  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
-  if (!patch_file.valid()) {
-    status = errno;
-    return kPatchStreamUnreadable;
-  }
-  PatchContainer container;
-  std::uint8_t head[PatchHeader::kSize];
-  if (container.Open(patch_file.get()) != 0 || !container.Verify(head, PatchHeader::kSize)) {
-    return kPatchStreamUnreadable;
-  }
-  PatchHeader header;
-  if (!header.Parse(head, container.raw_size())) return kPatchStreamBadHeader;
-  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
-  if (!old_file.valid()) return kPatchStreamNoOldFile;
-  const std::int64_t old_size = FileSize(old_file.get());
-  if (old_size < 0) return kPatchStreamNoOldFile;
-  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
-  if (!new_file.valid()) return kPatchStreamNoNewFile;
-  PatchStreamCore core;
-  return static_cast<PatchStreamResult>(
-      core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status));
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Turns an old file and its ".patch" container into the new file. The narrow twins take
 // UTF-8 paths, the wide twins wide paths; either may use '\' as separator.
 
-// Old file, patch and new file wholly in memory, the new file written at once. Returns 0, or
-// -1 with why in `reason` when one is given.
+// New files larger than this are not built in memory: a small patch may declare any size up
+// to 2 GiB, and the in-memory way would allocate all of it before reading a byte of data.
+inline constexpr std::int64_t kMaxInMemoryNewSize = std::int64_t{64} << 20;
+
+// Old file, patch and new file wholly in memory, the new file written at once; a new file above
+// kMaxInMemoryNewSize is made the streamed way instead (and removed when that fails). Returns
+// 0, or -1 with why in `reason` when one is given.
 [[nodiscard]] int ApplyPatchInMemoryA(const std::string& old_path, const std::string& new_path,
                                       const std::string& patch_path, std::string* reason = nullptr);
 [[nodiscard]] int ApplyPatchInMemoryW(const std::wstring& old_path, const std::wstring& new_path,

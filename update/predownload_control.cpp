@@ -1,5 +1,6 @@
 #include "update/predownload_control.h"
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -14,23 +15,32 @@ namespace {
 
 constexpr LPARAM kGameStagePaused = 2;
 
+// Whether the holder has a machine, for the threads that may not look at the holder.
+std::atomic<bool> machinePublished{false};
+
 PreDownloadState* Machine() { return UpdateHost::Get().preDownloadState.get(); }
 
 void StopNow() {
   // The holder is cleared first: results that arrive while the machine exits find none.
   const std::unique_ptr<PreDownloadState> machine = std::move(UpdateHost::Get().preDownloadState);
+  machinePublished.store(false);
   if (machine) machine->Exit(nullptr);
 }
 
 }  // namespace
 
-bool PreDownloadExists() { return Machine() != nullptr; }
+bool PreDownloadExists() { return machinePublished.load(); }
+
+void HoldPreDownload(std::unique_ptr<PreDownloadState> machine) {
+  UpdateHost::Get().preDownloadState = std::move(machine);
+  machinePublished.store(Machine() != nullptr);
+}
 
 void UpdateRecord::StartPreDownload() {
   base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
     UpdateHost& context = UpdateHost::Get();
     if (context.preDownloadState) return;
-    context.preDownloadState = std::make_unique<PreDownloadState>();
+    HoldPreDownload(std::make_unique<PreDownloadState>());
     context.preDownloadState->Enter(nullptr);
   });
 }

@@ -3,11 +3,17 @@
 // context keeps the machine in `preDownloadState`, which changes on the worker thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
-// Whether a pre-download machine exists, as the worker last set it; any thread. The machine
-// itself is never read this way.
+class PreDownloadState;
+
+// Whether a pre-download machine exists, as the worker last published it; any thread. The
+// machine itself is never read this way.
 bool PreDownloadExists();
+// Worker thread: puts the machine in the context's holder (null empties it) and publishes
+// whether one exists. The machine is not entered.
+void HoldPreDownload(std::unique_ptr<PreDownloadState> machine);
 
 // The worker tick's share: the machine's Update, when one exists.
 void RunPreDownloadTick();

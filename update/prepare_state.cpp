@@ -12,6 +12,8 @@
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
+#include "update/hash_pool.h"
+#include "update/parallel_file_digests.h"
 #include "update/pass_files.h"
 #include "update/predownload_control.h"
 #include "update/state_machine.h"
@@ -117,19 +119,24 @@ void PrepareState::Update() {
   UpdateHost& context = UpdateHost::Get();
   VersionMap& map = context.versionMaps.Get(localKey);
   const std::string prefix = NormalizeDirPathA(baseFolder, true);
-  while (!hashQueue.empty()) {
-    const std::string path = hashQueue.front();
-    hashQueue.pop_front();
-    std::string key =
-        path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+  // Every queued file is digested within this call, several at a time on the hash pool.
+  const std::vector<std::string> paths(hashQueue.begin(), hashQueue.end());
+  hashQueue.clear();
+  size_t remaining = paths.size();
+  DigestFilesInParallel(HashPool::Shared(), paths, [&](const FileDigestResult& file) {
+    --remaining;
+    if (!file.read) return;
+    std::string key = file.path.compare(0, prefix.size(), prefix) == 0
+                          ? file.path.substr(prefix.size())
+                          : file.path;
     for (char& c : key) {
       if (c == '\\') c = '/';
     }
-    if (!HashInto(map, path, key)) continue;
-    const float remaining = static_cast<float>(hashQueue.size());
-    const int percent = static_cast<int>((1.0f - remaining / static_cast<float>(hashTotal)) * 90);
+    map[key] = VersionMapEntry{file.digest, file.size};
+    const float left = static_cast<float>(remaining);
+    const int percent = static_cast<int>((1.0f - left / static_cast<float>(hashTotal)) * 90);
     context.PostToMainWindow(kCheckProgressMessage, 0, percent);
-  }
+  });
   if (result == 0) return;
   if (result < 0) {
     FinishState(*this, StateOutcome::kFailed);

@@ -4,6 +4,7 @@
 // on the worker thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -43,6 +44,9 @@ class State {
   virtual void OnRequestDone(int code, std::string url, const char* data, int length,
                              std::string error);
   virtual void OnSpeedSample(double bytesPerSecond);
+  // How long the state can go without an Update, in milliseconds: 0 (the default) while it
+  // has work on every tick, negative while it only waits for work posted to the worker.
+  virtual int64_t IdleMillis() const { return 0; }
 
   // "patchs/<version>/<file>": the version patched from (the local game version in the game
   // pass, the launcher version with "_" turned into "." in the launcher pass). Empty when that

@@ -141,6 +141,16 @@ void RunUpdateMachineTick() {
   DownloadManager::GetInstance().Pump();
 }
 
+int64_t UpdateMachineIdleMillis() {
+  UpdateHost& context = UpdateHost::Get();
+  if (!context.firstTickDone.load() || context.preDownloadState ||
+      !DownloadManager::GetInstance().Idle()) {
+    return 0;
+  }
+  const State* state = context.currentState.get();
+  return state ? state->IdleMillis() : -1;
+}
+
 void UpdateRecord::StartUpdate() {
   launchAfterUpdate.store(false);
   PostPassStart(kPhaseLauncher);

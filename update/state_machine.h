@@ -42,6 +42,9 @@ void OnStateProgress(int user, double bytesPerSecond);
 // The worker tick's work on the machine: on its first run a launcher pass is started; then the
 // current state's Update, the pre-download machine's and one pump of the download manager.
 void RunUpdateMachineTick();
+// How long the worker may sleep before its next tick, in milliseconds: 0 while transfers, the
+// pre-download or the current state have work; negative while nothing is due.
+int64_t UpdateMachineIdleMillis();
 
 // Makes a new ready state current (the continuation of a resource reload). Worker thread.
 void MakeReadyState();

@@ -160,3 +160,23 @@ DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {
   if (processId) *processId = threadId ? platform::ProcessOfWindow(hwnd) : 0;
   return threadId;
 }
+
+namespace {
+
+// The first visible window of the list starting at `first` whose rectangle holds the point.
+HWND VisibleAt(HWND first, POINT point) {
+  for (HWND hwnd = first; hwnd != nullptr; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
+    RECT rect{};
+    if (IsWindowVisible(hwnd) && GetWindowRect(hwnd, &rect) && PtInRect(&rect, point)) return hwnd;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HWND WindowFromPoint(POINT point) {
+  HWND found = VisibleAt(GetWindow(GetDesktopWindow(), GW_CHILD), point);
+  if (found == nullptr) return nullptr;
+  while (HWND child = VisibleAt(GetWindow(found, GW_CHILD), point)) found = child;
+  return found;
+}

@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+
+#include "platform/browser/cef_runtime_api.h"
+#include "platform/browser/cef_string_conversion.h"
+#include "platform/browser/fake/fake_runtime.h"
+#include "platform/kernel/utf_convert.h"
+#include "tests/launcher/temp_dir.h"
 
 namespace {
 
@@ -56,6 +63,39 @@ TEST(CefManagerTest, RuntimeFolderLeadsTheSearchPath) {
   EXPECT_EQ(folder.Run("/usr/bin:/bin"), "prepared=1\nPATH=" + runtime.string() +
                                              ":/usr/bin:/bin\nComSpec=" + runtime.string() +
                                              "/dummy_cmd.exe\ninitialized=0\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CefManagerStartTest, RuntimeStartsWithTheFilledSettings) {
+  platform::FakeRuntime* fake = platform::FakeRuntime::Active();
+  ASSERT_NE(fake, nullptr);
+  fake->Reset();
+  TempDir dir;
+  const std::wstring data = platform::Utf8ToWide(dir.path().string()) + L"/cef_temp/";
+  CefSettings settings;
+  settings.log_severity = 2;
+  comp::CefManager& manager = comp::CefManager::GetInstance();
+  EXPECT_TRUE(manager.Initialize(data, settings));
+  EXPECT_TRUE(manager.initialized());
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "cef_temp"));
+
+  const CefSettings given = fake->settings();
+  EXPECT_FALSE(given.single_process);
+  EXPECT_TRUE(given.multi_threaded_message_loop);
+  EXPECT_TRUE(given.windowless_rendering_enabled);
+  EXPECT_EQ(given.no_sandbox, geteuid() == 0);  // the sandbox goes only for root
+  EXPECT_EQ(given.log_severity, 2);             // left as the caller gave it
+  const std::string folder = (dir.path() / "cef_temp").string();
+  EXPECT_EQ(CefStringToUtf8(given.cache_path), folder + "/CefLocalStorage");
+  EXPECT_EQ(CefStringToUtf8(given.log_file), folder + "/cef.log");
+  EXPECT_EQ(CefStringToUtf8(given.browser_subprocess_path), "./cef/cef_helper.exe");
+
+  cef_shutdown();
+  manager.ClearInitialized();
+  EXPECT_FALSE(fake->initialized());
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ class MainFormCloseTest : public MainFormFixture {
   // Alt+F4 and the title bar's close.
   void SystemClose() { PostTo(Main(), WM_SYSCOMMAND, SC_CLOSE, 0); }
   void SetBusy(bool busy) {
-    LauncherContext::GetInstance().SetState(
-        busy ? std::make_unique<StandInState>(kStateDownloadFiles, kPhaseGame) : nullptr);
+    SetCurrentState(busy ? std::make_unique<StandInState>(kStateDownloadFiles, kPhaseGame)
+                         : nullptr);
   }
   void SetFirstRun(bool firstRun) {
     LauncherContext::GetInstance().firstRun.store(firstRun);
@@ -170,8 +170,8 @@ TEST_F(MainFormCloseTest, BusyMeansTheLauncherPassAnyGamePassUpToApplyingOrAPreD
                  (c.preDownload ? " with a pre-download" : ""));
     if (ui_->ended()) RestartAfterExit();
     LauncherContext& context = LauncherContext::GetInstance();
-    context.SetState(std::make_unique<StandInState>(c.id, c.phase));
-    context.preDownloadState.reset(c.preDownload ? new PreDownloadState() : nullptr);
+    SetCurrentState(std::make_unique<StandInState>(c.id, c.phase));
+    SetPreDownload(c.preDownload);
     ASSERT_TRUE(OpenMain());
     const HWND main = Main();
     PressClose();

@@ -16,6 +16,7 @@
 #include "tests/forms/forms_fixture.h"
 #include "tests/launcher/context_fixture.h"
 #include "ui/window/global_resources.h"
+#include "update/predownload_control.h"
 #include "update/predownload_state.h"
 #include "update/state.h"
 #include "update/update_messages.h"
@@ -55,8 +56,8 @@ class MainFormFixture : public FormsFixture {
     form_ = nullptr;
   }
   void TearDown() override {
-    LauncherContext::GetInstance().SetState(nullptr);
-    LauncherContext::GetInstance().preDownloadState.reset();
+    SetCurrentState(nullptr);
+    SetPreDownload(false);
     if (!ui_->ended()) {
       OnUi([] {
         LauncherContext::GetInstance().SetDialogPresenter(nullptr);
@@ -93,6 +94,21 @@ class MainFormFixture : public FormsFixture {
     return found;
   }
   platform::HeadlessDesktop& Desktop() { return platform::HeadlessBackend::Active()->desktop(); }
+  // The update state and the pre-download machine change on the worker, as the engine changes
+  // them (here, without a worker).
+  void SetCurrentState(std::unique_ptr<State> state) {
+    OnWorker([&] { LauncherContext::GetInstance().SetState(std::move(state)); });
+  }
+  void SetPreDownload(bool exists) {
+    OnWorker([&] { HoldPreDownload(exists ? std::make_unique<PreDownloadState>() : nullptr); });
+  }
+  void OnWorker(const std::function<void()>& work) {
+    if (withWorker_) {
+      RunOn(base::kThreadWorker, work);
+    } else {
+      work();
+    }
+  }
   void SetCloseToHide(bool on) {
     EnvConfig config = LauncherContext::GetInstance().GetEnvConfig();
     config.closeToHide = on;

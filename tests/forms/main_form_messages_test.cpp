@@ -65,7 +65,7 @@ TEST_F(MainFormMessagesWithoutWorkerTest, ShowMainWindowShowsAndStartsAGamePassO
   LauncherContext& context = LauncherContext::GetInstance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    context.SetState(c.stateId < 0 ? nullptr : std::make_unique<StandInState>(c.stateId, c.phase));
+    SetCurrentState(c.stateId < 0 ? nullptr : std::make_unique<StandInState>(c.stateId, c.phase));
     context.launchAfterUpdate.store(false);
     OnUi([&] { ShowWindow(Main(), SW_HIDE); });
     PostTo(Main(), kShowMainWindowMessage, c.wParam, 1);
@@ -117,8 +117,7 @@ TEST_F(MainFormMessagesTest, WithoutAnyTrayHidingMinimisesAndSaysSoOnce) {
 TEST_F(MainFormMessagesTest, ExitLauncherCancelsPatchingAndEndsTheLoop) {
   PatchCancelRequested.store(false);
   // Even while busy, nothing is asked.
-  LauncherContext::GetInstance().SetState(
-      std::make_unique<StandInState>(kStateDownloadFiles, kPhaseGame));
+  SetCurrentState(std::make_unique<StandInState>(kStateDownloadFiles, kPhaseGame));
   const HWND main = Main();
   PostTo(main, kExitLauncherMessage, 0, 0);
   RunTimers();

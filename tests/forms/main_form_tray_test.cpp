@@ -65,8 +65,7 @@ TEST_F(MainFormTrayTest, TheMenuOpensAndExitsWithoutAskingEvenWhileBusy) {
   Choose(2026);
   EXPECT_TRUE(IsWindowVisible(Main()));
 
-  LauncherContext::GetInstance().SetState(
-      std::make_unique<StandInState>(kStateDownloadFiles, kPhaseGame));
+  SetCurrentState(std::make_unique<StandInState>(kStateDownloadFiles, kPhaseGame));
   const HWND main = Main();
   OnIcon(WM_RBUTTONDOWN);
   Choose(2028);

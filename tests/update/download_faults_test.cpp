@@ -123,3 +123,41 @@ TEST_F(DownloadFaultsTest, RequestReportsEachServerFault) {
     EXPECT_EQ(server->RangesOf("/get/urls?key=k").size(), c.attempts);
   }
 }
+
+// A version map that claims more bytes than the server's file has: the answer that says the
+// range lies beyond the file (416) fails the file at once, reported once, instead of trying
+// every chunk again and again.
+TEST_F(DownloadFaultsTest, MapSizeBeyondTheServedFileFailsTheFileAtOnce) {
+  struct Case {
+    const char* what;
+    int64_t claimedSize;
+    int64_t chunkSize;
+  };
+  const Case cases[] = {
+      {"9 GB claimed, default chunks", 9000000000, 33554432},
+      {"150 bytes claimed, chunks of 100", 150, 100},
+  };
+  const std::string bytes = Serve("small.bin", 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InitManager(c.chunkSize);
+    FinishedReports().clear();
+    auto server = StartServer();
+    servers = {server->BaseUrl()};
+    std::remove(Local("small.bin").c_str());
+    std::remove(ResumeFilePath(Local("small.bin")).c_str());
+    manager->DownloadFile(servers, "small.bin", Local("small.bin"), Md5OfBytes(bytes),
+                          c.claimedSize, &RecordFinished, nullptr, 0);
+    PumpUntilIdle();
+    ASSERT_EQ(FinishedReports().size(), 1u);
+    EXPECT_EQ(FinishedReports()[0].code, -3);
+    EXPECT_NE(FinishedReports()[0].message.find("lies beyond the file on the server"),
+              std::string::npos)
+        << FinishedReports()[0].message;
+    // The chunks that ran at once, and at most one more: the first chunk's short answer may
+    // arrive alone and free its place before a 416 comes.
+    EXPECT_LE(server->RangesOf("/small.bin").size(),
+              static_cast<size_t>(DownloadManager::kMaxRunningTasks) + 1);
+    EXPECT_NE(ReadBytes(temp / "save/dltrace.log").find("lies beyond the file"), std::string::npos);
+  }
+}

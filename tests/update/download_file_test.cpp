@@ -148,6 +148,7 @@ TEST_F(DownloadFileTest, StaleResumeFileStartsOver) {
       R"({"md5":"00000000000000000000000000000000","infoList":[{"index":0,"begin":0,"end":99}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":50,"end":5000}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":-3,"end":99}]})",
+      R"({"md5":"MD5","infoList":[{"index":0,"begin":50,"end":9223372036854775807}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":"x","end":99}]})",
       R"({"md5":"MD5","infoList":[]})",
   };
@@ -270,4 +271,21 @@ TEST_F(DownloadFileTest, FailedWriteAbortsTheAttempt) {
   const std::string trace = ReadBytes(manager->TracePath());
   EXPECT_NE(trace.find("recv write failed:w.bin:100:begin:0:end:99:errno:28\n"), std::string::npos)
       << trace;
+}
+
+// The digest covers the file as it lies on disk: bytes left past the entry's size by an older,
+// longer file make the check fail once, and the file is fetched whole again.
+TEST_F(DownloadFileTest, BytesPastTheSizeFailTheCheckOnce) {
+  auto server = StartServer();
+  InitManager(100);
+  servers = {server->BaseUrl()};
+  const std::string bytes = Serve("long.bin", 150);
+  WriteBytes(Local("long.bin"), std::string(400, 'x'));
+  manager->DownloadFile(servers, "long.bin", Local("long.bin"), Md5OfBytes(bytes), 150,
+                        &RecordFinished, nullptr, 0);
+  PumpUntilIdle();
+  ASSERT_EQ(FinishedReports().size(), 1u);
+  EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
+  EXPECT_EQ(ReadBytes(Local("long.bin")), bytes);
+  EXPECT_EQ(server->RangesOf("/long.bin").size(), 4u);
 }

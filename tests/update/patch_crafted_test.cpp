@@ -226,4 +226,19 @@ TEST_F(PatchFileFailureTest, NewFileCannotBeCreated) {
             ApplyBothWays(folder_.File("old.bin"), new_path, folder_.File("p.patch")));
 }
 
+// A patch that declares a new file above the in-memory limit is applied the streamed way: a
+// tiny patch cannot make the in-memory way allocate the size it claims. Its failure is that of
+// the streamed way, and it leaves no new file, as the in-memory way never does.
+TEST(PatchCraftedTest, NewFileAboveTheMemoryLimitIsMadeStreamed) {
+  PatchTestFolder folder;
+  folder.Write("old.bin", kOld);
+  folder.Write("p.patch", Pack(CraftPatch(2147483647, {{8, 0, 0}}, kOnes, {})));
+  std::string reason;
+  const int result = ApplyPatchInMemoryA(folder.File("old.bin"), folder.File("new.bin"),
+                                         folder.File("p.patch"), &reason);
+  EXPECT_EQ(reason, "streamed apply failed: -12, status -1");
+  EXPECT_EQ(result, -1);
+  EXPECT_FALSE(folder.Exists("new.bin"));
+}
+
 }  // namespace

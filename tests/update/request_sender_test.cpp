@@ -88,3 +88,28 @@ TEST_F(RequestSenderTest, FailedPostIsDropped) {
   manager->SendQueuedJson();
   EXPECT_EQ(server->LogLines().size(), 1u);
 }
+
+// Requests and posts speak only http and https: a base URL or post URL of another scheme fails
+// with the refusal in the download log, and nothing of the local file is read.
+TEST_F(RequestSenderTest, OtherSchemesAreRefused) {
+  WriteBytes(temp / "served/secret.json", R"({"secret":true})");
+  auto server = StartServer();
+  const std::string fileUrl = "file://" + temp / "served/";
+  const std::string schemes[] = {fileUrl, "ftp://127.0.0.1:1/", "dict://127.0.0.1:1/"};
+  InitManager();
+  for (const std::string& base : schemes) {
+    SCOPED_TRACE(base);
+    answer = {};
+    servers = {base};
+    EXPECT_TRUE(manager->Request(servers, "secret.json", "", &OnAnswer, 2));
+    EXPECT_EQ(answer.code, -2);
+    EXPECT_EQ(answer.error.rfind("scheme refused, only http and https are allowed", 0), 0u)
+        << answer.error;
+    EXPECT_EQ(answer.data, "");
+    manager->SendJson(R"({"a":1})", base + "secret.json");
+    EXPECT_EQ(manager->lastResponse(), "");
+  }
+  const std::string trace = ReadBytes(temp / "save/dltrace.log");
+  EXPECT_NE(trace.find(fileUrl + "secret.json:scheme refused"), std::string::npos) << trace;
+  EXPECT_TRUE(server->LogLines().empty());
+}

@@ -142,3 +142,41 @@ TEST_F(StateMachineTest, ErrorMessageAndPatchPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A state that reports a fixed idle time.
+class WaitingState : public RecordingState {
+ public:
+  WaitingState(int id, int64_t idle) : RecordingState("waiting", id, kPhaseGame), idle(idle) {}
+  int64_t IdleMillis() const override { return idle; }
+  int64_t idle;
+};
+
+}  // namespace
+
+// The worker may sleep only when the first tick is done, no pre-download runs, the transfer
+// engine is idle and the current state has nothing due.
+TEST_F(StateMachineTest, TheMachineIsIdleOnlyWhenNothingIsDue) {
+  struct Case {
+    const char* name;
+    bool firstTickDone;
+    State* state;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {"before the first tick", false, nullptr, 0},
+      {"no state", true, nullptr, -1},
+      {"a state with work", true, new RecordingState("busy", kStatePrepare, kPhaseGame), 0},
+      {"a state that waits", true, new WaitingState(kStateException, -1), -1},
+      {"a state with a due time", true, new WaitingState(kStateEnterGame, 1234), 1234},
+  };
+  const bool firstTickDone = context.firstTickDone.load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    context.firstTickDone.store(c.firstTickDone);
+    context.SetState(std::unique_ptr<State>(c.state));
+    EXPECT_EQ(UpdateMachineIdleMillis(), c.expected);
+  }
+  context.firstTickDone.store(firstTickDone);
+}

@@ -3,6 +3,9 @@
 #include <gdk/gdkx.h>
 #include <gio/gio.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 // clang-format off
 #include <X11/Xlib.h>
@@ -21,6 +24,12 @@ TrayHost GtkTrayProbe::Detect() const {
 }
 
 bool GtkTrayProbe::HasStatusNotifierWatcher() {
+  // Without a bus of the session, GIO would start one for the X display: none is looked for.
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr &&
+      (runtime == nullptr || !std::filesystem::exists(std::string(runtime) + "/bus"))) {
+    return false;
+  }
   GError* error = nullptr;
   // A connection of its own, so that the probe never waits on GTK's thread.
   gchar* address = g_dbus_address_get_for_bus_sync(G_BUS_TYPE_SESSION, nullptr, &error);
