@@ -34,8 +34,10 @@ class MainFormAssetsTest : public InstallFixture {
     RunTimers();
   }
   void TearDown() override {
-    LauncherContext::GetInstance().SetState(nullptr);
-    RunOn(base::kThreadWorker, [] { LauncherContext::GetInstance().StopWorker(); });
+    RunOn(base::kThreadWorker, [] {
+      LauncherContext::GetInstance().SetState(nullptr);
+      LauncherContext::GetInstance().StopWorker();
+    });
     OnUi([] {
       const HWND main = LauncherContext::GetInstance().GetMainWindow();
       if (main != nullptr) DestroyWindow(main);

@@ -45,7 +45,8 @@ TEST_F(MainFormAssetsTest, TheButtonOffersTheInstallAndInstallsIntoAPickedFolder
 }
 
 TEST_F(MainFormAssetsTest, TheDownloadPageShowsProgressAndPausesAndResumes) {
-  LauncherContext::GetInstance().SetState(std::make_unique<StandInState>(5, 1));
+  RunOn(base::kThreadWorker,
+        [] { LauncherContext::GetInstance().SetState(std::make_unique<StandInState>(5, 1)); });
   PostTo(form_->GetHWND(), kRefreshVersionMessage, 0, 0);
   EXPECT_EQ(Page(), AssetPanel::kPageDownload);
   EXPECT_EQ(GameCaption(), L"STRING_START_GAME");

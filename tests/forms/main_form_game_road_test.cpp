@@ -98,6 +98,13 @@ class MainFormGameRoadTest : public MainFormAssetsTest {
   }
   // Closes the demo game the test or the launcher started; kills it when it does not go.
   void EndGame() {
+    // A game that registered too late for the test is found by its window class.
+    if (game_ == nullptr) game_ = FindWindowW(L"UnityWndClass", nullptr);
+    if (game_ != nullptr && gamePid_ < 0) {
+      DWORD pid = 0;
+      GetWindowThreadProcessId(game_, &pid);
+      gamePid_ = static_cast<pid_t>(pid);
+    }
     if (game_ != nullptr && IsWindow(game_)) PostMessageW(game_, WM_CLOSE, 0, 0);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (GameMutexHeld() && std::chrono::steady_clock::now() < deadline) {
