@@ -12,7 +12,7 @@
 #include "platform/registry.h"
 #include "platform/user_font_folder.h"
 #include "platform/windows.h"
-#include "ui/render/render_context_gdi_plus.h"
+#include "ui/render/render_context_gdiplus.h"
 #include "ui/window/global_resources.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "base/launcher_dirs.h"
 #include "base/path_util.h"
 #include "platform/win_resource.h"
+#include "ui/resources/zip_reader.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/zip_reader.h"
 
 namespace {
 

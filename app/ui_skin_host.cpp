@@ -1,8 +1,8 @@
 #include "app/ui_skin_host.h"
 
 #include "app/font_installer.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
 
 void UiSkinHost::InstallInstance() {
   static UiSkinHost instance;

@@ -117,6 +117,13 @@ bool WriteJsonRecord(const std::string& path, const Json::Value& value) {
          WriteFileReplacingThrough(text, path, RecordTemporary(path), error);
 }
 
+bool WriteJsonRecordSynced(const std::string& path, const Json::Value& value) {
+  std::string text;
+  std::error_code error;
+  return TabbedJsonText(value, text) &&
+         WriteFileReplacingThroughSynced(text, path, RecordTemporary(path), error);
+}
+
 bool RemoveJsonRecord(const std::string& path) {
   std::error_code ignored;
   std::filesystem::remove(FsPath(RecordTemporary(path)), ignored);

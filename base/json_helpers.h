@@ -40,6 +40,9 @@ bool WriteJsonFile(const std::string& path, const Json::Value& value);
 // complete new one, never one cut short. A PATH.new that a killed write left is taken over by
 // the next write, or removed with the record.
 bool WriteJsonRecord(const std::string& path, const Json::Value& value);
+// The same, for a record that must also survive a power loss before the caller goes on: the
+// new record and its name are synced to the disk.
+bool WriteJsonRecordSynced(const std::string& path, const Json::Value& value);
 // Removes the record and any temporary of it; true when the record was there.
 bool RemoveJsonRecord(const std::string& path);
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/file_sync.h"
 #include "base/fs_path.h"
 
 namespace {
@@ -73,4 +74,16 @@ bool WriteFileReplacingThrough(const std::string& bytes, const std::string& targ
   return ReplaceThroughTemporary(
       target, FsPath(temporary), error,
       [&](const fs::path& path, std::error_code& e) { WriteBytes(bytes, path, e); });
+}
+
+bool WriteFileReplacingThroughSynced(const std::string& bytes, const std::string& target,
+                                     const std::string& temporary, std::error_code& error) {
+  const bool replaced = ReplaceThroughTemporary(target, FsPath(temporary), error,
+                                                [&](const fs::path& path, std::error_code& e) {
+                                                  WriteBytes(bytes, path, e);
+                                                  if (!e && !SyncFile(path.string()))
+                                                    e = std::make_error_code(std::errc::io_error);
+                                                });
+  if (replaced && !SyncFolderOf(target)) error = std::make_error_code(std::errc::io_error);
+  return replaced && !error;
 }

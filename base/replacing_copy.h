@@ -22,3 +22,8 @@ bool WriteFileReplacing(const std::string& bytes, const std::string& target,
 // writes at a time: a temporary that a killed writer left is taken over by the next write.
 bool WriteFileReplacingThrough(const std::string& bytes, const std::string& target,
                                const std::string& temporary, std::error_code& error);
+
+// As WriteFileReplacingThrough, and the new content also survives a power loss: the temporary
+// reaches the disk before the rename, and the rename before the call returns.
+bool WriteFileReplacingThroughSynced(const std::string& bytes, const std::string& target,
+                                     const std::string& temporary, std::error_code& error);

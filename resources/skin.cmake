@@ -1,7 +1,8 @@
-# The skin archive (language files and the default theme) and the launcher's four fonts,
-# embedded into the program. The archive is zipped from the files below resources/ whenever one
-# of them changes (each is a configure dependency), with fixed times so that the same files give
-# the same bytes. The fonts are free fonts from Debian packages (tools/setup.sh installs them).
+# The skin archive (language files and the default theme), the launcher's four fonts and its
+# icon, embedded into the program. The archive is zipped from the files below resources/
+# whenever one of them changes (each is a configure dependency), with fixed times so that the
+# same files give the same bytes. The fonts are free fonts from Debian packages (tools/setup.sh
+# installs them).
 
 file(GLOB_RECURSE _skin_files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
      ${CMAKE_CURRENT_SOURCE_DIR}/lang/* ${CMAKE_CURRENT_SOURCE_DIR}/themes/*)
@@ -46,4 +47,7 @@ launcher_embed_resources(resources_embedded skin
   RESOURCE FONTS "#138" ${_fonts}/LomaN.ttf
   RESOURCE FONTS "#139" ${_fonts}/LomaB.ttf
   RESOURCE FONTS "#142" ${_fonts}/SourceHanSansCNBold.ttf
-  RESOURCE FONTS "#143" ${_fonts}/SourceHanSansCNRegular.ttf)
+  RESOURCE FONTS "#143" ${_fonts}/SourceHanSansCNRegular.ttf
+  # The window and tray icon: a 256-pixel PNG (drawn by tools/skin_art/generate.py; smaller
+  # sizes lie beside it in icons/).
+  RESOURCE ICON "#107" ${CMAKE_CURRENT_SOURCE_DIR}/icons/launcher_256.png)

@@ -12,8 +12,8 @@ cd "$(dirname "$0")/.."
 declare -A LAYER=([platform]=0 [base]=1 [update]=2 [launcher]=3 [ui]=4 [browser]=5 [forms]=6
                   [app]=7)
 declare -A FOLDER=([platform]=platform [base]=base [update]=update [launcher_core]=launcher
-                   [ui_render]=ui [ui_window]=ui [ui_controls]=ui [browser]=browser [forms]=forms
-                   [app]=app)
+                   [ui_render]=ui [ui_resources]=ui [ui_window]=ui [ui_controls]=ui
+                   [browser]=browser [forms]=forms [app]=app)
 
 failed=0
 report() {

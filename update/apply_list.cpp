@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include "base/file_sync.h"
 #include "base/file_util.h"
 #include "base/json_helpers.h"
 #include "base/relative_path.h"
@@ -34,7 +35,11 @@ bool WriteApplyList(const std::string& path, const ApplyList& list) {
   root["version"] = list.version;
   Json::Value& files = root["fileList"] = Json::Value(Json::arrayValue);
   for (const std::string& file : list.fileList) files.append(file);
-  return WriteJsonRecord(path, root);
+  return WriteJsonRecordSynced(path, root);
 }
 
-bool RemoveApplyList(const std::string& path) { return RemoveJsonRecord(path); }
+bool RemoveApplyList(const std::string& path) {
+  const bool removed = RemoveJsonRecord(path);
+  if (removed) SyncFolderOf(path);
+  return removed;
+}

@@ -17,10 +17,12 @@ struct ApplyList {
 [[nodiscard]] bool ReadApplyList(const std::string& path, ApplyList& out);
 
 // Writes {"version", "fileList"} with tab indentation, replacing the file in one rename (a
-// launcher killed meanwhile leaves the old list or the new one). Writes nothing, and
-// leaves any existing file alone, when the version or the list is empty. True when the file was
-// written.
+// launcher killed meanwhile leaves the old list or the new one), synced to the disk before it
+// returns: the apply goes on to the work the list records only once the record stays. Writes
+// nothing, and leaves any existing file alone, when the version or the list is empty. True when
+// the file was written.
 bool WriteApplyList(const std::string& path, const ApplyList& list);
 
-// Removes the list (and what a write cut short by a kill left of it); true when it was there.
+// Removes the list (and what a write cut short by a kill left of it), the removal synced to the
+// disk; true when it was there.
 bool RemoveApplyList(const std::string& path);

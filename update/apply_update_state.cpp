@@ -1,5 +1,7 @@
 #include "update/apply_update_state.h"
 
+#include <algorithm>
+
 #include "update/enter_game_state.h"
 #include "update/pass_files.h"
 #include "update/patch_cancel_flag.h"
@@ -23,9 +25,21 @@ void ApplyUpdateState::Enter(State*) {
   }
   applyList.version = context.targetGameVersion;
   pendingFiles.clear();
-  for (const auto& [path, entry] : context.versionMaps.Get(kUpdateGameVersion)) {
+  const VersionMap& update = context.versionMaps.Get(kUpdateGameVersion);
+  for (const auto& [path, entry] : update) {
     // The game pass never replaces the launcher.
     if (path != "launcher.exe") pendingFiles.push_back(path);
+  }
+  // A listed file that is pending again was recorded by a run that ended before it was in
+  // place: it is listed anew when it is applied, so the list names only files in place and at
+  // most the one being applied.
+  auto& listed = applyList.fileList;
+  listed.erase(std::remove_if(listed.begin(), listed.end(),
+                              [&](const std::string& path) { return update.count(path) != 0; }),
+               listed.end());
+  std::string errors;
+  if (!LoadVersionMapFile(PassFiles::Of(phase).mapPath, committedMap, errors)) {
+    committedMap.clear();
   }
   fileCount = static_cast<int>(pendingFiles.size());
   failedFiles.clear();

@@ -10,6 +10,7 @@
 
 #include "update/apply_list.h"
 #include "update/state.h"
+#include "update/version_map.h"
 
 class ApplyUpdateState : public State {
  public:
@@ -25,6 +26,9 @@ class ApplyUpdateState : public State {
   std::deque<std::string> pendingFiles;  // still to apply, in key order
   std::vector<std::string> failedFiles;  // "path" or "path(code)"
   ApplyList applyList;
+  // The installed version's committed map: the digests of the files its patches were made
+  // from.
+  VersionMap committedMap;
 };
 
 // The whole launcher-files apply: sets the state's result (1 or -1) and error fields.

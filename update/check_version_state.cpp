@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/file_digest.h"
 #include "base/fs_path.h"
+#include "base/relative_path.h"
 #include "base/version_texts.h"
 #include "update/apply_list.h"
 #include "update/download_files_state.h"
@@ -18,6 +20,14 @@
 namespace {
 
 constexpr const char* kResourceArchive = "resources.zip";
+
+// True when the game folder's file at `path` has the digest `md5`.
+bool HasContent(const std::string& gameFolder, const std::string& path, const std::string& md5) {
+  std::string file;
+  std::string digest;
+  int64_t size = 0;
+  return JoinRelativePath(gameFolder, path, file) && CheckFileMd5(file, md5, digest, size);
+}
 
 bool RemoveFile(const std::string& path) {
   std::error_code ignored;
@@ -77,7 +87,19 @@ void CheckVersionState::SkipAppliedFiles(VersionMap& update) {
     RemoveApplyList(listPath);
     return;
   }
-  for (const std::string& path : applied.fileList) update.erase(path);
+  const std::string gameFolder = PassFiles::Of(kPhaseGame).folder;
+  for (const std::string& path : applied.fileList) {
+    const auto entry = update.find(path);
+    if (entry == update.end()) continue;
+    // The apply lists a file just before it puts it in place: one whose download is still in
+    // the update folder may not be in place yet, and stays to be applied again unless the
+    // installed file already has the new content.
+    if (PassFiles::HasDownloadOf(path) && !HasContent(gameFolder, path, entry->second.md5)) {
+      continue;
+    }
+    PassFiles::RemoveDownloadOf(path);
+    update.erase(entry);
+  }
 }
 
 void CheckVersionState::RemoveDroppedResourceArchive() {

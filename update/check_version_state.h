@@ -20,7 +20,8 @@ class CheckVersionState : public State {
   void Exit(State* next) override;
 
  private:
-  // Drops from the update map what an interrupted application of the same version applied.
+  // Drops from the update map what an interrupted application of the same version put in
+  // place.
   void SkipAppliedFiles(VersionMap& update);
   void RemoveDroppedResourceArchive();
   void CommitRemoteMap();

@@ -11,12 +11,18 @@ struct PassFiles {
   static std::string UpdateFolder();
   // .\update\apply_list.txt: the files an interrupted game-files application already applied.
   static std::string ApplyListPath() { return UpdateFolder() + "apply_list.txt"; }
+  // True when the download of the game file at `path` (the file itself or its patch) is still
+  // in the update folder.
+  static bool HasDownloadOf(const std::string& path);
+  // Removes what the download of the game file at `path` left in the update folder.
+  static void RemoveDownloadOf(const std::string& path);
 
   // Writes the remote map's text as the temporary map, creating the pass's folder first (a
   // fresh install has no game folder yet). False when it could not be written.
   bool WriteTmpMap(const std::string& text) const;
-  // Renames the temporary map over the committed one in one step. False when there is no
-  // temporary map or the rename failed.
+  // Renames the temporary map over the committed one in one step, synced to the disk: the map
+  // first, then its new name, so that a power loss after the call keeps the whole new map.
+  // False when there is no temporary map or the rename failed.
   bool CommitTmpMap() const;
 
   std::string localKey;

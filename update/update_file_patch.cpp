@@ -14,11 +14,13 @@ UpdateFilePatch::UpdateFilePatch(int patchOption, const VersionMap& patches)
 bool UpdateFilePatch::Apply(const std::string& installedFile, const std::string& newFile,
                             int& code) {
   const std::string patchFile = newFile + ".patch";
-  if (patchOption == 1) {
-    code = kInMemoryFailureCode;
-    return ApplyPatchInMemoryA(installedFile, newFile, patchFile) == 0;
-  }
-  const bool done = ApplyPatchStreamedA(installedFile, newFile, patchFile, streamStatus) == 0;
-  code = streamStatus;
+  const bool done = patchOption == 1
+                        ? ApplyPatchInMemoryA(installedFile, newFile, patchFile) == 0
+                        : ApplyPatchStreamedA(installedFile, newFile, patchFile, streamStatus) == 0;
+  code = FailureCode();
   return done;
+}
+
+int UpdateFilePatch::FailureCode() const {
+  return patchOption == 1 ? kInMemoryFailureCode : streamStatus;
 }

@@ -15,6 +15,8 @@ class UpdateFilePatch {
   // True on success; otherwise `code` is what the failure reports: 10000 for the in-memory way,
   // the streamed way's status (the value it last wrote, 0 before any was written).
   bool Apply(const std::string& installedFile, const std::string& newFile, int& code);
+  // The code a failure reports at this moment, also for a patch that was not tried.
+  int FailureCode() const;
 
  private:
   const int patchOption;

@@ -9,9 +9,9 @@
 
 #include "platform/gdi/gdi.h"
 #include "ui/render/i_render_context.h"
-#include "ui/render/render_factory_gdi_plus.h"
+#include "ui/render/render_factory_gdiplus.h"
 #include "ui/render/render_resources.h"
-#include "ui/render/text_effect_gdi_plus.h"
+#include "ui/render/text_effect_gdiplus.h"
 
 namespace {
 

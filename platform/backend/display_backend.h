@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/display_capabilities.h"
 #include "platform/surface.h"
 #include "platform/win_types.h"
 
@@ -75,6 +76,9 @@ class DisplayBackend {
 
   // At least one monitor, exactly one of them primary.
   virtual std::vector<MonitorDesc> Monitors() const = 0;
+
+  // What this display offers now. Any thread.
+  virtual DisplayCapabilities Capabilities() const = 0;
 
   // --- Desktop services, any thread. The dialogs block their caller until answered.
   // The ID* code of the button chosen in a message box of the MB_* type.

@@ -1,4 +1,5 @@
 // The table of display back ends compiled into this build, and the one-time choice.
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -43,9 +44,29 @@ Choice Choose() {
   return {HeadlessBackend::Create(), kBackends[std::size(kBackends) - 1].name};
 }
 
+const char* TrayHostName(TrayHost host) {
+  switch (host) {
+    case TrayHost::kXEmbed:
+      return "xembed";
+    case TrayHost::kStatusNotifier:
+      return "status-notifier";
+    case TrayHost::kNone:
+      break;
+  }
+  return "none";
+}
+
+Choice* LoggedChoice() {
+  auto* choice = new Choice(Choose());
+  const DisplayCapabilities capabilities = choice->backend->Capabilities();
+  std::fprintf(stderr, "display back end: %s (tray host: %s)\n", choice->name,
+               TrayHostName(capabilities.trayHost));
+  return choice;
+}
+
 Choice& Chosen() {
   // Never destroyed: windows of threads still running at exit may reach it.
-  static auto* choice = new Choice(Choose());
+  static Choice* choice = LoggedChoice();
   return *choice;
 }
 
@@ -53,5 +74,7 @@ Choice& Chosen() {
 
 DisplayBackend& ActiveDisplayBackend() { return *Chosen().backend; }
 const char* ActiveDisplayBackendName() { return Chosen().name; }
+
+DisplayCapabilities GetDisplayCapabilities() { return Chosen().backend->Capabilities(); }
 
 }  // namespace platform

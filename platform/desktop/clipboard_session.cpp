@@ -38,7 +38,7 @@ HANDLE MakeBlock(const std::basic_string<Char>& text) {
 
 }  // namespace
 
-ClipboardSession& ClipboardSession::Instance() {
+ClipboardSession& ClipboardSession::GetInstance() {
   static ClipboardSession session;
   return session;
 }
@@ -114,14 +114,16 @@ HANDLE ClipboardSession::Set(UINT format, HANDLE data) {
 
 }  // namespace platform
 
-BOOL OpenClipboard(HWND owner) { return platform::ClipboardSession::Instance().Open(owner); }
-BOOL CloseClipboard() { return platform::ClipboardSession::Instance().Close(); }
-BOOL EmptyClipboard() { return platform::ClipboardSession::Instance().Empty(); }
+BOOL OpenClipboard(HWND owner) { return platform::ClipboardSession::GetInstance().Open(owner); }
+BOOL CloseClipboard() { return platform::ClipboardSession::GetInstance().Close(); }
+BOOL EmptyClipboard() { return platform::ClipboardSession::GetInstance().Empty(); }
 BOOL IsClipboardFormatAvailable(UINT format) {
   return (format == CF_UNICODETEXT || format == CF_TEXT) &&
-         platform::ClipboardSession::Instance().HasText();
+         platform::ClipboardSession::GetInstance().HasText();
 }
-HANDLE GetClipboardData(UINT format) { return platform::ClipboardSession::Instance().Get(format); }
+HANDLE GetClipboardData(UINT format) {
+  return platform::ClipboardSession::GetInstance().Get(format);
+}
 HANDLE SetClipboardData(UINT format, HANDLE data) {
-  return platform::ClipboardSession::Instance().Set(format, data);
+  return platform::ClipboardSession::GetInstance().Set(format, data);
 }

@@ -12,7 +12,7 @@ namespace platform {
 
 class ClipboardSession {
  public:
-  static ClipboardSession& Instance();
+  static ClipboardSession& GetInstance();
 
   bool Open(HWND owner);
   bool Close();

@@ -17,7 +17,7 @@ DeviceContext::~DeviceContext() {
 }
 
 DeviceContext* DeviceContext::FromHandle(HDC hdc) {
-  GdiObject* object = HandleTable::Instance().Find(hdc);
+  GdiObject* object = HandleTable::GetInstance().Find(hdc);
   if (!object || (object->kind() != OBJ_DC && object->kind() != OBJ_MEMDC)) return nullptr;
   return static_cast<DeviceContext*>(object);
 }

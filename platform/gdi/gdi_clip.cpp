@@ -12,10 +12,12 @@ using platform::gdi::HandleTable;
 namespace {
 
 GdiRegion* FindRegion(HRGN region) {
-  return HandleTable::Instance().FindAs<GdiRegion>(region, OBJ_REGION);
+  return HandleTable::GetInstance().FindAs<GdiRegion>(region, OBJ_REGION);
 }
 
-HRGN Register(GdiRegion* region) { return static_cast<HRGN>(HandleTable::Instance().Add(region)); }
+HRGN Register(GdiRegion* region) {
+  return static_cast<HRGN>(HandleTable::GetInstance().Add(region));
+}
 
 // The DC's current clip; when it has none, the whole of its pixels.
 cairo_region_t* CurrentClipOrAll(const DeviceContext& dc) {

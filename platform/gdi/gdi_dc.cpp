@@ -24,7 +24,7 @@ HGDIOBJ SelectBitmap(DeviceContext* dc, HGDIOBJ object) {
   if (dc->kind() != OBJ_MEMDC) return nullptr;
   DibBitmap* bitmap = nullptr;
   if (object != StockObjects::PlaceholderBitmap()) {
-    bitmap = HandleTable::Instance().FindAs<DibBitmap>(object, OBJ_BITMAP);
+    bitmap = HandleTable::GetInstance().FindAs<DibBitmap>(object, OBJ_BITMAP);
     if (!bitmap) return nullptr;
     // A bitmap can be selected into one memory DC at a time.
     if (bitmap->selections > 0 && bitmap != dc->bitmap()) return nullptr;
@@ -39,28 +39,28 @@ namespace platform {
 
 HDC CreateSurfaceDC(Surface* surface) {
   if (!surface) return nullptr;
-  return static_cast<HDC>(gdi::HandleTable::Instance().Add(new gdi::DeviceContext(surface)));
+  return static_cast<HDC>(gdi::HandleTable::GetInstance().Add(new gdi::DeviceContext(surface)));
 }
 
 void ReleaseSurfaceDC(HDC hdc) {
-  if (DeviceContext::FromHandle(hdc)) gdi::HandleTable::Instance().Delete(hdc);
+  if (DeviceContext::FromHandle(hdc)) gdi::HandleTable::GetInstance().Delete(hdc);
 }
 
 }  // namespace platform
 
 HDC CreateCompatibleDC(HDC) {
-  return static_cast<HDC>(HandleTable::Instance().Add(new DeviceContext()));
+  return static_cast<HDC>(HandleTable::GetInstance().Add(new DeviceContext()));
 }
 
 BOOL DeleteDC(HDC hdc) {
   DeviceContext* dc = DeviceContext::FromHandle(hdc);
   if (!dc || dc->kind() != OBJ_MEMDC) return FALSE;
-  return HandleTable::Instance().Delete(hdc) ? TRUE : FALSE;
+  return HandleTable::GetInstance().Delete(hdc) ? TRUE : FALSE;
 }
 
 HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   DeviceContext* dc = DeviceContext::FromHandle(hdc);
-  GdiObject* selected = HandleTable::Instance().Find(object);
+  GdiObject* selected = HandleTable::GetInstance().Find(object);
   if (!dc || !selected) return nullptr;
   switch (selected->kind()) {
     case OBJ_BITMAP:
@@ -157,14 +157,14 @@ int GetDeviceCaps(HDC hdc, int index) {
 
 BOOL DeleteObject(HGDIOBJ object) {
   if (StockObjects::IsStock(object)) return TRUE;
-  GdiObject* found = HandleTable::Instance().Find(object);
+  GdiObject* found = HandleTable::GetInstance().Find(object);
   if (!found || found->kind() == OBJ_DC || found->kind() == OBJ_MEMDC) return FALSE;
   if (found->kind() == OBJ_BITMAP && static_cast<DibBitmap*>(found)->selections > 0) return FALSE;
-  return HandleTable::Instance().Delete(object) ? TRUE : FALSE;
+  return HandleTable::GetInstance().Delete(object) ? TRUE : FALSE;
 }
 
 int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
-  GdiObject* found = HandleTable::Instance().Find(object);
+  GdiObject* found = HandleTable::GetInstance().Find(object);
   if (!found) return 0;
   if (found->kind() == OBJ_BITMAP) {
     if (!buffer) return sizeof(BITMAP);
@@ -182,7 +182,7 @@ int GetObjectW(HGDIOBJ object, int size, LPVOID buffer) {
 }
 
 DWORD GetObjectType(HGDIOBJ object) {
-  GdiObject* found = HandleTable::Instance().Find(object);
+  GdiObject* found = HandleTable::GetInstance().Find(object);
   return found ? found->kind() : 0;
 }
 
@@ -205,12 +205,12 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
   if (header.biWidth > (1 << 15) || height > (1 << 15)) return nullptr;
   auto* bitmap = new DibBitmap(header.biWidth, static_cast<int>(height));
   if (bits) *bits = bitmap->pixels().data();
-  return static_cast<HBITMAP>(HandleTable::Instance().Add(bitmap));
+  return static_cast<HBITMAP>(HandleTable::GetInstance().Add(bitmap));
 }
 
 HFONT CreateFontIndirectW(const LOGFONTW* font) {
   if (!font) return nullptr;
   LOGFONTW copy = *font;
   copy.lfFaceName[LF_FACESIZE - 1] = L'\0';
-  return static_cast<HFONT>(HandleTable::Instance().Add(new GdiFont(copy)));
+  return static_cast<HFONT>(HandleTable::GetInstance().Add(new GdiFont(copy)));
 }

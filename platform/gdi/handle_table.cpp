@@ -2,7 +2,7 @@
 
 namespace platform::gdi {
 
-HandleTable& HandleTable::Instance() {
+HandleTable& HandleTable::GetInstance() {
   static HandleTable* table = new HandleTable();  // lives to the end of the process
   return *table;
 }

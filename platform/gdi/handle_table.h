@@ -12,7 +12,7 @@ namespace platform::gdi {
 
 class HandleTable {
  public:
-  static HandleTable& Instance();
+  static HandleTable& GetInstance();
 
   // Takes ownership of the object and returns its handle value.
   void* Add(GdiObject* object);

@@ -15,13 +15,13 @@ HGDIOBJ StockObjects::GuiFont() {
     logFont.lfWeight = FW_NORMAL;
     logFont.lfCharSet = DEFAULT_CHARSET;
     std::wcsncpy(logFont.lfFaceName, L"MS Shell Dlg", LF_FACESIZE - 1);
-    return HandleTable::Instance().Add(new GdiFont(logFont, true));
+    return HandleTable::GetInstance().Add(new GdiFont(logFont, true));
   }();
   return font;
 }
 
 HGDIOBJ StockObjects::PlaceholderBitmap() {
-  static HGDIOBJ bitmap = HandleTable::Instance().Add(new DibBitmap(1, 1));
+  static HGDIOBJ bitmap = HandleTable::GetInstance().Add(new DibBitmap(1, 1));
   return bitmap;
 }
 

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-HandleTable& HandleTable::Instance() {
+HandleTable& HandleTable::GetInstance() {
   // Never destroyed: a lock held until exit is released by the process's end.
   static auto* instance = new HandleTable;
   return *instance;

@@ -13,7 +13,7 @@ namespace platform {
 
 class HandleTable {
  public:
-  static HandleTable& Instance();
+  static HandleTable& GetInstance();
 
   // A null lock makes a handle for an unnamed object.
   HANDLE Add(std::unique_ptr<NamedLock> lock);

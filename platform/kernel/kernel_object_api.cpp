@@ -11,7 +11,7 @@ namespace {
 HANDLE CreateNamed(LPCWSTR name) {
   if (!name || !*name) {
     SetLastError(ERROR_SUCCESS);
-    return HandleTable::Instance().Add(nullptr);
+    return HandleTable::GetInstance().Add(nullptr);
   }
   NamedLock::Result result = NamedLock::Result::kFailed;
   auto lock = NamedLock::Create(name, &result);
@@ -19,7 +19,7 @@ HANDLE CreateNamed(LPCWSTR name) {
     SetLastError(ERROR_ACCESS_DENIED);
     return nullptr;
   }
-  const HANDLE handle = HandleTable::Instance().Add(std::move(lock));
+  const HANDLE handle = HandleTable::GetInstance().Add(std::move(lock));
   SetLastError(result == NamedLock::Result::kAcquired ? ERROR_SUCCESS : ERROR_ALREADY_EXISTS);
   return handle;
 }
@@ -49,11 +49,11 @@ HANDLE OpenMutexW(DWORD /*desiredAccess*/, BOOL /*inheritHandle*/, LPCWSTR name)
     return nullptr;
   }
   SetLastError(ERROR_SUCCESS);
-  return HandleTable::Instance().Add(nullptr);
+  return HandleTable::GetInstance().Add(nullptr);
 }
 
 BOOL CloseHandle(HANDLE handle) {
-  if (!HandleTable::Instance().Close(handle)) {
+  if (!HandleTable::GetInstance().Close(handle)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }

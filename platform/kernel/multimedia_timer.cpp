@@ -8,11 +8,11 @@ MMRESULT timeSetEvent(UINT delay, UINT /*resolution*/, LPTIMECALLBACK callback, 
       (kind != TIME_ONESHOT && kind != TIME_PERIODIC)) {
     return 0;
   }
-  return platform::MultimediaTimerThread::Instance().Add(delay, callback, user,
-                                                         kind == TIME_PERIODIC);
+  return platform::MultimediaTimerThread::GetInstance().Add(delay, callback, user,
+                                                            kind == TIME_PERIODIC);
 }
 
 MMRESULT timeKillEvent(UINT timerId) {
-  return platform::MultimediaTimerThread::Instance().Remove(timerId) ? TIMERR_NOERROR
-                                                                     : TIMERR_NOCANDO;
+  return platform::MultimediaTimerThread::GetInstance().Remove(timerId) ? TIMERR_NOERROR
+                                                                        : TIMERR_NOCANDO;
 }

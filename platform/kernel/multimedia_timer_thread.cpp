@@ -2,7 +2,7 @@
 
 namespace platform {
 
-MultimediaTimerThread& MultimediaTimerThread::Instance() {
+MultimediaTimerThread& MultimediaTimerThread::GetInstance() {
   static MultimediaTimerThread instance;
   return instance;
 }

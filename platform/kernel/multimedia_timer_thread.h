@@ -13,7 +13,7 @@ namespace platform {
 
 class MultimediaTimerThread {
  public:
-  static MultimediaTimerThread& Instance();
+  static MultimediaTimerThread& GetInstance();
   ~MultimediaTimerThread();
 
   UINT Add(UINT delayMs, LPTIMECALLBACK callback, DWORD_PTR user, bool periodic);

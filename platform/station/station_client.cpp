@@ -15,9 +15,6 @@
 #include "platform/kernel/utf_convert.h"
 #include "platform/station/runtime_folder.h"
 #include "platform/station/station_protocol.h"
-#include "platform/user/message_queue.h"
-#include "platform/user/queue_registry.h"
-#include "platform/user/window_dispatch.h"
 #include "platform/win_error.h"
 #include "platform/win_process.h"
 
@@ -68,28 +65,6 @@ StationRequest RequestFor(HWND hwnd, uint32_t op) {
   request.op = op;
   request.hwnd = reinterpret_cast<uintptr_t>(hwnd);
   return request;
-}
-
-// Waits until the reply starts to arrive, running the messages that other threads or
-// processes send to the calling thread meanwhile (so two windows that send to each other
-// do not wait for one another). Returns the milliseconds left, or -1 on time-out.
-int AwaitReply(int fd, int timeoutMs) {
-  auto self = QueueRegistry::Instance().Current();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                          deadline - std::chrono::steady_clock::now())
-                          .count();
-    if (left <= 0) return -1;
-    pollfd fds[2] = {{fd, POLLIN, 0}, {self->wakeFd(), POLLIN, 0}};
-    if (poll(fds, 2, static_cast<int>(left)) < 0 && errno != EINTR) return -1;
-    if (fds[0].revents) return static_cast<int>(left);
-    if (fds[1].revents) {
-      uint64_t value = 0;
-      (void)!read(self->wakeFd(), &value, sizeof(value));
-      ServeSentMessages(*self);
-    }
-  }
 }
 
 std::vector<DWORD> PeerProcesses() {
@@ -149,7 +124,8 @@ bool StationClient::Send(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT
   }
   const bool written = WriteStationRequest(fd, request);
   const int left =
-      written ? AwaitReply(fd, static_cast<int>(std::min<UINT>(timeoutMs, INT_MAX))) : -1;
+      written ? AwaitReadableServingSent(fd, static_cast<int>(std::min<UINT>(timeoutMs, INT_MAX)))
+              : -1;
   const bool answered = left >= 0 && ReadStationReply(fd, left, &reply);
   // Closing abandons a send that timed out: the peer's late answer goes nowhere.
   close(fd);

@@ -7,15 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/user/station_link.h"
 #include "platform/win_window.h"
 
 namespace platform {
-
-// A top-level window as the station lists it.
-struct StationWindow {
-  HWND hwnd = nullptr;
-  unsigned long long zStamp = 0;
-};
 
 class StationClient {
  public:

@@ -10,9 +10,7 @@
 
 #include "platform/kernel/utf_convert.h"
 #include "platform/station/runtime_folder.h"
-#include "platform/user/message_queue.h"
-#include "platform/user/window_dispatch.h"
-#include "platform/user/window_internal.h"
+#include "platform/user/station_link.h"
 #include "platform/win_process.h"
 
 namespace platform {
@@ -112,10 +110,7 @@ bool StationServer::AnswerQuery(const StationRequest& request, StationReply* rep
   using Query = StationClient::Query;
   if (request.op == static_cast<uint32_t>(StationOp::kList)) {
     *reply = Ok(0);
-    auto lock = WindowTable::Instance().Lock();
-    for (HWND top : WindowTable::Instance().TopLevel()) {
-      reply->windows.push_back(StationWindow{top, WindowTable::Instance().Find(top)->zStamp});
-    }
+    reply->windows = LocalTopLevelWindows();
     return true;
   }
   // Everything else names a window of this process.
@@ -181,37 +176,25 @@ bool StationServer::AnswerQuery(const StationRequest& request, StationReply* rep
 
 void StationServer::RunOnOwner(const StationRequest& request, int fd) {
   const HWND hwnd = ToHwnd(request.hwnd);
-  std::shared_ptr<MessageQueue> queue;
-  WithWindow(hwnd, [&](WindowObject& w) { queue = w.queue; });
-  if (!queue) {
-    StationReply failed;
-    WriteStationReply(fd, failed);
-    return;
-  }
-  SentMessage::Call call;
-  using Query = StationClient::Query;
-  const UINT msg = request.msg;
-  const WPARAM wParam = request.wParam;
-  const LPARAM lParam = request.lParam;
-  if (request.op == static_cast<uint32_t>(Query::kShowWindow)) {
-    call = [hwnd, wParam] {
-      return static_cast<LRESULT>(ShowWindowHere(hwnd, static_cast<int>(wParam)));
-    };
-  } else if (request.op == static_cast<uint32_t>(Query::kSetForeground)) {
-    call = [hwnd] { return static_cast<LRESULT>(SetForegroundHere(hwnd)); };
-  } else {
-    call = [hwnd, msg, wParam, lParam] { return CallWindowProcedure(hwnd, msg, wParam, lParam); };
-  }
   // The connection stays open until the window's thread has answered (or ended).
   const int answerFd = dup(fd);
   if (answerFd < 0) return;
   auto connection = std::make_shared<Connection>(answerFd);
-  queue->Send(
-      std::make_unique<SentMessage>(std::move(call), [connection](LRESULT result, bool delivered) {
-        StationReply reply;
-        if (delivered) reply = Ok(result);
-        WriteStationReply(connection->fd, reply);
-      }));
+  PeerDone done = [connection](LRESULT result, bool delivered) {
+    StationReply reply;
+    if (delivered) reply = Ok(result);
+    WriteStationReply(connection->fd, reply);
+  };
+  using Query = StationClient::Query;
+  bool queued = false;
+  if (request.op == static_cast<uint32_t>(Query::kShowWindow)) {
+    queued = ShowWindowForPeer(hwnd, static_cast<int>(request.wParam), std::move(done));
+  } else if (request.op == static_cast<uint32_t>(Query::kSetForeground)) {
+    queued = SetForegroundForPeer(hwnd, std::move(done));
+  } else {
+    queued = SendMessageForPeer(hwnd, request.msg, request.wParam, request.lParam, std::move(done));
+  }
+  if (!queued) WriteStationReply(fd, StationReply{});
 }
 
 }  // namespace platform

@@ -1,11 +1,9 @@
 #include "platform/station/window_station.h"
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
 
 #include "platform/station/station_server.h"
-#include "platform/user/window_table.h"
+#include "platform/user/station_link.h"
 
 namespace platform {
 
@@ -16,12 +14,8 @@ void WindowStation::EnsureListening() {
 
 std::vector<StationWindow> WindowStation::TopLevelWindows() {
   std::vector<StationWindow> windows = StationClient::ListOtherProcesses();
-  {
-    auto lock = WindowTable::Instance().Lock();
-    for (HWND hwnd : WindowTable::Instance().TopLevel()) {
-      windows.push_back(StationWindow{hwnd, WindowTable::Instance().Find(hwnd)->zStamp});
-    }
-  }
+  const std::vector<StationWindow> local = LocalTopLevelWindows();
+  windows.insert(windows.end(), local.begin(), local.end());
   std::stable_sort(
       windows.begin(), windows.end(),
       [](const StationWindow& a, const StationWindow& b) { return a.zStamp > b.zStamp; });

@@ -29,9 +29,9 @@ ATOM RegisterClassExW(const WNDCLASSEXW* wc) {
   windowClass->smallIcon = wc->hIconSm;
   windowClass->cursor = wc->hCursor;
   windowClass->background = wc->hbrBackground;
-  auto lock = WindowTable::Instance().Lock();
+  auto lock = WindowTable::GetInstance().Lock();
   auto* raw = windowClass.get();
-  if (!WindowTable::Instance().AddClass(std::move(windowClass))) {
+  if (!WindowTable::GetInstance().AddClass(std::move(windowClass))) {
     SetLastError(ERROR_CLASS_ALREADY_EXISTS);
     return 0;
   }
@@ -50,8 +50,8 @@ ATOM RegisterClassW(const WNDCLASSW* wc) {
 }
 
 BOOL UnregisterClassW(LPCWSTR className, HINSTANCE /*instance*/) {
-  auto lock = WindowTable::Instance().Lock();
-  const auto windowClass = WindowTable::Instance().FindClass(className);
+  auto lock = WindowTable::GetInstance().Lock();
+  const auto windowClass = WindowTable::GetInstance().FindClass(className);
   if (!windowClass) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
@@ -60,7 +60,7 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE /*instance*/) {
     SetLastError(ERROR_CLASS_HAS_WINDOWS);
     return FALSE;
   }
-  WindowTable::Instance().EraseClass(windowClass);
+  WindowTable::GetInstance().EraseClass(windowClass);
   return TRUE;
 }
 
@@ -69,8 +69,8 @@ BOOL GetClassInfoExW(HINSTANCE /*instance*/, LPCWSTR className, WNDCLASSEXW* wc)
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  auto lock = WindowTable::Instance().Lock();
-  const auto windowClass = WindowTable::Instance().FindClass(className);
+  auto lock = WindowTable::GetInstance().Lock();
+  const auto windowClass = WindowTable::GetInstance().FindClass(className);
   if (!windowClass) {
     SetLastError(ERROR_CLASS_DOES_NOT_EXIST);
     return FALSE;
@@ -99,8 +99,8 @@ bool FindClassName(HWND hwnd, std::wstring* name) {
                                         name) != 0 &&
            !name->empty();
   }
-  auto lock = WindowTable::Instance().Lock();
-  const auto* window = WindowTable::Instance().Find(hwnd);
+  auto lock = WindowTable::GetInstance().Lock();
+  const auto* window = WindowTable::GetInstance().Find(hwnd);
   if (!window) return false;
   *name = window->windowClass->name;
   return true;

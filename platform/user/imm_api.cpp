@@ -35,7 +35,7 @@ BOOL ImmReleaseContext(HWND hwnd, HIMC context) {
 LONG ImmGetCompositionStringW(HIMC context, DWORD index, LPVOID buffer, DWORD bufferBytes) {
   const HWND hwnd = WindowOf(context);
   if (!hwnd) return IMM_ERROR_GENERAL;
-  const auto strings = platform::InputComposition::Instance().Read(GetAncestor(hwnd, GA_ROOT));
+  const auto strings = platform::InputComposition::GetInstance().Read(GetAncestor(hwnd, GA_ROOT));
   switch (index) {
     case GCS_COMPSTR:
       return CopyString(strings.composition, buffer, bufferBytes);

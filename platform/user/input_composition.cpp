@@ -15,7 +15,7 @@ WPARAM LastUnit(const std::wstring& text) {
 
 }  // namespace
 
-InputComposition& InputComposition::Instance() {
+InputComposition& InputComposition::GetInstance() {
   // Never destroyed: back-end threads may report while the process exits.
   static auto* instance = new InputComposition();
   return *instance;

@@ -13,7 +13,7 @@ namespace platform {
 
 class InputComposition {
  public:
-  static InputComposition& Instance();
+  static InputComposition& GetInstance();
 
   // --- Reports of the back end's input method about a top-level window.
   // A composition opens (WM_IME_STARTCOMPOSITION), unless one is open already.

@@ -7,18 +7,18 @@
 
 using platform::MenuTable;
 
-HMENU CreateMenu() { return MenuTable::Instance().Create(); }
+HMENU CreateMenu() { return MenuTable::GetInstance().Create(); }
 
-HMENU CreatePopupMenu() { return MenuTable::Instance().Create(); }
+HMENU CreatePopupMenu() { return MenuTable::GetInstance().Create(); }
 
 BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR item, LPCWSTR text) {
   const bool popup = flags == MF_POPUP;
   if ((flags != MF_STRING && !popup) || !text ||
-      (popup && !MenuTable::Instance().Items(reinterpret_cast<HMENU>(item)))) {
+      (popup && !MenuTable::GetInstance().Items(reinterpret_cast<HMENU>(item)))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (!MenuTable::Instance().Append(menu, MenuTable::Item{flags, item, text})) {
+  if (!MenuTable::GetInstance().Append(menu, MenuTable::Item{flags, item, text})) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
@@ -26,13 +26,13 @@ BOOL AppendMenuW(HMENU menu, UINT flags, UINT_PTR item, LPCWSTR text) {
 }
 
 BOOL DestroyMenu(HMENU menu) {
-  if (MenuTable::Instance().Destroy(menu)) return TRUE;
+  if (MenuTable::GetInstance().Destroy(menu)) return TRUE;
   SetLastError(ERROR_INVALID_HANDLE);
   return FALSE;
 }
 
 BOOL TrackPopupMenuEx(HMENU menu, UINT flags, int x, int y, HWND hwnd, LPTPMPARAMS) {
-  const auto items = MenuTable::Instance().Items(menu);
+  const auto items = MenuTable::GetInstance().Items(menu);
   if (!items || !IsWindow(hwnd)) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-MenuTable& MenuTable::Instance() {
+MenuTable& MenuTable::GetInstance() {
   static auto* instance = new MenuTable();  // never destroyed: menus may outlive main
   return *instance;
 }

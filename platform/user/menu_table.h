@@ -20,7 +20,7 @@ class MenuTable {
     std::wstring text;
   };
 
-  static MenuTable& Instance();
+  static MenuTable& GetInstance();
 
   HMENU Create();
   // False for an unknown menu.

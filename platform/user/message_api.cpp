@@ -23,8 +23,8 @@ MSG MakeMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 std::shared_ptr<MessageQueue> QueueOfLocalWindow(HWND hwnd) {
-  auto lock = WindowTable::Instance().Lock();
-  const auto* window = WindowTable::Instance().Find(hwnd);
+  auto lock = WindowTable::GetInstance().Lock();
+  const auto* window = WindowTable::GetInstance().Find(hwnd);
   return window ? window->queue : nullptr;
 }
 
@@ -60,8 +60,8 @@ BOOL PostMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) {
   const auto queue = threadId == GetCurrentThreadId()
-                         ? QueueRegistry::Instance().Current()
-                         : QueueRegistry::Instance().ForThread(threadId);
+                         ? QueueRegistry::GetInstance().Current()
+                         : QueueRegistry::GetInstance().ForThread(threadId);
   if (!queue || !queue->Post(MakeMessage(nullptr, msg, wParam, lParam))) {
     SetLastError(ERROR_INVALID_THREAD_ID);
     return FALSE;
@@ -69,7 +69,7 @@ BOOL PostThreadMessageW(DWORD threadId, UINT msg, WPARAM wParam, LPARAM lParam) 
   return TRUE;
 }
 
-void PostQuitMessage(int exitCode) { QueueRegistry::Instance().Current()->PostQuit(exitCode); }
+void PostQuitMessage(int exitCode) { QueueRegistry::GetInstance().Current()->PostQuit(exitCode); }
 
 LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT /*flags*/,
                             UINT timeoutMs, DWORD_PTR* result) {
@@ -102,7 +102,7 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT msgFilterMin, UINT msgFilterMax, UINT removeMsg) {
   if (!msg || !ValidRetrieveFilter(hwnd)) return FALSE;
-  auto queue = QueueRegistry::Instance().Current();
+  auto queue = QueueRegistry::GetInstance().Current();
   platform::ServeSentMessages(*queue);
   if (!queue->Retrieve(msg, hwnd, msgFilterMin, msgFilterMax, (removeMsg & PM_REMOVE) != 0)) {
     return FALSE;
@@ -113,7 +113,7 @@ BOOL PeekMessageW(LPMSG msg, HWND hwnd, UINT msgFilterMin, UINT msgFilterMax, UI
 
 BOOL GetMessageW(LPMSG msg, HWND hwnd, UINT msgFilterMin, UINT msgFilterMax) {
   if (!msg || !ValidRetrieveFilter(hwnd)) return -1;
-  auto queue = QueueRegistry::Instance().Current();
+  auto queue = QueueRegistry::GetInstance().Current();
   while (true) {
     platform::ServeSentMessages(*queue);
     if (queue->Retrieve(msg, hwnd, msgFilterMin, msgFilterMax, true)) {
@@ -133,7 +133,7 @@ BOOL TranslateMessage(const MSG* msg) {
 
 LRESULT DispatchMessageW(const MSG* msg) {
   if (!msg) return 0;
-  auto queue = QueueRegistry::Instance().Current();
+  auto queue = QueueRegistry::GetInstance().Current();
   if (msg->message == WM_TIMER && msg->lParam) {
     // Only a callback that a live timer of this thread names is called.
     const auto proc = reinterpret_cast<TIMERPROC>(msg->lParam);
@@ -151,7 +151,7 @@ LRESULT DispatchMessageW(const MSG* msg) {
 }
 
 BOOL WaitMessage() {
-  auto queue = QueueRegistry::Instance().Current();
+  auto queue = QueueRegistry::GetInstance().Current();
   while (true) {
     const bool served = platform::ServeSentMessages(*queue);
     if (served || (queue->Status(QS_ALLINPUT, false) & 0xFFFF)) return TRUE;
@@ -160,7 +160,7 @@ BOOL WaitMessage() {
 }
 
 DWORD GetQueueStatus(UINT flags) {
-  return QueueRegistry::Instance().Current()->Status(flags & QS_ALLINPUT, true);
+  return QueueRegistry::GetInstance().Current()->Status(flags & QS_ALLINPUT, true);
 }
 
 DWORD MsgWaitForMultipleObjectsEx(DWORD nCount, const HANDLE* /*handles*/, DWORD milliseconds,
@@ -169,7 +169,7 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD nCount, const HANDLE* /*handles*/, DWORD
     SetLastError(ERROR_INVALID_PARAMETER);
     return WAIT_FAILED;
   }
-  auto queue = QueueRegistry::Instance().Current();
+  auto queue = QueueRegistry::GetInstance().Current();
   using Clock = std::chrono::steady_clock;
   const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   while (true) {
@@ -186,15 +186,15 @@ DWORD MsgWaitForMultipleObjectsEx(DWORD nCount, const HANDLE* /*handles*/, DWORD
   }
 }
 
-DWORD GetMessageTime() { return QueueRegistry::Instance().Current()->lastMessageTime(); }
+DWORD GetMessageTime() { return QueueRegistry::GetInstance().Current()->lastMessageTime(); }
 
 LONG GetMessagePos() {
-  const POINT pt = QueueRegistry::Instance().Current()->lastMessagePos();
+  const POINT pt = QueueRegistry::GetInstance().Current()->lastMessagePos();
   return MAKELONG(pt.x, pt.y);
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR idEvent, UINT elapse, TIMERPROC timerFunc) {
-  auto queue = QueueRegistry::Instance().Current();
+  auto queue = QueueRegistry::GetInstance().Current();
   if (hwnd && QueueOfLocalWindow(hwnd) != queue) {
     SetLastError(hwnd && QueueOfLocalWindow(hwnd) ? ERROR_ACCESS_DENIED
                                                   : ERROR_INVALID_WINDOW_HANDLE);
@@ -204,7 +204,7 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR idEvent, UINT elapse, TIMERPROC timerFunc)
 }
 
 BOOL KillTimer(HWND hwnd, UINT_PTR idEvent) {
-  auto queue = hwnd ? QueueOfLocalWindow(hwnd) : QueueRegistry::Instance().Current();
+  auto queue = hwnd ? QueueOfLocalWindow(hwnd) : QueueRegistry::GetInstance().Current();
   if (!queue || !queue->KillTimer(hwnd, idEvent)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

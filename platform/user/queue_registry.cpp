@@ -13,12 +13,12 @@ class CurrentQueueHolder {
   ~CurrentQueueHolder() {
     if (!queue) return;
     const DWORD threadId = queue->threadId();
-    for (HWND hwnd : WindowTable::Instance().RemoveThreadWindows(threadId)) {
+    for (HWND hwnd : WindowTable::GetInstance().RemoveThreadWindows(threadId)) {
       ActiveDisplayBackend().WindowDestroyed(hwnd);
-      InputComposition::Instance().Forget(hwnd);
+      InputComposition::GetInstance().Forget(hwnd);
     }
     queue->Close();
-    QueueRegistry::Instance().Remove(threadId);
+    QueueRegistry::GetInstance().Remove(threadId);
     queue.reset();
   }
   std::shared_ptr<MessageQueue> queue;
@@ -28,7 +28,7 @@ namespace {
 thread_local CurrentQueueHolder currentQueue;
 }
 
-QueueRegistry& QueueRegistry::Instance() {
+QueueRegistry& QueueRegistry::GetInstance() {
   // Never destroyed: queues of threads still running at exit may reach it.
   static auto* instance = new QueueRegistry;
   return *instance;

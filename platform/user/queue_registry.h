@@ -12,7 +12,7 @@ namespace platform {
 
 class QueueRegistry {
  public:
-  static QueueRegistry& Instance();
+  static QueueRegistry& GetInstance();
 
   // The calling thread's queue, made on first use.
   std::shared_ptr<MessageQueue> Current();

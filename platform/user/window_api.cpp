@@ -42,7 +42,7 @@ RECT ChildPlacement(int x, int y, int width, int height) {
 }
 
 HWND RootOf(HWND hwnd) {
-  while (WindowObject* window = WindowTable::Instance().Find(hwnd)) {
+  while (WindowObject* window = WindowTable::GetInstance().Find(hwnd)) {
     if (!window->parent) return hwnd;
     hwnd = window->parent;
   }
@@ -67,8 +67,8 @@ void Forget(HWND hwnd) {
   std::shared_ptr<WindowObject> doomed;
   std::vector<HDC> dcs;
   {
-    auto lock = WindowTable::Instance().Lock();
-    auto& table = WindowTable::Instance();
+    auto lock = WindowTable::GetInstance().Lock();
+    auto& table = WindowTable::GetInstance();
     doomed = table.FindShared(hwnd);
     if (!doomed) return;
     if (WindowObject* parent = table.Find(doomed->parent)) std::erase(parent->children, hwnd);
@@ -82,7 +82,7 @@ void Forget(HWND hwnd) {
     table.Erase(hwnd);
   }
   platform::ReleaseDcs(std::move(dcs));
-  platform::InputComposition::Instance().Forget(hwnd);
+  platform::InputComposition::GetInstance().Forget(hwnd);
   if (shown) platform::ActiveDisplayBackend().WindowDestroyed(hwnd);
 }
 
@@ -100,12 +100,12 @@ HWND CreateWindowExW(DWORD exStyle, LPCWSTR className, LPCWSTR windowName, DWORD
                      int y, int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
   auto window = std::make_shared<WindowObject>();
-  window->queue = platform::QueueRegistry::Instance().Current();
+  window->queue = platform::QueueRegistry::GetInstance().Current();
   window->threadId = window->queue->threadId();
   HWND hwnd = nullptr;
   {
-    auto lock = WindowTable::Instance().Lock();
-    auto& table = WindowTable::Instance();
+    auto lock = WindowTable::GetInstance().Lock();
+    auto& table = WindowTable::GetInstance();
     window->windowClass = table.FindClass(className);
     if (!window->windowClass) {
       SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -176,8 +176,8 @@ BOOL DestroyWindow(HWND hwnd) {
   std::vector<HWND> owned;
   bool visible = false;
   {
-    auto lock = WindowTable::Instance().Lock();
-    auto& table = WindowTable::Instance();
+    auto lock = WindowTable::GetInstance().Lock();
+    auto& table = WindowTable::GetInstance();
     WindowObject* window = table.Find(hwnd);
     if (!window) {
       SetLastError(ERROR_INVALID_WINDOW_HANDLE);

@@ -5,6 +5,7 @@
 
 #include "platform/user/message_queue.h"
 #include "platform/user/queue_registry.h"
+#include "platform/user/station_link.h"
 #include "platform/user/window_table.h"
 #include "platform/win_error.h"
 #include "platform/win_process.h"
@@ -20,8 +21,8 @@ bool IsLocalWindow(HWND hwnd) { return ProcessOfWindow(hwnd) == GetCurrentProces
 LRESULT CallWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   WNDPROC proc = nullptr;
   {
-    auto lock = WindowTable::Instance().Lock();
-    if (const WindowObject* window = WindowTable::Instance().Find(hwnd)) proc = window->proc;
+    auto lock = WindowTable::GetInstance().Lock();
+    if (const WindowObject* window = WindowTable::GetInstance().Find(hwnd)) proc = window->proc;
   }
   if (!proc) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -51,12 +52,12 @@ struct Reply {
 
 bool RunOnThread(DWORD threadId, std::function<LRESULT()> call, long long timeoutMs,
                  LRESULT* result) {
-  auto self = QueueRegistry::Instance().Current();
+  auto self = QueueRegistry::GetInstance().Current();
   if (threadId == self->threadId()) {
     *result = call();
     return true;
   }
-  auto target = QueueRegistry::Instance().ForThread(threadId);
+  auto target = QueueRegistry::GetInstance().ForThread(threadId);
   if (!target) {
     SetLastError(ERROR_INVALID_THREAD_ID);
     return false;
@@ -100,8 +101,8 @@ bool RunOnWindowThread(HWND hwnd, std::function<LRESULT()> call, long long timeo
                        LRESULT* result) {
   DWORD threadId = 0;
   {
-    auto lock = WindowTable::Instance().Lock();
-    if (const WindowObject* window = WindowTable::Instance().Find(hwnd))
+    auto lock = WindowTable::GetInstance().Lock();
+    if (const WindowObject* window = WindowTable::GetInstance().Find(hwnd))
       threadId = window->threadId;
   }
   if (!threadId) {

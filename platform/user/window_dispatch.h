@@ -10,8 +10,6 @@ namespace platform {
 
 class MessageQueue;
 
-// The process id part of a window handle (0 for the desktop and for invalid values).
-DWORD ProcessOfWindow(HWND hwnd);
 bool IsLocalWindow(HWND hwnd);
 
 // Calls the window's procedure on the calling thread (which must own it); 0 when the

@@ -174,8 +174,8 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* paint) {
   if (!paint) return FALSE;
   std::shared_ptr<WindowObject> window;
   {
-    auto lock = platform::WindowTable::Instance().Lock();
-    window = platform::WindowTable::Instance().FindShared(hwnd);
+    auto lock = platform::WindowTable::GetInstance().Lock();
+    window = platform::WindowTable::GetInstance().FindShared(hwnd);
     if (window && window->threadId == GetCurrentThreadId()) {
       platform::ReleaseDcLocked(*window, paint->hdc);
     }

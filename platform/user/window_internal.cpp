@@ -12,8 +12,8 @@
 namespace platform {
 
 bool WithWindow(HWND hwnd, const std::function<void(WindowObject&)>& read) {
-  auto lock = WindowTable::Instance().Lock();
-  WindowObject* window = WindowTable::Instance().Find(hwnd);
+  auto lock = WindowTable::GetInstance().Lock();
+  WindowObject* window = WindowTable::GetInstance().Find(hwnd);
   if (!window) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return false;
@@ -31,7 +31,7 @@ bool IsOwnThreadWindow(HWND hwnd) {
 POINT ClientOriginOnScreen(WindowObject& window) {
   POINT origin{window.rect.left, window.rect.top};
   HWND parent = window.parent;
-  while (WindowObject* p = parent ? WindowTable::Instance().Find(parent) : nullptr) {
+  while (WindowObject* p = parent ? WindowTable::GetInstance().Find(parent) : nullptr) {
     origin.x += p->rect.left;
     origin.y += p->rect.top;
     parent = p->parent;
@@ -47,7 +47,7 @@ RECT ScreenRect(WindowObject& window) {
 
 bool IsVisibleLocked(WindowObject& window) {
   for (WindowObject* w = &window; w;
-       w = w->parent ? WindowTable::Instance().Find(w->parent) : nullptr) {
+       w = w->parent ? WindowTable::GetInstance().Find(w->parent) : nullptr) {
     if (!(w->style & WS_VISIBLE)) return false;
   }
   return true;

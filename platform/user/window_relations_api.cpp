@@ -4,6 +4,7 @@
 #include "platform/kernel/atom_name.h"
 #include "platform/station/station_client.h"
 #include "platform/station/window_station.h"
+#include "platform/user/station_link.h"
 #include "platform/user/window_dispatch.h"
 #include "platform/user/window_internal.h"
 #include "platform/win_error.h"
@@ -72,7 +73,8 @@ HWND GetWindow(HWND hwnd, UINT cmd) {
         owner = w.owner;
         messageOnly = w.messageOnly;
         children = w.children;
-        if (const WindowObject* p = WindowTable::Instance().Find(w.parent)) siblings = p->children;
+        if (const WindowObject* p = WindowTable::GetInstance().Find(w.parent))
+          siblings = p->children;
       })) {
     return nullptr;
   }
@@ -100,8 +102,8 @@ HWND GetParent(HWND hwnd) {
 
 HWND GetAncestor(HWND hwnd, UINT flags) {
   if (hwnd == kDesktop) return nullptr;
-  auto lock = WindowTable::Instance().Lock();
-  auto& table = WindowTable::Instance();
+  auto lock = WindowTable::GetInstance().Lock();
+  auto& table = WindowTable::GetInstance();
   WindowObject* window = table.Find(hwnd);
   if (!window) return nullptr;
   if (flags == GA_PARENT) return window->parent ? window->parent : kDesktop;
@@ -144,8 +146,8 @@ BOOL IsWindow(HWND hwnd) {
   if (!platform::IsLocalWindow(hwnd)) {
     return StationClient::Ask(hwnd, StationClient::Query::kIsWindow) ? TRUE : FALSE;
   }
-  auto lock = WindowTable::Instance().Lock();
-  return WindowTable::Instance().Find(hwnd) ? TRUE : FALSE;
+  auto lock = WindowTable::GetInstance().Lock();
+  return WindowTable::GetInstance().Find(hwnd) ? TRUE : FALSE;
 }
 
 DWORD GetWindowThreadProcessId(HWND hwnd, LPDWORD processId) {

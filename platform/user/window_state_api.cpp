@@ -20,10 +20,10 @@ using Snapshot = platform::WindowSnapshot;
 Snapshot Read(HWND hwnd) { return platform::TakeSnapshot(hwnd); }
 
 bool IsInside(HWND hwnd, HWND ancestor) {
-  auto lock = WindowTable::Instance().Lock();
+  auto lock = WindowTable::GetInstance().Lock();
   for (HWND h = hwnd; h;) {
     if (h == ancestor) return true;
-    const WindowObject* w = WindowTable::Instance().Find(h);
+    const WindowObject* w = WindowTable::GetInstance().Find(h);
     h = w ? w->parent : nullptr;
   }
   return false;

@@ -18,7 +18,7 @@ unsigned long long NextZStamp() {
          static_cast<unsigned long long>(ts.tv_nsec);
 }
 
-WindowTable& WindowTable::Instance() {
+WindowTable& WindowTable::GetInstance() {
   // Never destroyed: threads still running at exit may reach it.
   static auto* instance = new WindowTable;
   return *instance;

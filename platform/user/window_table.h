@@ -15,7 +15,7 @@ namespace platform {
 
 class WindowTable {
  public:
-  static WindowTable& Instance();
+  static WindowTable& GetInstance();
 
   std::unique_lock<std::mutex> Lock() { return std::unique_lock(mutex_); }
 

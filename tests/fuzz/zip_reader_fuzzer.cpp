@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/window/zip_reader.h"
+#include "ui/resources/zip_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto reader = ui::OpenZipReader(data, size, ui::ZipSourceKind::kMemory, "");

@@ -4,8 +4,8 @@
 
 #include "app/open_resource_zip.h"
 #include "tests/ui_window/skin_folder_fixture.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
 
 namespace {
 

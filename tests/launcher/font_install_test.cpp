@@ -13,7 +13,7 @@
 #include "platform/registry.h"
 #include "platform/windows.h"
 #include "tests/launcher/selfupdate_fixture.h"
-#include "ui/render/render_context_gdi_plus.h"
+#include "ui/render/render_context_gdiplus.h"
 #include "ui/window/global_resources.h"
 
 namespace {

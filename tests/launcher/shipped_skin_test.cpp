@@ -5,8 +5,8 @@
 #include "app/open_resource_zip.h"
 #include "launcher/language_table.h"
 #include "tests/ui_window/skin_folder_fixture.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
 
 namespace {
 

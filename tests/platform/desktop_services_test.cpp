@@ -8,6 +8,7 @@
 
 #include "platform/backend/headless/headless_backend.h"
 #include "platform/com/global_memory.h"
+#include "platform/display_capabilities.h"
 #include "platform/windows.h"
 #include "tests/platform/test_window.h"
 
@@ -105,7 +106,7 @@ TEST(DesktopServices, ClipboardHasOneOpenerAndNeedsOpening) {
 
 TEST(DesktopServices, TrayIconReportsMouseActionsToItsOwner) {
   const HWND owner = platform_test::CreateRecordingWindow();
-  platform_test::MessageLog::Instance().Clear();
+  platform_test::MessageLog::GetInstance().Clear();
   NOTIFYICONDATAW data{};
   data.cbSize = 976;
   data.hWnd = owner;
@@ -118,7 +119,7 @@ TEST(DesktopServices, TrayIconReportsMouseActionsToItsOwner) {
   EXPECT_TRUE(Desktop().ClickTrayIcon(owner, 0, WM_RBUTTONDOWN));
   platform_test::PumpPending();
   std::vector<LPARAM> mouse;
-  for (const auto& entry : platform_test::MessageLog::Instance().Entries()) {
+  for (const auto& entry : platform_test::MessageLog::GetInstance().Entries()) {
     if (entry.msg == 2025) mouse.push_back(entry.lParam);
   }
   EXPECT_EQ(mouse, (std::vector<LPARAM>{WM_LBUTTONDBLCLK, WM_RBUTTONDOWN}));
@@ -126,6 +127,16 @@ TEST(DesktopServices, TrayIconReportsMouseActionsToItsOwner) {
   EXPECT_FALSE(Shell_NotifyIconW(NIM_DELETE, &data));
   EXPECT_FALSE(Desktop().ClickTrayIcon(owner, 0, WM_LBUTTONDBLCLK));
   DestroyWindow(owner);
+}
+
+TEST(DesktopServices, TheTrayHostIsWhatTheTestSets) {
+  // Without a word from the test the headless desktop has an XEmbed notification area.
+  EXPECT_EQ(platform::GetDisplayCapabilities().trayHost, platform::TrayHost::kXEmbed);
+  for (const auto host : {platform::TrayHost::kNone, platform::TrayHost::kStatusNotifier,
+                          platform::TrayHost::kXEmbed}) {
+    platform::HeadlessBackend::Active()->SetTrayHost(host);
+    EXPECT_EQ(platform::GetDisplayCapabilities().trayHost, host);
+  }
 }
 
 TEST(DesktopServices, MenusTakeStringItemsAndPopupEntriesOnly) {
@@ -177,13 +188,13 @@ TEST(DesktopServices, APopupMenuPostsTheChosenCommandToItsOwner) {
   EXPECT_EQ(shown.screen.y, 700);
   EXPECT_EQ(shown.alignment, static_cast<UINT>(TPM_BOTTOMALIGN));
 
-  platform_test::MessageLog::Instance().Clear();
+  platform_test::MessageLog::GetInstance().Clear();
   EXPECT_FALSE(Desktop().ChooseMenuItem(2027));  // not an item
   EXPECT_TRUE(Desktop().ChooseMenuItem(2028));
   EXPECT_FALSE(Desktop().ChooseMenuItem(2026));  // the menu closed with the choice
   platform_test::PumpPending();
   std::vector<WPARAM> commands;
-  for (const auto& entry : platform_test::MessageLog::Instance().Entries()) {
+  for (const auto& entry : platform_test::MessageLog::GetInstance().Entries()) {
     if (entry.msg == WM_COMMAND) commands.push_back(entry.wParam);
   }
   EXPECT_EQ(commands, std::vector<WPARAM>{2028});

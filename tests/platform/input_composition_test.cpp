@@ -70,7 +70,7 @@ class InputCompositionTest : public ::testing::Test {
     return messages;
   }
 
-  InputComposition& composition_ = InputComposition::Instance();
+  InputComposition& composition_ = InputComposition::GetInstance();
   HWND hwnd_ = nullptr;
 };
 

@@ -14,7 +14,7 @@ namespace {
 using platform_test::MessageLog;
 
 int Count(HWND hwnd, UINT msg) {
-  const std::vector<UINT> messages = MessageLog::Instance().Messages(hwnd);
+  const std::vector<UINT> messages = MessageLog::GetInstance().Messages(hwnd);
   return static_cast<int>(std::count(messages.begin(), messages.end(), msg));
 }
 
@@ -32,7 +32,7 @@ bool PumpUntilReceived(HWND hwnd, UINT msg) {
 class DispatchedInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MessageLog::Instance().Clear();
+    MessageLog::GetInstance().Clear();
     window_ = platform_test::CreateRecordingWindow(WS_POPUP, nullptr, RECT{10, 20, 110, 120});
     other_ = platform_test::CreateRecordingWindow(WS_POPUP, nullptr, RECT{300, 300, 350, 350});
     ASSERT_NE(window_, nullptr);
@@ -79,7 +79,7 @@ TEST_F(DispatchedInputTest, TrackingHoversWhereTheMouseRestsAndLeavesOnceForAnot
   TRACKMOUSEEVENT track{sizeof(TRACKMOUSEEVENT), TME_HOVER | TME_LEAVE, window_, 1};
   ASSERT_TRUE(_TrackMouseEvent(&track));
   ASSERT_TRUE(PumpUntilReceived(window_, WM_MOUSEHOVER));
-  const auto hover = MessageLog::Instance().Entries();
+  const auto hover = MessageLog::GetInstance().Entries();
   const auto found = std::find_if(hover.begin(), hover.end(),
                                   [](const auto& entry) { return entry.msg == WM_MOUSEHOVER; });
   EXPECT_EQ(found->lParam, MAKELPARAM(7, 8));

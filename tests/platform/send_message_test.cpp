@@ -108,7 +108,7 @@ TEST_F(SendMessageTest, SentMessagesRunBeforePostedOnesAndAreNeverReturned) {
     }
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
-    for (const auto& entry : platform_test::MessageLog::Instance().Entries()) {
+    for (const auto& entry : platform_test::MessageLog::GetInstance().Entries()) {
       if (entry.hwnd == hwnd && entry.msg >= WM_USER) order.push_back(entry.msg);
     }
     DestroyWindow(hwnd);

@@ -22,7 +22,7 @@ bool IsRecorded(UINT msg) {
 }
 
 LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (IsRecorded(msg)) MessageLog::Instance().Add(Received{hwnd, msg, wParam, lParam});
+  if (IsRecorded(msg)) MessageLog::GetInstance().Add(Received{hwnd, msg, wParam, lParam});
   if (Handler handler = currentHandler.load()) {
     bool handled = false;
     const LRESULT result = handler(hwnd, msg, wParam, lParam, &handled);
@@ -33,7 +33,7 @@ LRESULT CALLBACK RecordingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-MessageLog& MessageLog::Instance() {
+MessageLog& MessageLog::GetInstance() {
   static MessageLog log;
   return log;
 }

@@ -20,7 +20,7 @@ struct Received {
 // unless a handler set by the test answers it.
 class MessageLog {
  public:
-  static MessageLog& Instance();
+  static MessageLog& GetInstance();
   void Clear();
   void Add(const Received& entry);
   // The recorded message numbers (optionally only those of one window).

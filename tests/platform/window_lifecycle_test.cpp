@@ -20,7 +20,7 @@ std::vector<UINT> Only(const std::vector<UINT>& messages, std::initializer_list<
 
 class WindowLifecycle : public ::testing::Test {
  protected:
-  void SetUp() override { MessageLog::Instance().Clear(); }
+  void SetUp() override { MessageLog::GetInstance().Clear(); }
   void TearDown() override { platform_test::SetHandler(nullptr); }
 };
 
@@ -36,8 +36,9 @@ TEST_F(WindowLifecycle, CreationDeliversNcCreateAndCreateBeforeReturning) {
                       200, nullptr, nullptr, nullptr, &token);
   ASSERT_NE(hwnd, nullptr);
   EXPECT_EQ(seenParam, &token);
-  EXPECT_EQ(Only(MessageLog::Instance().Messages(hwnd), {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}),
-            (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}));
+  EXPECT_EQ(
+      Only(MessageLog::GetInstance().Messages(hwnd), {WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}),
+      (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE}));
   RECT rect{};
   GetWindowRect(hwnd, &rect);
   EXPECT_EQ(rect.left, 5);
@@ -57,10 +58,10 @@ TEST_F(WindowLifecycle, CreateAnsweringMinusOneFailsAndDestroysCleanly) {
     return -1;
   });
   EXPECT_EQ(platform_test::CreateRecordingWindow(), nullptr);
-  const auto entries = MessageLog::Instance().Entries();
+  const auto entries = MessageLog::GetInstance().Entries();
   ASSERT_FALSE(entries.empty());
   const HWND failed = entries.front().hwnd;
-  EXPECT_EQ(Only(MessageLog::Instance().Messages(failed), {WM_CREATE, WM_DESTROY, WM_NCDESTROY}),
+  EXPECT_EQ(Only(MessageLog::GetInstance().Messages(failed), {WM_CREATE, WM_DESTROY, WM_NCDESTROY}),
             (std::vector<UINT>{WM_CREATE, WM_DESTROY, WM_NCDESTROY}));
   EXPECT_FALSE(IsWindow(failed));
 }
@@ -75,11 +76,11 @@ TEST_F(WindowLifecycle, DestructionGoesOwnedFirstThenParentBeforeChildren) {
   EXPECT_EQ(GetWindow(main, GW_CHILD), child);
   EXPECT_EQ(GetAncestor(child, GA_ROOT), main);
   EXPECT_TRUE(IsChild(main, child));
-  MessageLog::Instance().Clear();
+  MessageLog::GetInstance().Clear();
 
   EXPECT_TRUE(DestroyWindow(main));
   std::vector<std::pair<HWND, UINT>> order;
-  for (const auto& entry : MessageLog::Instance().Entries()) {
+  for (const auto& entry : MessageLog::GetInstance().Entries()) {
     if (entry.msg == WM_DESTROY || entry.msg == WM_NCDESTROY)
       order.emplace_back(entry.hwnd, entry.msg);
   }
@@ -94,7 +95,7 @@ TEST_F(WindowLifecycle, CloseDefaultsToDestroyAndSysCloseSendsClose) {
   const HWND hwnd = platform_test::CreateRecordingWindow();
   SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
   EXPECT_FALSE(IsWindow(hwnd));
-  EXPECT_EQ(Only(MessageLog::Instance().Messages(hwnd), {WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
+  EXPECT_EQ(Only(MessageLog::GetInstance().Messages(hwnd), {WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}),
             (std::vector<UINT>{WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY}));
 }
 
@@ -148,10 +149,10 @@ TEST_F(WindowLifecycle, WindowDataAndSubclassing) {
         return CallWindowProcW(previous, h, m, w, l);
       })));
   ASSERT_NE(previous, nullptr);
-  MessageLog::Instance().Clear();
+  MessageLog::GetInstance().Clear();
   SendMessageW(hwnd, WM_USER, 0, 0);
   EXPECT_EQ(subclassed, 1);
-  EXPECT_EQ(MessageLog::Instance().Messages(hwnd), std::vector<UINT>{WM_USER});  // passed on
+  EXPECT_EQ(MessageLog::GetInstance().Messages(hwnd), std::vector<UINT>{WM_USER});  // passed on
   EXPECT_EQ(GetWindowLongPtrW(hwnd, 12345), 0);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_INDEX));
   DestroyWindow(hwnd);

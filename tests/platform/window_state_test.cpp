@@ -21,7 +21,7 @@ using platform_test::Received;
 
 std::vector<Received> Of(HWND hwnd, std::initializer_list<UINT> wanted) {
   std::vector<Received> result;
-  for (const auto& entry : MessageLog::Instance().Entries()) {
+  for (const auto& entry : MessageLog::GetInstance().Entries()) {
     if (entry.hwnd == hwnd && std::find(wanted.begin(), wanted.end(), entry.msg) != wanted.end()) {
       result.push_back(entry);
     }
@@ -37,7 +37,7 @@ std::vector<UINT> Numbers(const std::vector<Received>& entries) {
 
 class WindowState : public ::testing::Test {
  protected:
-  void SetUp() override { MessageLog::Instance().Clear(); }
+  void SetUp() override { MessageLog::GetInstance().Clear(); }
 };
 
 TEST_F(WindowState, ShowActivatesAndFocusesHideHandsBack) {
@@ -50,7 +50,7 @@ TEST_F(WindowState, ShowActivatesAndFocusesHideHandsBack) {
   EXPECT_EQ(Numbers(Of(first, {WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS})),
             (std::vector<UINT>{WM_SHOWWINDOW, WM_ACTIVATE, WM_SETFOCUS}));
 
-  MessageLog::Instance().Clear();
+  MessageLog::GetInstance().Clear();
   ShowWindow(second, SW_SHOWNORMAL);
   EXPECT_EQ(GetActiveWindow(), second);
   EXPECT_EQ(GetFocus(), second);
@@ -100,11 +100,11 @@ TEST_F(WindowState, MinimiseMaximiseAndRestoreSendSizes) {
 
 TEST_F(WindowState, SetWindowPosReportsChangesThroughDefaultProcessing) {
   const HWND hwnd = platform_test::CreateRecordingWindow();
-  MessageLog::Instance().Clear();
+  MessageLog::GetInstance().Clear();
   SetWindowPos(hwnd, nullptr, 50, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(Numbers(Of(hwnd, {WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE})),
             (std::vector<UINT>{WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE}));
-  MessageLog::Instance().Clear();
+  MessageLog::GetInstance().Clear();
   MoveWindow(hwnd, 50, 60, 400, 300, TRUE);
   const auto sized = Of(hwnd, {WM_MOVE, WM_SIZE});
   ASSERT_EQ(sized.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(WindowState, FocusCaptureAndEnablingSendTheirNotifications) {
   EXPECT_EQ(GetFocus(), child);
   EXPECT_EQ(SetCapture(child), nullptr);
   EXPECT_EQ(GetCapture(), child);
-  MessageLog::Instance().Clear();
+  MessageLog::GetInstance().Clear();
   EXPECT_TRUE(ReleaseCapture());
   EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_EQ(Numbers(Of(child, {WM_CAPTURECHANGED})), std::vector<UINT>{WM_CAPTURECHANGED});

@@ -42,13 +42,13 @@ LRESULT AnswerSum(HWND, UINT msg, WPARAM wParam, LPARAM lParam, bool* handled) {
 }
 
 TEST(WindowStation, SecondProcessFindsReadsAndTalksToOurWindow) {
-  MessageLog::Instance().Clear();
+  MessageLog::GetInstance().Clear();
   platform_test::SetHandler(&AnswerSum);
   const std::wstring className = UniqueClass(L"StationTest");
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(wc);
   wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
-    MessageLog::Instance().Add({h, m, w, l});
+    MessageLog::GetInstance().Add({h, m, w, l});
     if (m >= WM_USER) return static_cast<LRESULT>(w) + l;
     return DefWindowProcW(h, m, w, l);
   };
@@ -81,7 +81,7 @@ TEST(WindowStation, SecondProcessFindsReadsAndTalksToOurWindow) {
   EXPECT_TRUE(done);
 
   std::vector<UINT> arrived;
-  for (const auto& entry : MessageLog::Instance().Entries()) {
+  for (const auto& entry : MessageLog::GetInstance().Entries()) {
     if (entry.hwnd == hwnd && entry.msg > WM_USER && entry.msg < WM_USER + 9) {
       arrived.push_back(entry.msg);
       EXPECT_EQ(entry.lParam, static_cast<LPARAM>(entry.wParam) * 10);  // integers intact
@@ -218,10 +218,10 @@ TEST(WindowStation, PeerOfAnotherUserIsRefused) {
   std::filesystem::remove_all(open);
   EXPECT_EQ(answers, (std::vector<std::string>{"answered", "refused"}));
 
-  MessageLog::Instance().Clear();
+  MessageLog::GetInstance().Clear();
   platform_test::PumpPending();
   std::vector<WPARAM> arrived;
-  for (const auto& entry : MessageLog::Instance().Entries()) {
+  for (const auto& entry : MessageLog::GetInstance().Entries()) {
     if (entry.hwnd == hwnd && entry.msg == WM_USER + 8) arrived.push_back(entry.wParam);
   }
   EXPECT_EQ(arrived, std::vector<WPARAM>{0});  // only the post of our own user

@@ -9,6 +9,11 @@ namespace platform_test {
 
 class VirtualXServer {
  public:
+  VirtualXServer() = default;
+  ~VirtualXServer();  // ends the server, so none outlives the test process
+  VirtualXServer(const VirtualXServer&) = delete;
+  VirtualXServer& operator=(const VirtualXServer&) = delete;
+
   // Starts the server (1024x768, 24-bit); false with a reason when it cannot start.
   bool Start(std::string* error);
   // ":N", valid after Start.

@@ -15,9 +15,9 @@
 #include "ui/controls/button.h"
 #include "ui/render/i_render_context.h"
 #include "ui/render/i_render_factory.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
 
 namespace ui {
 namespace {

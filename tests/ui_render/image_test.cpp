@@ -10,7 +10,7 @@
 #include "tests/ui_render/test_resources.h"
 #include "ui/render/image_attribute.h"
 #include "ui/render/image_info.h"
-#include "ui/render/render_factory_gdi_plus.h"
+#include "ui/render/render_factory_gdiplus.h"
 #include "ui/render/state_color_map.h"
 #include "ui/render/state_image_map.h"
 #include "ui/render/state_image_owner.h"

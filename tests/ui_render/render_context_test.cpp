@@ -13,8 +13,8 @@
 #include "ui/render/i_pen.h"
 #include "ui/render/i_render_context.h"
 #include "ui/render/nine_grid.h"
-#include "ui/render/render_context_gdi_plus.h"
-#include "ui/render/render_factory_gdi_plus.h"
+#include "ui/render/render_context_gdiplus.h"
+#include "ui/render/render_factory_gdiplus.h"
 
 using ui_render_test::InkOf;
 using ui_render_test::PixelAt;

@@ -6,9 +6,9 @@
 
 #include "tests/ui_render/test_resources.h"
 #include "ui/render/arabic_segmenter.h"
-#include "ui/render/render_context_gdi_plus.h"
-#include "ui/render/render_factory_gdi_plus.h"
-#include "ui/render/text_effect_gdi_plus.h"
+#include "ui/render/render_context_gdiplus.h"
+#include "ui/render/render_factory_gdiplus.h"
+#include "ui/render/text_effect_gdiplus.h"
 
 using ui_render_test::InkOf;
 using ui_render_test::PixelAt;

@@ -21,8 +21,8 @@
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/dpi_scale.h"
-#include "ui/window/lang_string_table.h"
 #include "ui/window/window.h"
 
 namespace ui {

@@ -35,11 +35,11 @@
 #include "ui/controls/virtual_layout.h"
 #include "ui/controls/virtual_list_box.h"
 #include "ui/controls/vlayout.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/event_args.h"
 #include "ui/window/event_type_name.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
 
 namespace ui {
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "tests/launcher/temp_dir.h"
-#include "tests/ui_window/zip_fixture.h"
+#include "tests/ui_resources/zip_fixture.h"
+#include "ui/resources/zip_reader.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/zip_reader.h"
 
 class SkinFolderFixture : public ::testing::Test {
  protected:

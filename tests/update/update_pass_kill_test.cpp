@@ -75,14 +75,13 @@ TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
   EXPECT_TRUE(ReadTree(launcherDir + "/update").empty());
   const std::set<long> after = Chunks(linesBefore);
   if (GetParam().downloadDone) {
-    // Only a file moved in the instant before the kill, not yet recorded as applied, may be
-    // fetched again.
+    // The apply records each file before it moves it: none is fetched again.
     std::set<std::string> fetchedAgain;
     const std::vector<std::string> gets = ServerGets("/game/ORYX");
     for (size_t i = killedGets; i < gets.size(); ++i) {
       fetchedAgain.insert(gets[i].substr(0, gets[i].find(' ', 4)));
     }
-    EXPECT_LE(fetchedAgain.size(), 1u);
+    EXPECT_TRUE(fetchedAgain.empty()) << *fetchedAgain.begin();
     return;
   }
   // Chunks had been finished, and only those that were running at the kill (five transfers at a

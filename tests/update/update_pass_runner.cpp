@@ -8,6 +8,7 @@
 //                      [--pause-at-progress PERCENT] [--resume-file PATH]
 //                      [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]
 //                      [--game-pass-at-progress PERCENT] [--unwanted]
+//                      [--kill-in-apply "POINT N"]
 //   update_pass_runner LAUNCHER_DIR --replace
 // --game starts a game pass once the launcher pass is at rest (with --launch the game is
 // started at its end), --repair starts it as the repair of the game; --retry-file makes the error
@@ -25,8 +26,10 @@
 // reaches the percentage; the new state's first tick runs the background check (when the uptime
 // exceeds the check period). --game-pass-at-progress starts a game pass once the download
 // progress reaches the percentage. --unwanted starts the pre-download machine without the wish
-// to download (as for an offer). --replace runs only the replacement run of a self-update (the
-// new executable and the two lists) and exits 0. Output:
+// to download (as for an offer). --kill-in-apply makes the worker SIGKILL the process the N-th
+// time the game-files apply passes POINT (listed, patched, moved or committing), on the spot and
+// not through a message, so that the kill lands exactly there. --replace runs only the replacement
+// run of a self-update (the new executable and the two lists) and exits 0. Output:
 //   msg ID WPARAM LPARAM        a message posted to the main window
 //   close                       the main window was asked to close
 //   box TITLE CONTENT DETAIL    a message box (line feeds of the detail as \n)
@@ -54,7 +57,8 @@
 #include "launcher/replace_run.h"
 #include "launcher/self_update_restart.h"
 #include "platform/windows.h"
-#include "ui/window/lang_string_table.h"
+#include "ui/resources/lang_string_table.h"
+#include "update/apply_probe.h"
 #include "update/download_manager.h"
 #include "update/msg_box_request.h"
 #include "update/predownload_control.h"
@@ -184,6 +188,32 @@ LRESULT CALLBACK MainWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return 0;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+ApplyPoint killPoint = ApplyPoint::kListed;
+int killPasses = 0;  // worker thread only: passes of killPoint left before the kill
+
+void KillInApply(ApplyPoint point) {
+  if (point == killPoint && --killPasses == 0) raise(SIGKILL);
+}
+
+// Reads "POINT N" of --kill-in-apply; false when it is not one.
+bool ParseApplyKill(const std::string& text) {
+  static const std::pair<const char*, ApplyPoint> kPoints[] = {
+      {"listed", ApplyPoint::kListed},
+      {"patched", ApplyPoint::kPatched},
+      {"moved", ApplyPoint::kMoved},
+      {"committing", ApplyPoint::kCommitting},
+  };
+  const size_t blank = text.find(' ');
+  const std::string name = text.substr(0, blank);
+  for (const auto& [pointName, point] : kPoints) {
+    if (name != pointName || blank == std::string::npos) continue;
+    killPoint = point;
+    killPasses = std::atoi(text.c_str() + blank + 1);
+    return killPasses > 0;
+  }
+  return false;
 }
 
 // Posted right after a pass start: worker tasks run in order, so once this runs the pass's
@@ -373,6 +403,8 @@ bool ParseOptions(int argc, char** argv) {
       options.gamePassProgress = std::atoi(argv[++i]);
     } else if (arg == "--unwanted") {
       options.unwanted = true;
+    } else if (arg == "--kill-in-apply" && i + 1 < argc) {
+      if (!ParseApplyKill(argv[++i])) return false;
     } else if (arg == "--replace") {
       options.replace = true;
     } else if (arg == "--retry-file" && i + 1 < argc) {
@@ -395,7 +427,8 @@ int main(int argc, char** argv) {
         " [--update-answer N] [--predownload] [--lang FILE]"
         " [--pause-at-progress PERCENT] [--resume-file PATH]"
         " [--ready-again-at-stage STAGE] [--ready-again-at-progress PERCENT]"
-        " [--game-pass-at-progress PERCENT] [--unwanted] | --replace\n",
+        " [--game-pass-at-progress PERCENT] [--unwanted] [--kill-in-apply \"POINT N\"]"
+        " | --replace\n",
         argv[0]);
     return 2;
   }
@@ -409,6 +442,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   UiSkinHost::InstallInstance();
+  if (killPasses > 0) SetApplyProbe(KillInApply);
   LauncherContext::GetInstance().Init();
   if (!options.lang.empty()) {
     ui::LangStringTable::GetInstance().LoadFromFile(

@@ -12,9 +12,9 @@
 #include "ui/controls/box.h"
 #include "ui/render/attribute_numbers.h"
 #include "ui/render/attribute_text.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
 #include "ui/window/window.h"
 
 namespace ui {

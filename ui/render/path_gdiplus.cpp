@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ui/render/matrix_gdiplus.h"
-#include "ui/render/pen_gdi_plus.h"
+#include "ui/render/pen_gdiplus.h"
 
 namespace ui {
 

@@ -17,18 +17,19 @@
 #include "platform/win_commctrl.h"
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
-#include "ui/render/render_factory_gdi_plus.h"
+#include "ui/render/render_factory_gdiplus.h"
 #include "ui/render/render_resources.h"
+#include "ui/resources/image_cache.h"
+#include "ui/resources/lang_string_table.h"
+#include "ui/resources/zip_entry_path.h"
+#include "ui/resources/zip_reader.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/global_render_resources.h"
 #include "ui/window/global_skin_loader.h"
-#include "ui/window/image_cache.h"
-#include "ui/window/lang_string_table.h"
 #include "ui/window/screen_dpi_source.h"
 #include "ui/window/skin_builder.h"
 #include "ui/window/window.h"
-#include "ui/window/zip_entry_path.h"
-#include "ui/window/zip_reader.h"
+#include "ui/window/windows_version.h"
 
 namespace ui {
 
@@ -55,7 +56,7 @@ struct Store {
   std::wstring resourcePath;
   std::unique_ptr<IRenderFactory> renderFactory;
   GlobalRenderResources renderResources;
-  FontStore fonts;
+  FontStore fonts{IsWindows6xOrLater(0) ? L"微软雅黑" : L"Arial"};
   std::map<std::wstring, DWORD> colors;
   std::map<std::wstring, std::wstring> classes;
   ImageCache images;
@@ -199,7 +200,8 @@ void GlobalResources::SetAliasFaces(FontStore::Alias alias, const FontStore::Ali
 HFONT GlobalResources::AddFont(const std::wstring& id, const std::wstring& faceName, int size,
                                bool bold, bool underline, bool italic, bool isDefault) {
   Store& store = TheStore();
-  return store.fonts.AddFont(store.memoryDc, id, faceName, size, bold, underline, italic,
+  return store.fonts.AddFont(store.memoryDc, id, faceName, size,
+                             DpiScale::GetInstance().ScaleInt(size), bold, underline, italic,
                              isDefault);
 }
 

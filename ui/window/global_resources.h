@@ -13,10 +13,10 @@
 #include "platform/com/global_memory.h"
 #include "platform/gdi/gdi_types.h"
 #include "ui/render/image_info.h"
+#include "ui/resources/font_entry.h"
+#include "ui/resources/font_store.h"
+#include "ui/resources/zip_reader.h"
 #include "ui/window/create_control_callback.h"
-#include "ui/window/font_entry.h"
-#include "ui/window/font_store.h"
-#include "ui/window/zip_reader.h"
 
 namespace ui {
 

@@ -92,7 +92,7 @@ Control* SkinBuilder::ParseChildren(MarkupNode& element, Control* parent, Window
       Include(child, parent, window);
       continue;
     }
-    Control* control = CreateControlByTag(tag);
+    std::unique_ptr<Control> control = CreateControlByTag(tag);
     if (control == nullptr && (Is(tag, L"Event") || Is(tag, L"BubbledEvent"))) {
       AttachSkinEvent(Is(tag, L"BubbledEvent"), child, parent);
       continue;
@@ -104,22 +104,16 @@ Control* SkinBuilder::ParseChildren(MarkupNode& element, Control* parent, Window
     for (int i = 0; i < child.GetAttributeCount(); ++i) {
       control->SetAttribute(child.GetAttributeName(i), child.GetAttributeValue(i));
     }
-    if (child.HasChildren()) ParseChildren(child, control, window);
+    if (child.HasChildren()) ParseChildren(child, control.get(), window);
     if (parent != nullptr) {
       Box* container = dynamic_cast<Box*>(parent);
-      if (container == nullptr) {
-        delete control;
-        return nullptr;
-      }
-      if (!container->Add(control)) {
-        delete control;
-        continue;
-      }
-    }
-    if (first == nullptr) {
-      first = control;
-    } else if (parent == nullptr) {
-      delete control;  // attached nowhere: only the first control is handed out
+      if (container == nullptr) return nullptr;
+      if (!container->Add(control.get())) continue;
+      Control* added = control.release();  // handed to the box
+      if (first == nullptr) first = added;
+    } else if (first == nullptr) {
+      // Handed out; the controls after it are attached nowhere and go at the end of the loop.
+      first = control.release();
     }
   }
   return first;
@@ -139,11 +133,11 @@ void SkinBuilder::Include(MarkupNode& element, Control* parent, Window* window) 
   }
 }
 
-Control* SkinBuilder::CreateFromCallbacks(const std::wstring& tag) const {
+std::unique_ptr<Control> SkinBuilder::CreateFromCallbacks(const std::wstring& tag) const {
   if (const CreateControlCallback& global = GlobalResources::GetCreateControlCallback()) {
-    if (Control* control = global(tag)) return control;
+    if (Control* control = global(tag)) return std::unique_ptr<Control>(control);
   }
-  return callback_ ? callback_(tag) : nullptr;
+  return std::unique_ptr<Control>(callback_ ? callback_(tag) : nullptr);
 }
 
 void SkinBuilder::AttachSkinEvent(bool bubbled, MarkupNode& element, Control* parent) {

@@ -5,6 +5,7 @@
 // parsed document is kept, so the same skin can be built again without parsing. UI thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/window/create_control_callback.h"
@@ -41,7 +42,7 @@ class SkinBuilder {
   // the first control made, or null. A parent that is not a box ends the walk with null.
   Control* ParseChildren(MarkupNode& element, Control* parent, Window* window);
   // A new control of a built-in tag, or null.
-  static Control* CreateControlByTag(const std::wstring& tag);
+  static std::unique_ptr<Control> CreateControlByTag(const std::wstring& tag);
   // Attaches the handlers of an Event (or BubbledEvent) element to parent: for every event
   // type and every receiver named, one that applies the attribute list to the receiver.
   static void AttachSkinEvent(bool bubbled, MarkupNode& element, Control* parent);
@@ -57,7 +58,7 @@ class SkinBuilder {
   void Include(MarkupNode& element, Control* parent, Window* window);
   // The control for an element the tag table does not know, from the callbacks; null when
   // neither makes one.
-  Control* CreateFromCallbacks(const std::wstring& tag) const;
+  std::unique_ptr<Control> CreateFromCallbacks(const std::wstring& tag) const;
 
   MarkupParser parser_;
   CreateControlCallback callback_;

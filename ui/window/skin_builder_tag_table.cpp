@@ -34,19 +34,19 @@ namespace ui {
 namespace {
 
 template <typename T>
-Control* Make() {
-  return new T();
+std::unique_ptr<Control> Make() {
+  return std::make_unique<T>();
 }
 
 // A container class over the layout class it is given.
 template <typename T, typename L>
-Control* MakeOver() {
-  return new T(std::make_unique<L>());
+std::unique_ptr<Control> MakeOver() {
+  return std::make_unique<T>(std::make_unique<L>());
 }
 
 struct TagEntry {
   const wchar_t* tag;
-  Control* (*make)();
+  std::unique_ptr<Control> (*make)();
 };
 
 constexpr TagEntry kTagTable[] = {
@@ -85,7 +85,7 @@ constexpr TagEntry kTagTable[] = {
 
 }  // namespace
 
-Control* SkinBuilder::CreateControlByTag(const std::wstring& tag) {
+std::unique_ptr<Control> SkinBuilder::CreateControlByTag(const std::wstring& tag) {
   for (const TagEntry& entry : kTagTable) {
     if (tag == entry.tag) return entry.make();
   }

@@ -48,8 +48,7 @@ Window::Window() : previousWndProc_(DefWindowProcW) { MakeDefaultFont(); }
 
 Window::~Window() {
   ReapControls();
-  delete root_;
-  root_ = nullptr;
+  root_.reset();
   if (defaultFont_ != nullptr) DeleteObject(defaultFont_);
   classes_.clear();
   optionGroups_.clear();
@@ -304,7 +303,7 @@ void Window::WidenAtScreenEdges(RECT& update) const {
 
 void Window::RestoreAlpha(const RECT& update) {
   // The cases that use the root's content rectangle need a container as the root.
-  const Box* rootBox = dynamic_cast<const Box*>(root_);
+  const Box* rootBox = dynamic_cast<const Box*>(root_.get());
   if (shadow_.IsAttached()) {
     if (rootBox == nullptr) return;
     const RECT content = rootBox->GetContentRect();
@@ -378,10 +377,10 @@ bool Window::AttachRootControl(Control* control) {
   if (root_ != nullptr) {
     // The old tree may still be on the stack (a handler replacing its own window's content).
     root_->SetWindow(this, nullptr, false);
-    AddDelayedDestroy(root_);
+    AddDelayedDestroy(root_.release());
     PostMessageW(hwnd_, UIMSG_REAP_CONTROLS, 0, 0);
   }
-  root_ = control;
+  root_.reset(control);
   arrangePending_ = true;
   firstShow_ = true;
   if (control == nullptr) return false;
@@ -508,13 +507,13 @@ void Window::RemoveMessageFilter(IUIMessageFilter* filter) {
   if (found != messageFilters_.end()) messageFilters_.erase(found);
 }
 
-void Window::AddDelayedDestroy(Control* control) { delayedDestroy_.push_back(control); }
+void Window::AddDelayedDestroy(Control* control) { delayedDestroy_.emplace_back(control); }
 
 void Window::ReapControls() {
   // Deleting a control may reach back into the window; work on a list of our own.
-  std::vector<Control*> doomed;
+  std::vector<std::unique_ptr<Control>> doomed;
   doomed.swap(delayedDestroy_);
-  for (Control* control : doomed) delete control;
+  for (std::unique_ptr<Control>& control : doomed) control.reset();  // in the order of removal
 }
 
 void Window::MakeDefaultFont() {

@@ -58,7 +58,7 @@ class Window : public virtual base::SupportWeakCallback {
 
   // Takes ownership of the control as the root; a previous root is reaped later. False for null.
   bool AttachRootControl(Control* control);
-  Control* GetRoot() const { return root_; }
+  Control* GetRoot() const { return root_.get(); }
 
   // The form's skin folder, relative to the global resource path ("\" appended).
   void SetResourcePath(const std::wstring& path);
@@ -166,7 +166,7 @@ class Window : public virtual base::SupportWeakCallback {
 
   HWND hwnd_ = nullptr;
   WNDPROC previousWndProc_;
-  Control* root_ = nullptr;  // owned
+  std::unique_ptr<Control> root_;
   SIZE minSize_{0, 0};
   SIZE maxSize_{0, 0};
   SIZE initSize_{0, 0};
@@ -205,7 +205,7 @@ class Window : public virtual base::SupportWeakCallback {
   std::map<std::wstring, std::wstring> classes_;
   std::map<std::wstring, std::vector<Control*>> optionGroups_;
   std::vector<IUIMessageFilter*> messageFilters_;
-  std::vector<Control*> delayedDestroy_;  // owned until reaped
+  std::vector<std::unique_ptr<Control>> delayedDestroy_;  // until reaped
   std::map<std::wstring, Control*> names_;
   Shadow shadow_;
 

@@ -56,7 +56,7 @@ UINT WindowImplBase::GetClassStyle() const { return CS_DBLCLKS; }
 
 void WindowImplBase::OnWindowGone(HWND hwnd) {
   Window::OnWindowGone(hwnd);
-  if (root_ != nullptr) ForgetControl(root_);
+  if (root_ != nullptr) ForgetControl(root_.get());
   DeleteWhenUnwound();
 }
 

@@ -5,9 +5,9 @@
 #include "platform/win_monitor.h"
 #include "platform/win_window.h"
 #include "ui/render/attribute_numbers.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/dpi_scale.h"
 #include "ui/window/global_resources.h"
-#include "ui/window/lang_string_table.h"
 #include "ui/window/markup_node.h"
 #include "ui/window/window.h"
 

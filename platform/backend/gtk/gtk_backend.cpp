@@ -26,7 +26,7 @@ bool IsNativeTopLevel(HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & 
 std::shared_ptr<cairo_region_t> ReadShape(HWND hwnd) {
   std::shared_ptr<cairo_region_t> shape;
   const HRGN copy = CreateRectRgn(0, 0, 0, 0);
-  const auto* region = gdi::HandleTable::Instance().FindAs<gdi::GdiRegion>(copy, OBJ_REGION);
+  const auto* region = gdi::HandleTable::GetInstance().FindAs<gdi::GdiRegion>(copy, OBJ_REGION);
   if (region && GetWindowRgn(hwnd, copy) != ERROR) {
     shape.reset(cairo_region_copy(region->region()), cairo_region_destroy);
   }
@@ -48,7 +48,7 @@ std::unique_ptr<DisplayBackend> GtkBackend::Create() {
 }
 
 GtkBackend::GtkBackend(GdkDisplay* display)
-    : display_(display), desktop_(&events_, [this](HWND hwnd) {
+    : display_(display), trayProbe_(display), desktop_(&events_, [this](HWND hwnd) {
         GtkTopLevel* window = Find(hwnd);
         return window ? window->native() : nullptr;
       }) {
@@ -201,6 +201,10 @@ bool GtkBackend::PointerPosition(POINT* screen) {
 std::vector<MonitorDesc> GtkBackend::Monitors() const {
   std::lock_guard lock(monitorsMutex_);
   return monitors_;
+}
+
+DisplayCapabilities GtkBackend::Capabilities() const {
+  return DisplayCapabilities{trayProbe_.Detect()};
 }
 
 int GtkBackend::ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,

@@ -17,6 +17,7 @@
 #include "platform/backend/gtk/gtk_desktop.h"
 #include "platform/backend/gtk/gtk_event_thread.h"
 #include "platform/backend/gtk/gtk_input_translator.h"
+#include "platform/backend/gtk/gtk_tray_probe.h"
 
 namespace platform {
 
@@ -42,6 +43,7 @@ class GtkBackend : public DisplayBackend {
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
   bool PointerPosition(POINT* screen) override;
   std::vector<MonitorDesc> Monitors() const override;
+  DisplayCapabilities Capabilities() const override;
   int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                      UINT type) override;
   bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path) override;
@@ -65,6 +67,7 @@ class GtkBackend : public DisplayBackend {
   std::map<HWND, std::unique_ptr<GtkTopLevel>> windows_;  // event thread only
   mutable std::mutex monitorsMutex_;                      // guards monitors_
   std::vector<MonitorDesc> monitors_;
+  const GtkTrayProbe trayProbe_;
   GtkDesktop desktop_;  // declared last: it borrows events_ and the window map
 };
 

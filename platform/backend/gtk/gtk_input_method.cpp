@@ -71,7 +71,7 @@ void GtkInputMethod::Take(Report report) {
 }
 
 void GtkInputMethod::Post(const Report& report) {
-  InputComposition& composition = InputComposition::Instance();
+  InputComposition& composition = InputComposition::GetInstance();
   switch (report.kind) {
     case Report::kStart:
       composition.Start(hwnd_);

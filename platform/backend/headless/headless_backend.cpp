@@ -106,6 +106,16 @@ std::vector<MonitorDesc> HeadlessBackend::Monitors() const {
   return monitors_;
 }
 
+void HeadlessBackend::SetTrayHost(TrayHost host) {
+  std::lock_guard lock(mutex_);
+  trayHost_ = host;
+}
+
+DisplayCapabilities HeadlessBackend::Capabilities() const {
+  std::lock_guard lock(mutex_);
+  return DisplayCapabilities{trayHost_};
+}
+
 int HeadlessBackend::ShowMessageBox(HWND owner, const std::wstring& text,
                                     const std::wstring& caption, UINT type) {
   return desktop_.ShowMessageBox(owner, text, caption, type);

@@ -22,6 +22,9 @@ class HeadlessBackend : public DisplayBackend {
   void SetMonitors(std::vector<MonitorDesc> monitors);
   // How often a window presented new pixels; lets tests see that painting reached the back end.
   int PresentCount(HWND hwnd) const;
+  // What Capabilities reports as the notification area; an XEmbed one unless a test says
+  // otherwise.
+  void SetTrayHost(TrayHost host);
   // The cursor id last set.
   LPCWSTR cursor() const;
   // Where the composition of a window was last placed; false when it never was.
@@ -43,6 +46,7 @@ class HeadlessBackend : public DisplayBackend {
   void WaitForQueue(int wakeFd, long long timeoutMs) override;
   bool PointerPosition(POINT* screen) override;
   std::vector<MonitorDesc> Monitors() const override;
+  DisplayCapabilities Capabilities() const override;
   int ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
                      UINT type) override;
   bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path) override;
@@ -59,6 +63,7 @@ class HeadlessBackend : public DisplayBackend {
   std::vector<MonitorDesc> monitors_;
   std::vector<std::pair<HWND, int>> presents_;
   LPCWSTR cursor_ = nullptr;
+  TrayHost trayHost_ = TrayHost::kXEmbed;
   std::map<HWND, POINT> compositionPlaces_;
   HeadlessDesktop desktop_;  // guarded by its own lock
 };
