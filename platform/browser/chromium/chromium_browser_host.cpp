@@ -67,7 +67,9 @@ void ChromiumBrowserHost::SendMouseWheelEvent(const CefMouseEvent& event, int de
   Send("Input.dispatchMouseEvent", InputEvents::MouseWheel(event, delta_x, delta_y));
 }
 
-void ChromiumBrowserHost::SendCaptureLostEvent() { Send("Input.cancelDragging", Json::Value()); }
+// The protocol has no capture of its own to lose: the button's release has gone already, and
+// cancelling the page's drag state here would also take the focus a click just gave.
+void ChromiumBrowserHost::SendCaptureLostEvent() {}
 
 void ChromiumBrowserHost::ShowDevTools(const CefWindowInfo&, CefRefPtr<CefClient>,
                                        const CefBrowserSettings&, const CefPoint&) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/browser/cef_app.h"
 #include "platform/browser/cef_browser_process_handler.h"
@@ -44,6 +45,8 @@ constexpr milliseconds kStartLimit(20000);
 constexpr milliseconds kStepLimit(10000);
 // The quit waits this long for the browser process to end before it kills it.
 constexpr milliseconds kExitGrace(3000);
+// A begin-frame not answered in this time is taken as lost.
+constexpr milliseconds kFrameLimit(2000);
 
 void Log(const std::string& line) { std::fprintf(stderr, "browser runtime: %s\n", line.c_str()); }
 
@@ -100,10 +103,14 @@ struct ChromiumRuntime::Open {
   FramePump pump;
   bool hidden = false;
   bool framing = false;  // a begin-frame is waiting for its answer
+  int frameSerial = 0;   // of the begin-frame asked last
+  int width = 0;         // the page's size as last set
+  int height = 0;
   bool closing = false;
   std::map<std::string, std::string> documentFrames;  // document request id -> frame id
   std::map<std::string, int> statuses;                // frame id -> HTTP status of its document
   std::map<std::string, bool> failed;                 // frame id -> its document failed
+  std::map<std::string, bool> navigated;  // frame id -> a new document came since it started
   std::string title;
 };
 
@@ -423,9 +430,14 @@ void ChromiumRuntime::Resize(const std::string& sessionId) {
   if (!open || !running_) return;
   CefRect rect{0, 0, 1, 1};
   if (auto render = open->client->GetRenderHandler()) render->GetViewRect(open->browser, rect);
+  const int width = std::max(1, rect.width);
+  const int height = std::max(1, rect.height);
+  if (width == open->width && height == open->height) return;
+  open->width = width;
+  open->height = height;
   Json::Value metrics;
-  metrics["width"] = std::max(1, rect.width);
-  metrics["height"] = std::max(1, rect.height);
+  metrics["width"] = width;
+  metrics["height"] = height;
   metrics["deviceScaleFactor"] = 1;
   metrics["mobile"] = false;
   connection_->Send("Emulation.setDeviceMetricsOverride", metrics, sessionId);
@@ -490,23 +502,40 @@ bool ChromiumRuntime::Deliver(CefRefPtr<CefBrowser> from, cef_process_id_t targe
 void ChromiumRuntime::Tick(const std::string& sessionId) {
   auto open = Find(sessionId);
   if (!open || !running_ || open->hidden || open->framing) return;
+  // The view's size may have been set before the browser was known to its handler, which
+  // then never reports it: every frame checks it.
+  Resize(sessionId);
   const bool screenshot = open->pump.NextWantsScreenshot();
   Json::Value params(Json::objectValue);
   if (screenshot) params["screenshot"]["format"] = "png";
   open->framing = true;
-  const bool sent = connection_->Send("HeadlessExperimental.beginFrame", params, sessionId,
-                                      [this, sessionId, screenshot](const DevToolsReply& reply) {
-                                        thread_.Post([this, sessionId, screenshot, reply] {
-                                          FrameAnswered(sessionId, screenshot, reply);
-                                        });
-                                      });
-  if (!sent) open->framing = false;
+  const int serial = ++open->frameSerial;
+  const bool sent =
+      connection_->Send("HeadlessExperimental.beginFrame", params, sessionId,
+                        [this, sessionId, serial, screenshot](const DevToolsReply& reply) {
+                          thread_.Post([this, sessionId, serial, screenshot, reply] {
+                            FrameAnswered(sessionId, serial, screenshot, reply);
+                          });
+                        });
+  if (!sent) {
+    open->framing = false;
+    return;
+  }
+  // A page between two documents may leave a begin-frame unanswered: it is given up on.
+  thread_.PostDelayed(kFrameLimit, [this, sessionId, serial] {
+    auto waiting = Find(sessionId);
+    if (!waiting || !waiting->framing || waiting->frameSerial != serial) return;
+    waiting->framing = false;
+    waiting->pump.Invalidate();
+    Tick(sessionId);
+  });
 }
 
-void ChromiumRuntime::FrameAnswered(const std::string& sessionId, bool screenshot,
+void ChromiumRuntime::FrameAnswered(const std::string& sessionId, int serial, bool screenshot,
                                     const DevToolsReply& reply) {
   auto open = Find(sessionId);
   if (!open) return;
+  if (open->frameSerial != serial) return;
   open->framing = false;
   const bool damaged =
       reply.ok && reply.result["hasDamage"].isBool() && reply.result["hasDamage"].asBool();
@@ -594,16 +623,18 @@ void ChromiumRuntime::OnTargetEvent(const std::string& method, const Json::Value
       connection_->Send("Target.closeTarget", close, "");
     }
   } else if (method == "Target.targetInfoChanged") {
-    auto open = FindByTarget(Text(info["targetId"]));
-    const std::string title = Text(info["title"]);
-    if (!open || title == open->title) return;
-    open->title = title;
-    if (auto display = open->client->GetDisplayHandler())
-      display->OnTitleChange(open->browser, CefStringFromUtf8(title));
+    if (auto open = FindByTarget(Text(info["targetId"]))) TitleChanged(*open, Text(info["title"]));
   } else if (method == "Target.detachedFromTarget") {
     // The page went on its own (its process ended for good).
     Close(Text(params["sessionId"]));
   }
+}
+
+void ChromiumRuntime::TitleChanged(Open& open, const std::string& title) {
+  if (title == open.title) return;
+  open.title = title;
+  if (auto display = open.client->GetDisplayHandler())
+    display->OnTitleChange(open.browser, CefStringFromUtf8(title));
 }
 
 CefRefPtr<ChromiumFrame> ChromiumRuntime::FrameFor(Open& open, const std::string& frameId) {
@@ -641,6 +672,7 @@ void ChromiumRuntime::OnPageEvent(Open& open, const std::string& method,
     const CefString url =
         CefStringFromUtf8(Text(described["url"]) + Text(described["urlFragment"]));
     frame->SetURL(url);
+    open.navigated[frame->frameId()] = true;
     if (display) display->OnAddressChange(open.browser, frame, url);
     if (load) load->OnLoadStart(open.browser, frame);
   } else if (method == "Page.navigatedWithinDocument") {
@@ -651,7 +683,9 @@ void ChromiumRuntime::OnPageEvent(Open& open, const std::string& method,
   } else if (method == "Page.frameStoppedLoading") {
     const std::string frameId = Text(params["frameId"]);
     auto frame = open.browser->FrameOf(frameId);
-    if (load && frame && !open.failed[frameId]) {
+    // A navigation inside the document starts and stops loading too, with no new document.
+    const bool navigated = std::exchange(open.navigated[frameId], false);
+    if (load && frame && navigated && !open.failed[frameId]) {
       const auto status = open.statuses.find(frameId);
       load->OnLoadEnd(open.browser, frame, status != open.statuses.end() ? status->second : 0);
     }
@@ -748,6 +782,8 @@ void ChromiumRuntime::OnBinding(Open& open, const Json::Value& params) {
                           CefStringFromUtf8(Text(message["target"])),
                           message["gesture"].isBool() && message["gesture"].asBool());
     }
+  } else if (kind == "title" && frame->IsMain()) {
+    TitleChanged(open, Text(message["title"]));
   } else if (kind == "focus" && app_) {
     if (auto page = app_->GetRenderProcessHandler()) {
       page->OnFocusedNodeChanged(open.browser, frame,

@@ -76,7 +76,8 @@ class ChromiumRuntime : public BrowserRuntime {
 
   // Frames of pixels.
   void Tick(const std::string& sessionId);
-  void FrameAnswered(const std::string& sessionId, bool screenshot, const DevToolsReply& reply);
+  void FrameAnswered(const std::string& sessionId, int serial, bool screenshot,
+                     const DevToolsReply& reply);
   void Paint(Open& open, const std::string& png);
   void Resize(const std::string& sessionId);
 
@@ -90,6 +91,7 @@ class ChromiumRuntime : public BrowserRuntime {
   void OnContextEvent(Open& open, const std::string& method, const Json::Value& params);
   void OnBinding(Open& open, const Json::Value& params);
   void OnNetworkEvent(Open& open, const std::string& method, const Json::Value& params);
+  void TitleChanged(Open& open, const std::string& title);
   CefRefPtr<ChromiumFrame> FrameFor(Open& open, const std::string& frameId);
   CefRefPtr<ChromiumFrame> FrameOfContext(Open& open, int contextId);
 

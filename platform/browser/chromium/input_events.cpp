@@ -90,7 +90,7 @@ Json::Value InputEvents::Key(const CefKeyEvent& event, const std::string& text) 
   params["windowsVirtualKeyCode"] = event.windows_key_code;
   params["nativeVirtualKeyCode"] = event.native_key_code;
   params["isSystemKey"] = event.is_system_key;
-  if (event.modifiers & EVENTFLAG_IS_KEY_PAD) params["location"] = 3;
+
   return params;
 }
 

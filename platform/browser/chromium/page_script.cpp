@@ -60,6 +60,16 @@ constexpr char kHelper[] = R"JS((() => {
       ['INPUT', 'TEXTAREA', 'SELECT'].includes(node.tagName));
   document.addEventListener('focusin', (event) => post({k: 'focus', editable: editable(event.target)}), true);
   document.addEventListener('focusout', () => post({k: 'focus', editable: false}), true);
+  // The browser tells of titles only as pages load; the page's own changes come from here.
+  if (window.top === window) {
+    let title = null;
+    const report = () => {
+      if (document.title === title) return;
+      title = document.title;
+      if (title !== '') post({k: 'title', title});
+    };
+    new MutationObserver(report).observe(document, {subtree: true, childList: true, characterData: true});
+  }
 })();
 )JS";
 
