@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "app/main_thread.h"
+#include "base/launcher_dirs.h"
 #include "base/path_util.h"
 #include "base/string_util.h"
 #include "browser/cef_manager.h"
@@ -101,7 +102,10 @@ int main() {
     case CommandLine::Mode::kReplace:
       RunReplaceMode(line);
     case CommandLine::Mode::kMakeVersion:
-      WriteLauncherVersionMap(line.versionText());
+      if (!WriteLauncherVersionMap(line.versionText())) {
+        std::fprintf(stderr, "launcher: make_version: cannot write %s\n",
+                     GetLauncherVersionMapPathA());
+      }
       return 0;
     case CommandLine::Mode::kLauncher:
       break;

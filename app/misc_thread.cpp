@@ -1,8 +1,8 @@
 #include "app/misc_thread.h"
 
-#include "base/task_closure.h"
 #include "base/thread_registry.h"
 #include "launcher/launcher_context.h"
+#include "update/state.h"
 #include "update/state_machine.h"
 
 MiscThread::MiscThread() : base::FrameworkThread("MiscThread") {}
@@ -14,12 +14,13 @@ void MiscThread::Init() {
   LauncherContext& context = LauncherContext::GetInstance();
   context.StartWorker();
   context.firstTickDone = false;
-  base::ThreadRegistry::Instance().PostRepeatedTask(
-      base::kThreadWorker, MakeWeakCallback(base::TaskClosure([this] { OnWorkerTick(); })),
-      kTickDelay, -1);
+  ticker = std::make_unique<base::IdleAwareTicker>(
+      kTickDelay, kLongestIdleDelay, [this] { OnWorkerTick(); }, &UpdateMachineIdleMillis);
+  ticker->Start();
 }
 
 void MiscThread::Cleanup() {
+  ticker.reset();
   LauncherContext& context = LauncherContext::GetInstance();
   context.StopWorker();
   // The pass that was still running ends with the worker: no state outlives it.

@@ -68,23 +68,24 @@ std::string FormatDisplayVersion(const std::string& version) {
   return shown + "." + parts[2] + "." + parts[1];
 }
 
-int CompareVersions(const std::string& first, const std::string& second, const std::string& bound) {
-  if (first.empty()) return 0;
-  if (second.empty()) return -1;
+VersionRank CompareVersions(const std::string& first, const std::string& second,
+                            const std::string& bound) {
+  if (first.empty()) return kVersionFirstEmpty;
+  if (second.empty()) return kVersionSecondEmpty;
   std::array<int, 3> firstParts{};
   std::array<int, 3> secondParts{};
-  if (!RankingParts(first, firstParts)) return -2;
-  if (!RankingParts(second, secondParts)) return -3;
+  if (!RankingParts(first, firstParts)) return kVersionFirstUnparsable;
+  if (!RankingParts(second, secondParts)) return kVersionSecondUnparsable;
   if (!bound.empty()) {
     std::array<int, 3> boundParts{};
-    if (!RankingParts(bound, boundParts)) return -4;
+    if (!RankingParts(bound, boundParts)) return kVersionBoundUnparsable;
     if (boundParts != secondParts) {
       const int againstBound = Rank(firstParts, boundParts);
-      if (againstBound < 0) return -7;
-      if (againstBound > 0) return -5;
+      if (againstBound < 0) return kVersionBelowBound;
+      if (againstBound > 0) return kVersionAboveBound;
     }
   }
-  return Rank(firstParts, secondParts) > 0 ? 1 : -6;
+  return Rank(firstParts, secondParts) > 0 ? kVersionNewer : kVersionNotNewer;
 }
 
 bool IsGameVersionChanged(const std::string& targetGameVersion,

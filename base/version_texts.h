@@ -13,13 +13,22 @@ void ReadVersionField(const std::string& path, std::string& out, const std::stri
 // (1020304_5_6 -> 1.2.3.4.6.5). A text that is not three "_"-separated parts stays unchanged.
 std::string FormatDisplayVersion(const std::string& version);
 
-// Ranks version texts by their parts in the order first, third, second.
-//    0  first is empty             -1  second is empty
-//   -2  first cannot be parsed     -3  second cannot be parsed
-//   -4  bound cannot be parsed
-//   -7 / -5  bound is given and differs from second, and first ranks below / above bound
-//    1  first ranks above second   -6  first ranks equal to or below second
-int CompareVersions(const std::string& first, const std::string& second, const std::string& bound);
+// The ranks of CompareVersions, by their values.
+enum VersionRank : int {
+  kVersionNewer = 1,  // first ranks above second
+  kVersionFirstEmpty = 0,
+  kVersionSecondEmpty = -1,
+  kVersionFirstUnparsable = -2,
+  kVersionSecondUnparsable = -3,
+  kVersionBoundUnparsable = -4,
+  kVersionAboveBound = -5,  // bound given and differing from second: first ranks above it
+  kVersionNotNewer = -6,    // first ranks equal to or below second
+  kVersionBelowBound = -7,  // bound given and differing from second: first ranks below it
+};
+
+// Ranks version texts by their parts in the order first, third, second; `bound` may be empty.
+VersionRank CompareVersions(const std::string& first, const std::string& second,
+                            const std::string& bound);
 
 // The server offers another game version than the installed one (both known).
 bool IsGameVersionChanged(const std::string& targetGameVersion,

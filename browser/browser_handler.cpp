@@ -237,8 +237,9 @@ void BrowserHandler::OnPaint(CefRefPtr<CefBrowser> browser, cef_paint_element_ty
                              int height) {
   if (Delegate() == nullptr || buffer == nullptr) return;
   if (type != PET_VIEW && type != PET_POPUP) return;
-  std::shared_ptr<const FrameBuffer> frame = type == PET_VIEW ? viewFrame_ : popupFrame_;
-  (type == PET_VIEW ? viewFrame_ : popupFrame_)->Store(buffer, width, height);
+  const std::shared_ptr<FrameBuffer>& target = type == PET_VIEW ? viewFrame_ : popupFrame_;
+  target->Store(buffer, width, height);
+  std::shared_ptr<const FrameBuffer> frame = target;
   PostToDelegate(
       [=](HandlerDelegate& delegate) { delegate.OnPaint(browser, type, dirtyRects, frame); });
 }

@@ -11,8 +11,8 @@
 #include "ui/controls/box.h"
 #include "ui/controls/button.h"
 #include "ui/controls/layout.h"
+#include "ui/resources/lang_string_table.h"
 #include "ui/window/event_args.h"
-#include "ui/window/lang_string_table.h"
 #include "ui/window/window.h"
 #include "update/update_messages.h"
 

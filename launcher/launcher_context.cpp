@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "base/device_id.h"
@@ -33,6 +34,7 @@
 #include "update/download_manager.h"
 #include "update/game_folder.h"
 #include "update/predownload_state.h"
+#include "update/state.h"
 
 namespace {
 
@@ -199,7 +201,7 @@ void LauncherContext::StopWorker() {
   if (downloadHost) DownloadManager::GetInstance().Shutdown();
   SetState(nullptr);  // the current state leaves and is deleted: no state outlives the worker
   // The pre-download's transfers are gone with the engine: it is deleted without its exit.
-  delete preDownloadState.exchange(nullptr);
+  preDownloadState.reset();
   // The store keeps its keys for the life of the process; their maps are emptied.
   versionMaps.CreateStandardKeys();
 }
@@ -300,7 +302,13 @@ void LauncherContext::LaunchGame(const std::string& argument) {
       argument.empty() ? L"empty"
                        : ui::StringUtil::MbcsToWide(argument, ui::StringUtil::kCodePageUtf8);
   if (platformValue) arguments += L" " + *platformValue;
-  StartProcess(folder + L"\\" + kGameProgram, arguments, folder);
+  const std::wstring program = folder + L"\\" + kGameProgram;
+  // A downloaded file carries no execute permission: the game's program, which the pass that
+  // just ended checked against its map, is made runnable for its owner.
+  std::error_code ignored;
+  std::filesystem::permissions(FsPath(NarrowPath(program)), std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add, ignored);
+  StartProcess(program, arguments, folder);
   telemetry.ReportLauncherEvent("rungame", "", "", "", "pre_install", false);
 }
 
@@ -463,6 +471,7 @@ std::string LauncherContext::GetDisplayGameVersion() const {
 void LauncherContext::LoadGameVersion() {
   localGameVersion = GameFolder(ToUtf8(GetEnvConfig().gamePath)).ReadGameVersion();
   targetGameVersion = localGameVersion;
+  PublishGameVersionChange();
   const std::string display =
       localGameVersion.empty() ? std::string() : FormatDisplayVersion(localGameVersion);
   base::ScopedCriticalSection guard(&lock);

@@ -32,7 +32,7 @@ std::string MapKey(const std::string& listedPath) {
 
 }  // namespace
 
-void WriteLauncherVersionMap(const std::wstring& version) {
+bool WriteLauncherVersionMap(const std::wstring& version) {
   std::vector<std::string> paths;
   for (const char* name : kTopLevelFiles) paths.push_back(JoinToBase(name));
   (void)ListFilesRecursive(JoinToBase("cef"), paths, {});
@@ -53,5 +53,5 @@ void WriteLauncherVersionMap(const std::wstring& version) {
                         ? std::string("1.0.0")
                         : ui::StringUtil::WideToMbcs(version, ui::StringUtil::kCodePageUtf8);
   root["list"] = list;
-  (void)WriteJsonFile(GetLauncherVersionMapPathA(), root);
+  return WriteJsonFile(GetLauncherVersionMapPathA(), root);
 }

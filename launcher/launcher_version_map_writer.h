@@ -6,6 +6,6 @@
 #include <string>
 
 // Hashes the launcher's files in the current folder and writes the map with `version` as its
-// version text ("1.0.0" when empty). Files that cannot be read are left out; a map that cannot
-// be written is not reported.
-void WriteLauncherVersionMap(const std::wstring& version);
+// version text ("1.0.0" when empty). Files that cannot be read are left out. False when the
+// map cannot be written.
+bool WriteLauncherVersionMap(const std::wstring& version);

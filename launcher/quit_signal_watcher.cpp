@@ -15,6 +15,8 @@ constexpr char kSignalByte = 's';
 constexpr char kStopByte = 'x';
 // While a signal waits for the UI thread to register, the watcher looks again this often.
 constexpr int kRetryMilliseconds = 20;
+// A closed terminal (SIGHUP) ends the run as a request to stop does.
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // The handler may only make async-signal-safe calls: it writes one byte to the watcher.
 std::atomic<int> handlerWriteEnd{-1};
@@ -32,8 +34,7 @@ void SetHandler(void (*handler)(int)) {
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  for (const int quitSignal : kQuitSignals) sigaction(quitSignal, &action, nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Ends the launcher run on SIGTERM or SIGINT: the UI thread gets the quit message that ends
+// Ends the launcher run on SIGTERM, SIGINT or SIGHUP: the UI thread gets the quit message that ends
 // its loop, and the run shuts down in its usual order.
 #pragma once
 

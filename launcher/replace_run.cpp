@@ -1,5 +1,6 @@
 #include "launcher/replace_run.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -50,15 +51,13 @@ HANDLE TakeNamedLock(const wchar_t* name, Clock::time_point deadline) {
 ReplaceRun::ReplaceRun(std::wstring source, std::wstring target, std::wstring run)
     : source_(std::move(source)), target_(std::move(target)), run_(std::move(run)) {}
 
-void ReplaceRun::Apply(std::chrono::milliseconds waitLimit) const {
+std::string ReplaceRun::Apply(std::chrono::milliseconds waitLimit) const {
   const bool launcherEnded =
       WaitUntil(Clock::now() + waitLimit, [] { return !IsNamedMutexHeld(kLauncherInstanceName); });
   HANDLE lock = TakeNamedLock(kReplaceRunLockName, Clock::now() + waitLimit);
 
-  if (!source_.empty() && !target_.empty()) {
-    std::error_code ignored;
-    (void)CopyFileReplacing(NarrowPath(source_), NarrowPath(target_), ignored);
-  }
+  std::string copyFailure;
+  if (!source_.empty() && !target_.empty()) copyFailure = CopySourceOverTarget();
   // While another run holds the lock the lists stay in the update folder for the next run.
   if (lock != nullptr) {
     (void)ApplyCefUpdateList();
@@ -67,6 +66,18 @@ void ReplaceRun::Apply(std::chrono::milliseconds waitLimit) const {
   }
   // Beside the old launcher the new one would find itself a second instance and end at once.
   if (!run_.empty() && launcherEnded) (void)StartProcess(run_, L"", L"");
+  return copyFailure;
+}
+
+std::string ReplaceRun::CopySourceOverTarget() const {
+  const std::string source = NarrowPath(source_);
+  const std::string target = NarrowPath(target_);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(FsPath(source), error)) {
+    return "the source file " + source + " is missing; " + target + " stays as it was";
+  }
+  if (CopyFileReplacing(source, target, error)) return "";
+  return "cannot copy " + source + " over " + target + ": " + error.message();
 }
 
 void SelfDeleteAndExit() {
@@ -83,6 +94,8 @@ void SelfDeleteAndExit() {
 }
 
 void RunReplaceMode(const CommandLine& line) {
-  ReplaceRun(line.replaceSource(), line.replaceTarget(), line.runAfterReplace()).Apply();
+  const std::string failure =
+      ReplaceRun(line.replaceSource(), line.replaceTarget(), line.runAfterReplace()).Apply();
+  if (!failure.empty()) std::fprintf(stderr, "launcher: replace: %s\n", failure.c_str());
   SelfDeleteAndExit();
 }

@@ -26,13 +26,16 @@ class ReplaceRun {
 
   // Waits until no launcher runs, then, as the only replacement run at work: copies the source
   // over the target when both are given, applies update\cef_update.txt and
-  // update\font_update.txt and starts the run value when it is given. Failures are ignored:
-  // what could not be copied stays in the update folder. When the waits run out, the lists
-  // are left for the next run if another replacement run still holds them, and nothing is
-  // started if the old launcher still runs.
-  void Apply(std::chrono::milliseconds waitLimit = kWaitLimit) const;
+  // update\font_update.txt and starts the run value when it is given. Failures do not stop
+  // the run: what could not be copied stays in the update folder. When the waits run out, the
+  // lists are left for the next run if another replacement run still holds them, and nothing
+  // is started if the old launcher still runs. Returns why the source was not copied over the
+  // target (a missing source, a failed copy); empty when it was, or when no copy was asked.
+  std::string Apply(std::chrono::milliseconds waitLimit = kWaitLimit) const;
 
  private:
+  std::string CopySourceOverTarget() const;
+
   std::wstring source_;
   std::wstring target_;
   std::wstring run_;
@@ -43,5 +46,6 @@ class ReplaceRun {
 // it alone.
 [[noreturn]] void SelfDeleteAndExit();
 
-// The whole replacement run of the command line's values; does not return.
+// The whole replacement run of the command line's values; a failed copy is told on standard
+// error. Does not return.
 [[noreturn]] void RunReplaceMode(const CommandLine& line);

@@ -76,7 +76,7 @@ bool CarriesEventValues(const std::string& eventName) {
 std::string InstallPlayFlag(const TelemetryInputs& inputs, bool startsGame) {
   if (inputs.preDownloadVersion.empty()) return "-1";
   if (CompareVersions(inputs.preDownloadVersion, inputs.localGameVersion,
-                      inputs.targetGameVersion) != 1) {
+                      inputs.targetGameVersion) != kVersionNewer) {
     return "-1";
   }
   if (startsGame) return "1";

@@ -8,12 +8,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Folder -> layer, and library target -> folder.
+# Folder -> layer. A library belongs to the folder it is named after: "ui" holds ui_render,
+# ui_window, ..., "launcher" launcher_core.
 declare -A LAYER=([platform]=0 [base]=1 [update]=2 [launcher]=3 [ui]=4 [browser]=5 [forms]=6
                   [app]=7)
-declare -A FOLDER=([platform]=platform [base]=base [update]=update [launcher_core]=launcher
-                   [ui_render]=ui [ui_resources]=ui [ui_window]=ui [ui_controls]=ui
-                   [browser]=browser [forms]=forms [app]=app)
+folder_of() {
+  local folder
+  for folder in "${!LAYER[@]}"; do
+    if [[ "$1" == "$folder" || "$1" == "$folder"_* ]]; then
+      echo "$folder"
+      return
+    fi
+  done
+}
 
 failed=0
 report() {
@@ -31,25 +38,41 @@ if ! cmake -S . -B "$work" -G Ninja --graphviz="$work/links.dot" >"$work/configu
   report "cmake could not configure the tree"
   exit 1
 fi
-# One "from to" line per link edge, by target name.
-awk '
-  /\[ *label *= *"/ { match($0, /"node[0-9]+"/); id = substr($0, RSTART, RLENGTH)
-                      match($0, /label *= *"[^"]*"/); label = substr($0, RSTART, RLENGTH)
-                      sub(/label *= *"/, "", label); sub(/"$/, "", label); name[id] = label }
-  /"node[0-9]+" -> "node[0-9]+"/ { split($0, parts, " -> "); from = parts[1]; to = parts[2]
-           gsub(/[ \t]/, "", from); sub(/[ \t].*/, "", to); edge[++n] = from " " to }
-  END { for (i = 1; i <= n; i++) { split(edge[i], e, " "); print name[e[1]], name[e[2]] } }
-' "$work/links.dot" >"$work/edges"
+# One "from to" line per link edge, by target name; the executables' edges (shape "egg") are
+# kept apart, as a program may link any layer.
+: >"$work/edges"
+: >"$work/program_edges"
+awk -v libraries="$work/edges" -v programs="$work/program_edges" '
+  /\[ *label *= *"/ {
+    match($0, /"node[0-9]+"/); id = substr($0, RSTART, RLENGTH)
+    match($0, /label *= *"[^"]*"/); label = substr($0, RSTART, RLENGTH)
+    sub(/label *= *"/, "", label); sub(/"$/, "", label); name[id] = label
+    program[id] = ($0 ~ /shape *= *egg/)
+  }
+  /"node[0-9]+" -> "node[0-9]+"/ {
+    split($0, parts, " -> "); from = parts[1]; to = parts[2]
+    gsub(/[ \t]/, "", from); sub(/[ \t].*/, "", to); edge[++n] = from " " to
+  }
+  END {
+    for (i = 1; i <= n; i++) {
+      split(edge[i], e, " ")
+      print name[e[1]], name[e[2]] > (program[e[1]] ? programs : libraries)
+    }
+  }
+' "$work/links.dot"
+cat "$work/edges" "$work/program_edges" >"$work/all_edges"
 
-if ! tsort "$work/edges" >/dev/null 2>"$work/tsort.log"; then
+if ! tsort "$work/all_edges" >/dev/null 2>"$work/tsort.log"; then
   report "the link graph has a cycle through:"
   sed -n 's/^tsort: //p' "$work/tsort.log" | grep -v 'input contains a loop' | sed 's/^/  /' >&2
 fi
 
 while read -r from to; do
-  [[ -n "${FOLDER[$from]:-}" && -n "${FOLDER[$to]:-}" ]] || continue
-  if ((LAYER[${FOLDER[$to]}] > LAYER[${FOLDER[$from]}])); then
-    report "library $from (${FOLDER[$from]}) links $to of the higher layer ${FOLDER[$to]}"
+  low=$(folder_of "$from")
+  high=$(folder_of "$to")
+  [[ -n "$low" && -n "$high" ]] || continue
+  if ((LAYER[$high] > LAYER[$low])); then
+    report "library $from ($low/) links $to of the higher layer $high/"
   fi
 done <"$work/edges"
 

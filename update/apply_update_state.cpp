@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "update/enter_game_state.h"
 #include "update/pass_files.h"
 #include "update/patch_cancel_flag.h"
 #include "update/resource_reload.h"
@@ -52,7 +51,7 @@ void ApplyUpdateState::Update() {
     if (result == 0) {
       ApplyGameFiles(*this);
     } else {
-      context.SetState(result > 0 ? new EnterGameState() : MakeFailureState());
+      FinishState(*this, result > 0 ? StateOutcome::kDone : StateOutcome::kFailed);
     }
     return;
   }
@@ -62,7 +61,7 @@ void ApplyUpdateState::Update() {
     ReloadResourcesThen(MakeReadyState);
     return;
   }
-  context.SetState(new EnterGameState());
+  FinishState(*this, StateOutcome::kDone);
 }
 
 void ApplyUpdateState::Exit(State*) {

@@ -8,10 +8,7 @@
 #include "base/relative_path.h"
 #include "base/version_texts.h"
 #include "update/apply_list.h"
-#include "update/download_files_state.h"
-#include "update/enter_game_state.h"
 #include "update/pass_files.h"
-#include "update/request_patch_state.h"
 #include "update/resource_reload.h"
 #include "update/state_machine.h"
 #include "update/update_host.h"
@@ -60,13 +57,8 @@ void CheckVersionState::Update() {
     RemoveDroppedResourceArchive();
   }
   if (!update.empty()) {
-    const std::string& from = IsGamePass() ? context.localGameVersion : context.launcherVersion;
-    const PassFiles files = PassFiles::Of(phase);
-    context.versionMaps.ResetVersionMap(files.patchKey);
-    State* next = context.patchOption > 0 && !from.empty()
-                      ? static_cast<State*>(new RequestPatchState(phase))
-                      : new DownloadFilesState(phase);
-    context.SetState(next);
+    context.versionMaps.ResetVersionMap(PassFiles::Of(phase).patchKey);
+    FinishState(*this, StateOutcome::kDone);
     return;
   }
   CommitRemoteMap();
@@ -76,7 +68,7 @@ void CheckVersionState::Update() {
     ReloadResourcesThen(MakeReadyState);
     return;
   }
-  context.SetState(new EnterGameState());
+  FinishState(*this, StateOutcome::kUpToDate);
 }
 
 void CheckVersionState::SkipAppliedFiles(VersionMap& update) {

@@ -6,7 +6,6 @@
 #include "base/path_text.h"
 #include "base/relative_path.h"
 #include "platform/win_time.h"
-#include "update/apply_update_state.h"
 #include "update/download_manager.h"
 #include "update/msg_box_request.h"
 #include "update/pass_files.h"
@@ -50,7 +49,6 @@ void DownloadFilesState::Enter(State*) {
   const VersionMap& patches = context.versionMaps.Get(files.patchKey);
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.dlcUrls;
   downloads.CancelAll(kDownloadModeGame);
   const std::string preFolder = TakeOverFolder();
   const std::string updateFolder = PassFiles::UpdateFolder();
@@ -81,8 +79,8 @@ void DownloadFilesState::Enter(State*) {
     }
     ++queued;  // before the call: its callback may come at once
     total += expected.size;
-    downloads.DownloadFile(url, localFile, expected.md5, expected.size, OnStateFileDone,
-                           OnStateProgress, kStateDownloadFiles, 0, 0);
+    downloads.DownloadFile(downloads.dlcUrls, url, localFile, expected.md5, expected.size,
+                           OnStateFileDone, OnStateProgress, kStateDownloadFiles, 0, 0);
   }
   downloads.stats.totalBytes = total;
   downloads.stats.startTick = GetTickCount();
@@ -104,7 +102,7 @@ void DownloadFilesState::OnFileDone(int code, std::string url, std::string messa
 void DownloadFilesState::Update() {
   UpdateHost& context = UpdateHost::Get();
   if (result < 0) {
-    context.SetState(MakeFailureState());
+    FinishState(*this, StateOutcome::kFailed);
     return;
   }
   if (finished < queued) return;
@@ -115,7 +113,7 @@ void DownloadFilesState::Update() {
   } else {
     downloads.ReportDownloadFinished("22", "update_game_finish");
   }
-  context.SetState(new ApplyUpdateState(phase));
+  FinishState(*this, StateOutcome::kDone);
 }
 
 void DownloadFilesState::Exit(State*) { queued = finished = 0; }

@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cinttypes>
 #include <filesystem>
 #include <stdexcept>
 
 #include "base/file_digest.h"
 #include "base/fs_path.h"
-#include "update/tls_options.h"
+#include "update/content_range.h"
+#include "update/file_verifier.h"
+#include "update/hash_pool.h"
+#include "update/streaming_file_digest.h"
+#include "update/transfer_safety.h"
 #include "update/url_join.h"
 
 namespace {
@@ -45,13 +48,6 @@ void CreateFolderOf(const std::string& path) {
   }
 }
 
-// The first byte named by "bytes FIRST-LAST/SIZE"; -1 when the text is not of that form.
-int64_t ContentRangeStart(const char* value) {
-  int64_t first = -1;
-  if (std::sscanf(value, "bytes %" SCNd64 "-", &first) != 1) return -1;
-  return first;
-}
-
 }  // namespace
 
 DownloadManager& DownloadManager::GetInstance() {
@@ -66,6 +62,7 @@ DownloadManager::~DownloadManager() {
   CancelAll(0);
   requests.ReleaseAll();
   for (CURL* handle : handlePool) curl_easy_cleanup(handle);
+  if (waker) waker->Detach();
   if (multi) curl_multi_cleanup(multi);
 }
 
@@ -82,6 +79,8 @@ void DownloadManager::Init(DownloadHost* hostIn, DownloadSettings settingsIn) {
   if (multi == nullptr) {
     multi = curl_multi_init();
     curl_multi_setopt(multi, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+    waker = std::make_shared<MultiWaker>(multi);
+    flusher = std::make_unique<ChunkFlusher>(HashPool::Shared(), waker);
   }
   stats.totalBytes = 0;
   stats.downloadedBytes = 0;
@@ -91,7 +90,7 @@ void DownloadManager::Init(DownloadHost* hostIn, DownloadSettings settingsIn) {
   downloadMode = kDownloadModeGame;
   pumpTick = 0;
   if (!overrides.trackUrl.empty()) trackUrl = overrides.trackUrl;
-  requests.Configure(settings.caBundlePath, activityUrl);
+  requests.Configure(settings.caBundlePath, activityUrl, &trace);
   FillHandlePool();
   trace.Reset(settings.saveFolder.empty() ? std::string()
                                           : (FsPath(settings.saveFolder) / "dltrace.log").string());
@@ -103,7 +102,7 @@ void DownloadManager::FillHandlePool() {
     if (!handle) return;
     curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_2_0);
     curl_easy_setopt(handle, CURLOPT_PIPEWAIT, 1L);
-    ApplyTlsVerification(handle, settings.caBundlePath);
+    ApplyTransferSafety(handle, settings.caBundlePath);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &DownloadManager::OnChunkData);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 10L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, settings.lowSpeedBytes);
@@ -142,6 +141,8 @@ void DownloadManager::Pump() {
     if (message->msg == CURLMSG_DONE) OnTransferDone(message);
     if (!running) return;
   }
+  RefreshFlushedRecords();
+  ResolveVerifiedFiles();
   StartPendingTasks();
 }
 
@@ -236,6 +237,8 @@ void DownloadManager::CancelAll(int mode) {
     FinishTask(task, 0, "cancel", false, true);
   }
   pendingTasks.clear();
+  for (DownloadTask* task : verifyingTasks) FinishTask(task, 0, "cancel", false, true);
+  verifyingTasks.clear();
   chunkMap.clear();
   paused = false;
   stats.ResetAll(TickCount());
@@ -273,9 +276,9 @@ void DownloadManager::Shutdown() {
   handlePool.clear();
 }
 
-bool DownloadManager::Request(const std::string& path, const std::string& body,
-                              RequestDoneCallback onDone, int user) {
-  return requests.Request(activeUrls, triesPerServer, path, body, onDone, user);
+bool DownloadManager::Request(const std::vector<std::string>& servers, const std::string& path,
+                              const std::string& body, RequestDoneCallback onDone, int user) {
+  return requests.Request(servers, triesPerServer, path, body, onDone, user);
 }
 
 // ---- File downloads ------------------------------------------------------------------------
@@ -284,12 +287,12 @@ bool DownloadManager::HasResumeInfo(const std::string& localPath, const std::str
   return ::HasResumeInfo(localPath, md5);
 }
 
-void DownloadManager::DownloadFile(const std::string& url, const std::string& localPath,
-                                   const std::string& md5, int64_t size,
-                                   DownloadFinishedCallback onFinished,
+void DownloadManager::DownloadFile(const std::vector<std::string>& servers, const std::string& url,
+                                   const std::string& localPath, const std::string& md5,
+                                   int64_t size, DownloadFinishedCallback onFinished,
                                    DownloadProgressCallback onProgress, int user, int tries,
                                    int serverIndex) {
-  QueueFile(std::make_shared<const std::vector<std::string>>(activeUrls), url, localPath, md5, size,
+  QueueFile(std::make_shared<const std::vector<std::string>>(servers), url, localPath, md5, size,
             onFinished, onProgress, user, tries, serverIndex);
 }
 
@@ -331,21 +334,31 @@ void DownloadManager::QueueFile(const ServerList& servers, const std::string& ur
     return;
   }
   chunkMap.erase(localPath);
+  std::shared_ptr<FileVerifier> verifier;
   auto queue = [&](const ChunkRange& chunk) {
-    AddTask(servers, url, localPath, md5, chunk, size, onFinished, onProgress, user, tries,
-            serverIndex);
+    DownloadTask* task = AddTask(servers, url, localPath, md5, chunk, size, onFinished, onProgress,
+                                 user, tries, serverIndex);
+    if (!verifier) return;
+    task->verifier = verifier;
+    verifier->TrackChunk(chunk.index, chunk.begin, chunk.end);
   };
   if (md5.empty()) {
     queue({0, 0, size - 1});
     return;
   }
+  auto makeVerifier = [&] {
+    verifier = std::make_shared<FileVerifier>(
+        std::make_shared<StreamingFileDigest>(localPath, size, HashPool::Shared(), waker), size);
+  };
   std::vector<ChunkRange> records;
   if (ReadResumeFile(localPath, md5, size, records)) {
+    makeVerifier();
     int64_t missing = 0;
     for (const ChunkRange& record : records) {
       queue(record);
       missing += record.end - record.begin + 1;
     }
+    verifier->Start();
     CountBytesOnDisk(size - missing);
     return;
   }
@@ -354,19 +367,21 @@ void DownloadManager::QueueFile(const ServerList& servers, const std::string& ur
     report(0, "");
     return;
   }
+  makeVerifier();
   const int64_t chunkSize = settings.chunkSize;
   for (int64_t begin = 0, index = 0; begin < size; begin += chunkSize, ++index) {
     queue({static_cast<int>(index), begin, std::min(begin + chunkSize, size) - 1});
   }
+  verifier->Start();
   WriteResumeFile(localPath, md5, chunkMap[localPath]);
 }
 
-void DownloadManager::AddTask(const ServerList& servers, const std::string& url,
-                              const std::string& localPath, const std::string& md5,
-                              const ChunkRange& chunk, int64_t size,
-                              DownloadFinishedCallback onFinished,
-                              DownloadProgressCallback onProgress, int user, int tries,
-                              int serverIndex) {
+DownloadTask* DownloadManager::AddTask(const ServerList& servers, const std::string& url,
+                                       const std::string& localPath, const std::string& md5,
+                                       const ChunkRange& chunk, int64_t size,
+                                       DownloadFinishedCallback onFinished,
+                                       DownloadProgressCallback onProgress, int user, int tries,
+                                       int serverIndex) {
   auto* task = new DownloadTask;
   task->manager = this;
   task->url = url;
@@ -385,6 +400,7 @@ void DownloadManager::AddTask(const ServerList& servers, const std::string& url,
   task->lastFlushTick = PumpClock();
   pendingTasks.push_back(task);
   AddChunkRecord(localPath, chunk);
+  return task;
 }
 
 void DownloadManager::AddChunkRecord(const std::string& localPath, const ChunkRange& chunk) {
@@ -406,18 +422,23 @@ bool DownloadManager::IsLastOpenChunk(const DownloadTask& task) const {
   return task.Complete() && (entry == chunkMap.end() || entry->second.size() <= 1);
 }
 
-void DownloadManager::RefreshResumeRecord(DownloadTask& task) {
+void DownloadManager::RefreshResumeRecord(DownloadTask& task, int64_t begin) {
   if (task.md5.empty()) return;  // unverified downloads keep no resume file
   std::lock_guard<std::mutex> guard(task.taskLock);
   auto entry = chunkMap.find(task.localPath);
   if (entry == chunkMap.end()) return;
   for (ChunkRange& record : entry->second) {
     if (record.index != task.chunkIndex) continue;
-    record.begin = task.position;
+    if (record.begin >= begin) return;
+    record.begin = begin;
     record.end = task.end;
     WriteResumeFile(task.localPath, task.md5, entry->second);
     return;
   }
+}
+
+void DownloadManager::RefreshFlushedRecords() {
+  for (const auto& [task, position] : flusher->TakeFinished()) RefreshResumeRecord(*task, position);
 }
 
 void DownloadManager::CountBytesOnDisk(int64_t n) {
@@ -499,7 +520,10 @@ void DownloadManager::FinishTask(DownloadTask* task, int code, const std::string
   }
   if (notify && task->onFinished) task->onFinished(task->user, code, task->url, message);
   if (code == 0 && message.empty()) RemoveResumeFile(task->localPath);
-  if (free) delete task;
+  if (free) {
+    if (flusher) flusher->Forget(task);
+    delete task;
+  }
 }
 
 bool DownloadManager::IsRunning(const DownloadTask* task) {
@@ -528,7 +552,7 @@ bool DownloadManager::AcceptAnswer(DownloadTask& task) {
       task.refusal = "206 without Content-Range";
       return false;
     }
-    if (ContentRangeStart(header->value) == task.position) return true;
+    if (ParseContentRange(header->value).first == task.position) return true;
     task.refusal = "Content-Range " + std::string(header->value) + " does not start at " +
                    std::to_string(task.position);
     return false;
@@ -568,12 +592,19 @@ size_t DownloadManager::OnChunkData(char* data, size_t size, size_t count, void*
     return 0;
   }
   task->position += n;
+  if (task->verifier) task->verifier->Advance(task->chunkIndex, task->position);
   if (manager.pumpTick - task->lastFlushTick >= 1000 || task->Complete()) {
     task->lastFlushTick = manager.pumpTick;
-    // The flush keeps a resume record from claiming bytes a power loss could take back. The
-    // file's last chunk needs none: its record goes at once and the whole file is verified.
-    if (!manager.IsLastOpenChunk(*task)) ::fdatasync(task->file);
-    manager.RefreshResumeRecord(*task);
+    // The flush keeps a resume record from claiming bytes a power loss could take back. While
+    // the chunk goes on it runs off this thread and the record follows once it is done; a
+    // complete chunk is flushed here, before its record can leave the resume file. The file's
+    // last chunk needs none: its record goes at once and the whole file is verified.
+    if (!task->Complete()) {
+      manager.flusher->Start(task, task->file, task->position);
+    } else {
+      if (!manager.IsLastOpenChunk(*task)) ::fdatasync(task->file);
+      manager.RefreshResumeRecord(*task, task->position);
+    }
   }
   manager.CountFetchedBytes(n);
   return static_cast<size_t>(n);
@@ -612,7 +643,13 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
   }
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+  const std::string beyondFile = RangeBeyondFile(*task, status);
   FinishTask(task, 0, "post", false, false);
+  if (!beyondFile.empty()) {
+    FailFile(task, std::to_string(static_cast<int>(result)) + "," + std::to_string(status) + "," +
+                       beyondFile);
+    return;
+  }
   // Another attempt for a chunk that is still incomplete. One that moved the position on earns
   // fresh tries: only attempts that fetched nothing use them up.
   auto requeue = [this, task] {
@@ -626,7 +663,9 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
   if (failed && !task->Complete()) {
     if (requeue()) return;
     std::string text = std::to_string(static_cast<int>(result)) + "," + std::to_string(status);
-    const std::string detail = !task->refusal.empty() ? task->refusal : task->errorText;
+    const std::string detail = !task->refusal.empty() ? task->refusal
+                               : result != CURLE_OK ? TransferFailureReason(result, task->errorText)
+                                                    : std::string();
     if (!detail.empty()) text += "," + detail;
     AppendTrace(task->url + ":" + text + "\n");
     FinishTask(task, -3, text, running, true);
@@ -638,13 +677,10 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
   }
   switch (CheckChunkDone(*task)) {
     case 1:
-      FinishTask(task, 0, "", running, true);
+      VerifyFile(task);
       break;
     case 0:
       FinishTask(task, 0, "waiting", false, true);
-      break;
-    case -2:
-      RetryWholeFile(task);
       break;
     default:
       if (!requeue()) {
@@ -655,18 +691,89 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
   }
 }
 
+std::string DownloadManager::RangeBeyondFile(const DownloadTask& task, long status) const {
+  if (status != 416) return "";
+  std::string text = "range " + std::to_string(task.attemptStart) + "-" + std::to_string(task.end) +
+                     " lies beyond the file on the server";
+  curl_header* header = nullptr;
+  if (curl_easy_header(task.easyHandle, "Content-Range", 0, CURLH_HEADER, -1, &header) ==
+      CURLHE_OK) {
+    if (const int64_t serverSize = ParseContentRange(header->value).fileSize; serverSize >= 0) {
+      text += " (" + std::to_string(serverSize) + " bytes there, " + std::to_string(task.fileSize) +
+              " in the version map)";
+    }
+  }
+  return text;
+}
+
+void DownloadManager::FailFile(DownloadTask* task, const std::string& text) {
+  const std::string localPath = task->localPath;
+  auto ofFile = [&](DownloadTask* other) { return other->localPath == localPath; };
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    for (auto it = runningTasks.begin(); it != runningTasks.end();) {
+      if (!ofFile(*it)) {
+        ++it;
+        continue;
+      }
+      FinishTask(*it, 0, "cancel", false, true);
+      it = runningTasks.erase(it);
+    }
+  }
+  for (auto it = pendingTasks.begin(); it != pendingTasks.end();) {
+    if (!ofFile(*it)) {
+      ++it;
+      continue;
+    }
+    FinishTask(*it, 0, "cancel", false, true);
+    it = pendingTasks.erase(it);
+  }
+  chunkMap.erase(localPath);
+  AppendTrace(task->url + ":" + text + "\n");
+  FinishTask(task, -3, text, running, true);
+}
+
 int DownloadManager::CheckChunkDone(DownloadTask& task) {
   if (!task.Complete()) {
     AppendTrace(task.url + ":" + std::to_string(task.position) + "<=" + std::to_string(task.end) +
                 "\n");
     return -1;
   }
-  if (RemoveChunkRecord(task.localPath, task.chunkIndex) > 0) return 0;
+  return RemoveChunkRecord(task.localPath, task.chunkIndex) > 0 ? 0 : 1;
+}
+
+void DownloadManager::VerifyFile(DownloadTask* task) {
   std::string digest;
-  int64_t byteCount = 0;
-  if (CheckFileMd5(task.localPath, task.md5, digest, byteCount)) return 1;
-  AppendTrace(task.url + ":" + task.md5 + "!=" + digest + "\n");
-  return -2;
+  if (task->verifier->TakeDigest(digest)) {
+    FinishVerifiedFile(task, digest);
+  } else {
+    verifyingTasks.push_back(task);
+  }
+}
+
+void DownloadManager::ResolveVerifiedFiles() {
+  // One file at a time: its callback may queue or cancel downloads.
+  for (bool found = true; found && running;) {
+    found = false;
+    for (auto it = verifyingTasks.begin(); it != verifyingTasks.end(); ++it) {
+      std::string digest;
+      if (!(*it)->verifier->TakeDigest(digest)) continue;
+      DownloadTask* task = *it;
+      verifyingTasks.erase(it);
+      FinishVerifiedFile(task, digest);
+      found = true;
+      break;
+    }
+  }
+}
+
+void DownloadManager::FinishVerifiedFile(DownloadTask* task, const std::string& digest) {
+  if (digest == task->md5) {
+    FinishTask(task, 0, "", running, true);
+    return;
+  }
+  AppendTrace(task->url + ":" + task->md5 + "!=" + digest + "\n");
+  RetryWholeFile(task);
 }
 
 void DownloadManager::RetryWholeFile(DownloadTask* task) {

@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "update/chunk_flusher.h"
 #include "update/download_host.h"
 #include "update/download_settings.h"
 #include "update/download_statistics.h"
 #include "update/download_task.h"
 #include "update/download_types.h"
+#include "update/multi_waker.h"
 #include "update/request_sender.h"
 #include "update/resume_file.h"
 #include "update/trace_log.h"
@@ -61,34 +63,37 @@ class DownloadManager {
   // The worker's shutdown: stops everything, drops the queue, frees every handle.
   void Shutdown();
 
-  // Queues the download of one file (size bytes, verified against md5 when given) from the
-  // active servers of this moment. The outcome goes to onFinished: 0 once complete, a negative
-  // code per failed chunk.
-  void DownloadFile(const std::string& url, const std::string& localPath, const std::string& md5,
-                    int64_t size, DownloadFinishedCallback onFinished,
-                    DownloadProgressCallback onProgress, int user, int tries = 0,
-                    int serverIndex = 0);
+  // Queues the download of one file (size bytes, verified against md5 when given) from
+  // `servers`, the base URLs tried in turn. The outcome goes to onFinished: 0 once complete, a
+  // negative code per failed chunk.
+  void DownloadFile(const std::vector<std::string>& servers, const std::string& url,
+                    const std::string& localPath, const std::string& md5, int64_t size,
+                    DownloadFinishedCallback onFinished, DownloadProgressCallback onProgress,
+                    int user, int tries = 0, int serverIndex = 0);
   bool HasResumeInfo(const std::string& localPath, const std::string& md5) const;
 
-  bool Request(const std::string& path, const std::string& body, RequestDoneCallback onDone,
-               int user);
+  // Sends a request for `path` to `servers`, tried in turn.
+  bool Request(const std::vector<std::string>& servers, const std::string& path,
+               const std::string& body, RequestDoneCallback onDone, int user);
   void SendJson(const std::string& body, const std::string& url) { requests.SendJson(body, url); }
   void PostJson(const std::string& body, const std::string& url, bool immediate) {
     requests.PostJson(body, url, immediate);
   }
   void SendQueuedJson() { requests.SendQueuedJson(); }
+  bool jsonQueueEmpty() const { return requests.jsonQueue().empty(); }
   void ReleaseRequestHandle(CURL* handle) { requests.ReleaseRequestHandle(handle); }
   const std::string& lastResponse() const { return requests.lastResponse(); }
 
   size_t RunningCount();
   size_t PendingCount() const { return pendingTasks.size(); }
-  bool Idle() const { return pendingTasks.empty() && runningTasks.empty(); }
+  bool Idle() const {
+    return pendingTasks.empty() && runningTasks.empty() && verifyingTasks.empty();
+  }
   const std::string& TracePath() const { return trace.path(); }
 
   // Read and written by the update states, the context and telemetry (worker thread).
   std::vector<std::string> gateUrls;
   std::vector<std::string> dlcUrls;
-  std::vector<std::string> activeUrls;
   std::atomic<bool> running{false};
   std::atomic<bool> paused{false};
   int triesPerServer = 0;
@@ -105,14 +110,17 @@ class DownloadManager {
   void QueueFile(const ServerList& servers, const std::string& url, const std::string& localPath,
                  const std::string& md5, int64_t size, DownloadFinishedCallback onFinished,
                  DownloadProgressCallback onProgress, int user, int tries, int serverIndex);
-  void AddTask(const ServerList& servers, const std::string& url, const std::string& localPath,
-               const std::string& md5, const ChunkRange& chunk, int64_t size,
-               DownloadFinishedCallback onFinished, DownloadProgressCallback onProgress, int user,
-               int tries, int serverIndex);
+  DownloadTask* AddTask(const ServerList& servers, const std::string& url,
+                        const std::string& localPath, const std::string& md5,
+                        const ChunkRange& chunk, int64_t size, DownloadFinishedCallback onFinished,
+                        DownloadProgressCallback onProgress, int user, int tries, int serverIndex);
   void AddChunkRecord(const std::string& localPath, const ChunkRange& chunk);
   // Removes the chunk's record; returns how many records the file has left.
   size_t RemoveChunkRecord(const std::string& localPath, int chunkIndex);
-  void RefreshResumeRecord(DownloadTask& task);
+  // Sets the chunk's record to begin at `begin` and rewrites the resume file; a record that
+  // already begins later is kept.
+  void RefreshResumeRecord(DownloadTask& task, int64_t begin);
+  void RefreshFlushedRecords();
   // True for a completed chunk that was the only one of its file still open.
   bool IsLastOpenChunk(const DownloadTask& task) const;
   void CountBytesOnDisk(int64_t n);
@@ -124,8 +132,19 @@ class DownloadManager {
   void OnTransferDone(CURLMsg* message);
   // true when another base URL (or the same one) is left for one more attempt.
   bool CountAttempt(DownloadTask& task);
+  // -1 the chunk is incomplete, 0 other chunks of the file are still open, 1 the file is in.
   int CheckChunkDone(DownloadTask& task);
+  // The file's last chunk is in: its digest decides, now or, while it is still computed, from
+  // a later pump.
+  void VerifyFile(DownloadTask* task);
+  void ResolveVerifiedFiles();
+  void FinishVerifiedFile(DownloadTask* task, const std::string& digest);
   void RetryWholeFile(DownloadTask* task);
+  // Why the answer (416) says that the asked range starts beyond the server's file; empty for
+  // any other answer. No retry can mend that.
+  std::string RangeBeyondFile(const DownloadTask& task, long status) const;
+  // Ends every chunk of the task's file and reports the file as failed, once, with text.
+  void FailFile(DownloadTask* task, const std::string& text);
   bool IsRunning(const DownloadTask* task);
   bool AcceptAnswer(DownloadTask& task);
   int64_t SpeedLimitBytes(int mode) const;
@@ -134,7 +153,10 @@ class DownloadManager {
   DownloadSettings settings;
   CURLM* multi = nullptr;
   std::deque<DownloadTask*> pendingTasks;
-  std::list<DownloadTask*> runningTasks;  // guarded by lock (walks and removals)
+  std::list<DownloadTask*> runningTasks;    // guarded by lock (walks and removals)
+  std::list<DownloadTask*> verifyingTasks;  // last chunks whose file's digest is not ready yet
+  std::shared_ptr<MultiWaker> waker;        // wakes the pump when a digest or flush is done
+  std::unique_ptr<ChunkFlusher> flusher;    // made with the waker
   std::list<CURL*> handlePool;
   // Recursive, as resuming a transfer may deliver its buffered data (and so call the write
   // callback, which takes the lock) before curl_easy_pause returns.

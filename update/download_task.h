@@ -11,6 +11,7 @@
 #include "update/download_types.h"
 
 class DownloadManager;
+class FileVerifier;
 
 // One chunk transfer of a file: bytes position..end (inclusive) of localPath, fetched from
 // url relative to one of `servers`, the base URLs that were active when the file was queued
@@ -36,6 +37,8 @@ struct DownloadTask {
   std::mutex taskLock;
   DownloadFinishedCallback onFinished = nullptr;
   DownloadProgressCallback onProgress = nullptr;
+  // Digests the file as its chunks arrive; shared by the file's chunks. Null without an md5.
+  std::shared_ptr<FileVerifier> verifier;
 
   // Per attempt: where it started, whether the answer was checked, why it was refused.
   int64_t attemptStart = 0;

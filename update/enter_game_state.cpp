@@ -1,5 +1,6 @@
 #include "update/enter_game_state.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/file_digest.h"
@@ -176,10 +177,22 @@ void EnterGameState::Update() {
   }
 }
 
+int64_t EnterGameState::IdleMillis() const {
+  if (checkStage != kCheckNone || !DownloadManager::GetInstance().jsonQueueEmpty()) return 0;
+  const uint32_t now = ReadyTickClock();
+  auto untilDue = [now](uint32_t last, uint32_t period) -> int64_t {
+    return IsTimerDue(now, last, period) ? 0 : int64_t{period} - (now - last);
+  };
+  int64_t idle = std::min(untilDue(lastRefreshTick, periods.refresh),
+                          untilDue(lastRecheckTick, periods.recheck));
+  if (!UpdateHost::Get().localGameVersion.empty()) {
+    idle = std::min(idle, untilDue(lastCheckTick, periods.check));
+  }
+  return idle;
+}
+
 void EnterGameState::RequestFrom(const std::vector<std::string>& urls, const std::string& path) {
-  DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = urls;
-  downloads.Request(path, "", OnStateRequestDone, kStateEnterGame);
+  DownloadManager::GetInstance().Request(urls, path, "", OnStateRequestDone, kStateEnterGame);
 }
 
 void EnterGameState::StartBackgroundCheck() {
@@ -243,10 +256,11 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
   }
   UpdateHost& context = UpdateHost::Get();
   context.targetGameVersion = versionText;
-  if (IsGameVersionChanged(context.targetGameVersion, context.localGameVersion)) {
+  context.PublishGameVersionChange();
+  if (context.gameVersionChanged.load()) {
     context.PostToMainWindow(kGameButtonMessage, 0, 0);
   }
-  if (context.preDownloadState.load() != nullptr || context.preDownloadPaused.load()) return;
+  if (context.preDownloadState != nullptr || context.preDownloadPaused.load()) return;
   if (!context.preDownloadVersions.empty() &&
       PreDownloadFolders(GetPreDownloadDirA())
               .PrunePreDownloadFolders(context.localGameVersion, context.preDownloadVersions) <=
@@ -271,7 +285,8 @@ void EnterGameState::OnCheckPreDownloadMap(const std::string& text) {
   const std::string version = GetMapVersion(remote);
   if (version.empty()) return;
   context.preDownloadVersion = version;
-  if (CompareVersions(version, context.localGameVersion, context.targetGameVersion) != 1) {
+  if (CompareVersions(version, context.localGameVersion, context.targetGameVersion) !=
+      kVersionNewer) {
     context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageNone, 0);
     return;
   }
@@ -333,5 +348,7 @@ void EnterGameState::FinishPreDownloadCheck() {
     total += patch != patches.end() ? patch->second.size : entry.size;
   }
   context.preDownloadSize.store(total);
+  context.preDownloadUnfinished.store(PreDownloadFolders(GetPreDownloadDirA())
+                                          .HasUnfinishedPreDownload(context.preDownloadVersion));
   context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageOffer, 0);
 }

@@ -44,6 +44,8 @@ class EnterGameState : public State {
   void OfferLauncherUpdate();
   void StartGame();
   void StartBackgroundCheck();
+  // The time until the first of the state's timers is due; 0 while JSON posts are queued.
+  int64_t IdleMillis() const override;
   void OnCheckDirectoryAnswer(const std::string& text);
   void OnCheckRemoteMap(const std::string& text);
   void OnCheckPreDownloadMap(const std::string& text);

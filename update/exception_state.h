@@ -14,6 +14,8 @@ class ExceptionState : public State {
   void Enter(State* previous) override;
   void Update() override {}
   void Exit(State*) override {}
+  // The dialog's answer is posted to the worker.
+  int64_t IdleMillis() const override { return -1; }
 };
 
 // The error dialog's answer (UI thread): true for retry.

@@ -100,6 +100,16 @@ std::int64_t InflatingPatchCursor::Read(std::uint8_t* out, std::int64_t count) {
   return n;
 }
 
+bool InflatingPatchCursor::ReadsToSoundEnd() {
+  std::vector<std::uint8_t> scratch(static_cast<std::size_t>(kSkipChunk));
+  if (Read(scratch.data(), 0) < 0) return false;  // takes the bytes still to be skipped
+  while (position_ < raw_size_) {
+    const std::int64_t n = std::min<std::int64_t>(raw_size_ - position_, kSkipChunk);
+    if (Read(scratch.data(), n) != n) return false;
+  }
+  return EndsExactly();
+}
+
 bool InflatingPatchCursor::EndsExactly() {
   if (failed_ || skip_ > 0 || position_ != raw_size_) return false;
   // One byte of room: a longer stream fills it, a stream that ends here reports its end.

@@ -31,6 +31,9 @@ class InflatingPatchCursor : public PatchCursor {
   // Inflated bytes read so far, counting those still to be skipped.
   [[nodiscard]] std::int64_t position() const { return position_ + skip_; }
 
+  // Inflates the rest of the stream and says whether it ends exactly, as EndsExactly.
+  [[nodiscard]] bool ReadsToSoundEnd() override;
+
   // True when the cursor has read all `raw_size` bytes and the stream ends right there, with
   // a correct checksum: the inflated size equals the declared one.
   [[nodiscard]] bool EndsExactly();

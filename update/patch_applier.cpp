@@ -4,11 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "base/path_util.h"
@@ -59,8 +61,73 @@ bool ReadWhole(int fd, std::vector<std::uint8_t>* data) {
   return PatchFileIo::ReadAt(fd, data->data(), size, 0) == size;
 }
 
+int Refuse(std::string* reason, std::string text) {
+  if (reason) *reason = std::move(text);
+  return -1;
+}
+
+int ApplyStreamedCode(const std::string& old_path, const std::string& new_path,
+                      const std::string& patch_path, int& status) {
+  status = 0;
+  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
+  if (!patch_file.valid()) {
+    status = errno;
+    return -1;
+  }
+  PatchContainer container;
+  if (container.Open(patch_file.get()) != 0 || !container.RawSizeIsPlausible()) return -1;
+  // The patch is checked whole while it is applied. Only a failure inflates it a second time,
+  // to tell an unreadable patch (-1, which comes before every other failure) from the rest.
+  auto unless_unreadable = [&container, &status](int code) {
+    std::uint8_t ignored[PatchHeader::kSize];
+    if (container.Verify(ignored, PatchHeader::kSize)) return code;
+    status = 0;
+    return -1;
+  };
+  std::uint8_t head[PatchHeader::kSize];
+  const std::int64_t head_length = std::min(PatchHeader::kSize, container.raw_size());
+  if (container.OpenCursor(0)->Read(head, head_length) != head_length) return -1;
+  PatchHeader header;
+  if (!header.Parse(head, container.raw_size())) return unless_unreadable(-2);
+  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
+  const std::int64_t old_size = old_file.valid() ? FileSize(old_file.get()) : -1;
+  if (old_size < 0) return unless_unreadable(-3);
+  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
+  if (!new_file.valid()) return unless_unreadable(-4);
+  PatchStreamCore core;
+  int result =
+      core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
+  if (result == -7) {
+    status = 0;
+    result = -1;
+  } else if (result != 0) {
+    result = unless_unreadable(result);
+  }
+  // What an unreadable patch made is no file at all, as when it is found before the new file
+  // is created.
+  if (result == -1) unlink(base::NativePath(new_path).c_str());
+  return result;
+}
+
+PatchStreamResult ApplyStreamed(const std::string& old_path, const std::string& new_path,
+                                const std::string& patch_path, int& status) {
+  return static_cast<PatchStreamResult>(ApplyStreamedCode(old_path, new_path, patch_path, status));
+}
+
+// A new file above the in-memory limit is written as it is made, and removed again when that
+// fails, as the in-memory way leaves no new file behind.
+int ApplyLargeStreamed(const std::string& old_path, const std::string& new_path,
+                       const std::string& patch_path, std::string* reason) {
+  int status = 0;
+  const int result = ApplyStreamed(old_path, new_path, patch_path, status);
+  if (result == 0) return 0;
+  unlink(base::NativePath(new_path).c_str());
+  return Refuse(reason, "streamed apply failed: " + std::to_string(result) + ", status " +
+                            std::to_string(status));
+}
+
 int ApplyInMemory(const std::string& old_path, const std::string& new_path,
-                  const std::string& patch_path) {
+                  const std::string& patch_path, std::string* reason) {
   std::vector<std::uint8_t> patch;
   std::int64_t length = 0;
   {
@@ -69,100 +136,62 @@ int ApplyInMemory(const std::string& old_path, const std::string& new_path,
       return -1;
     }
   }
-  if (length < PatchHeader::kSize) {
-    std::printf("fread(%s)", patch_path.c_str());
-    return -1;
-  }
+  if (length < PatchHeader::kSize) return Refuse(reason, "fread(" + patch_path + ")");
   PatchHeader header;
-  if (!header.Parse(patch.data(), length)) {
-    std::fputs("Corrupt patch\n", stdout);
-    return -1;
-  }
+  if (!header.Parse(patch.data(), length)) return Refuse(reason, "Corrupt patch\n");
+  if (header.new_size > kMaxInMemoryNewSize)
+    return ApplyLargeStreamed(old_path, new_path, patch_path, reason);
   std::vector<std::uint8_t> old_data;
   {
     const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
     if (!old_file.valid() || !ReadWhole(old_file.get(), &old_data)) {
-      std::printf("old file: %s", old_path.c_str());
-      return -1;
+      return Refuse(reason, "old file: " + old_path);
     }
   }
   const std::unique_ptr<std::uint8_t[]> new_data(
       new (std::nothrow) std::uint8_t[static_cast<std::size_t>(header.new_size) + 1]);
-  if (!new_data) {
-    std::fputs("Failed to allocate memory for new", stdout);
-    return -1;
-  }
+  if (!new_data) return Refuse(reason, "Failed to allocate memory for new");
+  std::string why;
   if (const int result =
           PatchBufferCore(old_data.data(), static_cast<std::int64_t>(old_data.size()),
-                          new_data.get(), header.new_size, patch.data(), length);
+                          new_data.get(), header.new_size, patch.data(), length, &why);
       result != 0) {
-    std::fputs("bapatch failed:", stdout);
+    if (reason) *reason = why + "bapatch failed:";
     return result;
   }
   const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
-  if (!new_file.valid()) {
-    std::printf("failed to write new file: %s", new_path.c_str());
-    return -1;
-  }
+  if (!new_file.valid()) return Refuse(reason, "failed to write new file: " + new_path);
   const std::int64_t written =
       PatchFileIo::WriteAt(new_file.get(), new_data.get(), header.new_size, 0);
-  if (written < 0) {
-    std::printf("failed to write to new file: %s", new_path.c_str());
-    return -1;
-  }
+  if (written < 0) return Refuse(reason, "failed to write to new file: " + new_path);
   if (written != header.new_size) {
-    std::printf("failed to write to new file: %s, diff size(%u:%u)", new_path.c_str(),
-                static_cast<unsigned>(written), static_cast<unsigned>(header.new_size));
-    return -1;
+    return Refuse(reason, "failed to write to new file: " + new_path + ", diff size(" +
+                              std::to_string(static_cast<unsigned>(written)) + ":" +
+                              std::to_string(static_cast<unsigned>(header.new_size)) + ")");
   }
   return 0;
-}
-
-int ApplyStreamed(const std::string& old_path, const std::string& new_path,
-                  const std::string& patch_path, int& status) {
-  status = 0;
-  const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
-  if (!patch_file.valid()) {
-    status = errno;
-    return -1;
-  }
-  PatchContainer container;
-  std::uint8_t head[PatchHeader::kSize];
-  if (container.Open(patch_file.get()) != 0 || !container.Verify(head, PatchHeader::kSize)) {
-    return -1;
-  }
-  PatchHeader header;
-  if (!header.Parse(head, container.raw_size())) return -2;
-  const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
-  if (!old_file.valid()) return -3;
-  const std::int64_t old_size = FileSize(old_file.get());
-  if (old_size < 0) return -3;
-  const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
-  if (!new_file.valid()) return -4;
-  PatchStreamCore core;
-  return core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
 }
 
 }  // namespace
 
 int ApplyPatchInMemoryA(const std::string& old_path, const std::string& new_path,
-                        const std::string& patch_path) {
-  return ApplyInMemory(old_path, new_path, patch_path);
+                        const std::string& patch_path, std::string* reason) {
+  return ApplyInMemory(old_path, new_path, patch_path, reason);
 }
 
 int ApplyPatchInMemoryW(const std::wstring& old_path, const std::wstring& new_path,
-                        const std::wstring& patch_path) {
+                        const std::wstring& patch_path, std::string* reason) {
   return ApplyInMemory(base::NativePath(old_path), base::NativePath(new_path),
-                       base::NativePath(patch_path));
+                       base::NativePath(patch_path), reason);
 }
 
-int ApplyPatchStreamedA(const std::string& old_path, const std::string& new_path,
-                        const std::string& patch_path, int& status) {
+PatchStreamResult ApplyPatchStreamedA(const std::string& old_path, const std::string& new_path,
+                                      const std::string& patch_path, int& status) {
   return ApplyStreamed(old_path, new_path, patch_path, status);
 }
 
-int ApplyPatchStreamedW(const std::wstring& old_path, const std::wstring& new_path,
-                        const std::wstring& patch_path, int& status) {
+PatchStreamResult ApplyPatchStreamedW(const std::wstring& old_path, const std::wstring& new_path,
+                                      const std::wstring& patch_path, int& status) {
   return ApplyStreamed(base::NativePath(old_path), base::NativePath(new_path),
                        base::NativePath(patch_path), status);
 }

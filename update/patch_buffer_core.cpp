@@ -1,7 +1,8 @@
 #include "update/patch_buffer_core.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "update/memory_patch_cursor.h"
 #include "update/patch_control_reader.h"
@@ -9,30 +10,25 @@
 
 namespace {
 
-int Corrupt() {
-  std::fputs("Corrupt patch\n", stdout);
+int Refuse(std::string* reason, std::string text) {
+  if (reason) *reason = std::move(text);
   return -1;
 }
 
 }  // namespace
 
 int PatchBufferCore(const std::uint8_t* old_data, std::int64_t old_size, std::uint8_t* new_data,
-                    std::int64_t new_size, const std::uint8_t* patch, std::int64_t patch_length) {
-  if (patch_length < PatchHeader::kSize) {
-    std::printf("fread(%s)", "patchfile");
-    return -1;
-  }
+                    std::int64_t new_size, const std::uint8_t* patch, std::int64_t patch_length,
+                    std::string* reason) {
+  const auto Corrupt = [reason] { return Refuse(reason, "Corrupt patch\n"); };
+  if (patch_length < PatchHeader::kSize) return Refuse(reason, "fread(patchfile)");
   if (!PatchHeader::HasMagic(patch)) return Corrupt();
   const PatchHeader header = PatchHeader::Decode(patch);
-  if (header.new_size != new_size) {
-    std::fputs("Corrupt param of newsize\n", stdout);
-    return -1;
-  }
+  if (header.new_size != new_size) return Refuse(reason, "Corrupt param of newsize\n");
   if (!header.HasNoNegative()) return Corrupt();
   for (const std::int64_t start : {header.DiffStart(), header.ExtraStart()}) {
     if (start > patch_length) {
-      std::printf("fseeko(%s, %lld)", "patchfile", static_cast<long long>(start));
-      return -1;
+      return Refuse(reason, "fseeko(patchfile, " + std::to_string(start) + ")");
     }
   }
 

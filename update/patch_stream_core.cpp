@@ -34,45 +34,80 @@ int PatchStreamCore::Run(int old_fd, std::int64_t old_size, int new_fd, std::int
   old_size_ = old_size;
   new_fd_ = new_fd;
 
-  const std::unique_ptr<PatchCursor> control_cursor = patch.OpenCursor(PatchHeader::kSize);
+  // Two passes over the steps, so the patch is inflated once from its start to its end: first
+  // every diff step, then every extra step, whose block follows the diff block.
   const std::unique_ptr<PatchCursor> diff = patch.OpenCursor(header.DiffStart());
-  const std::unique_ptr<PatchCursor> extra = patch.OpenCursor(header.ExtraStart());
-  PatchControlReader controls(*control_cursor);
-  *status = 0;
-  std::int64_t new_pos = 0;
-  std::int64_t old_pos = 0;
-  while (new_pos < new_size) {
-    PatchControl step;
-    if (!controls.Next(&step)) {
-      *status = -1;
-      break;
+  std::int64_t steps = 0;
+  std::int64_t diff_used = 0;
+  *status = DiffPass(patch, *diff, new_size, length - header.ExtraStart(), &steps, &diff_used);
+  bool sound = true;
+  if (*status == 0) {
+    // The diff block's cursor goes on into the extra block, unless the diff steps read past it.
+    std::unique_ptr<PatchCursor> extra;
+    const std::int64_t unused = header.diff_length - diff_used;
+    if (unused < 0 || !Skip(*diff, unused)) {
+      extra = patch.OpenCursor(header.ExtraStart());
     }
-    if (step.diff_length < 0 || step.extra_length < 0 || new_pos + step.diff_length > new_size) {
-      *status = -2;
-      break;
-    }
-    if (PatchCopyStep(*diff, step.diff_length, new_pos, old_pos, true) < 0) {
-      *status = -3;
-      break;
-    }
-    if (new_pos + step.diff_length + step.extra_length > new_size) {
-      *status = -4;
-      break;
-    }
-    if (PatchCopyStep(*extra, step.extra_length, new_pos + step.diff_length, 0, false) < 0) {
-      *status = -5;
-      break;
-    }
-    if (PatchCancelRequested.load()) {
-      *status = -6;
-      break;
-    }
-    old_pos += step.diff_length + step.old_seek;
-    new_pos += step.diff_length + step.extra_length;
+    *status = ExtraPass(patch, extra ? *extra : *diff, steps);
+    sound = *status != 0 || (extra ? *extra : *diff).ReadsToSoundEnd();
   }
   piece_.reset();
   old_chunk_.reset();
+  if (!sound) return -7;
   return *status < 0 ? -12 : 0;
+}
+
+int PatchStreamCore::DiffPass(const PatchSource& patch, PatchCursor& diff, std::int64_t new_size,
+                              std::int64_t extra_length, std::int64_t* steps,
+                              std::int64_t* diff_used) {
+  const std::unique_ptr<PatchCursor> control_cursor = patch.OpenCursor(PatchHeader::kSize);
+  PatchControlReader controls(*control_cursor);
+  std::int64_t new_pos = 0;
+  std::int64_t old_pos = 0;
+  std::int64_t extra_used = 0;
+  while (new_pos < new_size) {
+    PatchControl step;
+    if (!controls.Next(&step)) return -1;
+    if (step.diff_length < 0 || step.extra_length < 0 || new_pos + step.diff_length > new_size) {
+      return -2;
+    }
+    if (PatchCopyStep(diff, step.diff_length, new_pos, old_pos, true) < 0) return -3;
+    if (new_pos + step.diff_length + step.extra_length > new_size) return -4;
+    // The extra step of the second pass would run out of patch.
+    if (step.extra_length > extra_length - extra_used) return -5;
+    if (PatchCancelRequested.load()) return -6;
+    extra_used += step.extra_length;
+    *diff_used += step.diff_length;
+    ++*steps;
+    old_pos += step.diff_length + step.old_seek;
+    new_pos += step.diff_length + step.extra_length;
+  }
+  return 0;
+}
+
+int PatchStreamCore::ExtraPass(const PatchSource& patch, PatchCursor& extra, std::int64_t steps) {
+  const std::unique_ptr<PatchCursor> control_cursor = patch.OpenCursor(PatchHeader::kSize);
+  PatchControlReader controls(*control_cursor);
+  std::int64_t new_pos = 0;
+  for (std::int64_t i = 0; i < steps; ++i) {
+    PatchControl step;
+    if (!controls.Next(&step)) return -1;
+    if (PatchCopyStep(extra, step.extra_length, new_pos + step.diff_length, 0, false) < 0) {
+      return -5;
+    }
+    if (PatchCancelRequested.load()) return -6;
+    new_pos += step.diff_length + step.extra_length;
+  }
+  return 0;
+}
+
+bool PatchStreamCore::Skip(PatchCursor& block, std::int64_t count) {
+  for (std::int64_t left = count; left > 0;) {
+    const std::int64_t n = std::min(left, piece_size_);
+    if (block.Read(piece_.get(), n) != n) return false;
+    left -= n;
+  }
+  return true;
 }
 
 std::int64_t PatchStreamCore::PatchCopyStep(PatchCursor& block, std::int64_t count,

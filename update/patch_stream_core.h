@@ -17,7 +17,9 @@ class PatchStreamCore {
   explicit PatchStreamCore(std::int64_t piece_size = kPieceSize);
 
   // Builds `new_size` bytes into `new_fd` from `old_fd` (`old_size` bytes) and `patch`; both
-  // files are borrowed. Returns 0; -6 bad header; -8/-9 diff/extra block starts beyond the
+  // files are borrowed. The diff steps are written first, then the extra steps, so each part
+  // of the patch is read once. Returns 0; -6 bad header; -7 every step succeeded but the rest
+  // of the patch does not end soundly at its length; -8/-9 diff/extra block starts beyond the
   // patch; -10/-11 work buffers cannot be allocated; -12 with `status` set when a step fails:
   // -1 control block ends, -2 step out of bounds, -3 diff step failed, -4 extra step out of
   // bounds, -5 extra step failed, -6 cancelled.
@@ -25,6 +27,15 @@ class PatchStreamCore {
                         const PatchSource& patch, int* status);
 
  private:
+  // Every diff step in order, with every check of the steps; counts the steps and the diff
+  // bytes they use. Returns 0 or the status of the first failure.
+  int DiffPass(const PatchSource& patch, PatchCursor& diff, std::int64_t new_size,
+               std::int64_t extra_length, std::int64_t* steps, std::int64_t* diff_used);
+  // The extra steps of the first `steps` steps; 0, -5 or -6.
+  int ExtraPass(const PatchSource& patch, PatchCursor& extra, std::int64_t steps);
+  // Reads and drops `count` bytes of `block`.
+  bool Skip(PatchCursor& block, std::int64_t count);
+
   // Writes `count` bytes from `block` to the new file at `new_offset`, adding the old file
   // from `old_pos` when `with_old`. Returns count; -1 when a full piece fails or the patch is
   // cancelled, -2 when the remaining part fails.

@@ -40,7 +40,7 @@ int PreDownloadFolders::PrunePreDownloadFolders(const std::string& localGameVers
   for (const std::string& version : versions) {
     if (!IsVersionText(version)) continue;
     // Only versions newer than the installed one are still worth keeping.
-    if (CompareVersions(version, localGameVersion, "") == 1) {
+    if (CompareVersions(version, localGameVersion, "") == kVersionNewer) {
       kept.push_back(version);
     } else {
       DeleteDirectoryTree(VersionFolder(version));

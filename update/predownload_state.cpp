@@ -41,13 +41,13 @@ const std::string kRequestFailedPrefix =
 
 // The language-string id of a remote version that is not the next one; null for a rank
 // without one.
-const char* VersionCheckTextId(int rank) {
+const char* VersionCheckTextId(VersionRank rank) {
   switch (rank) {
-    case -7:
+    case kVersionBelowBound:
       return "STRING_ERROR_DLC_OUTDATED";
-    case -6:
+    case kVersionNotNewer:
       return "STRING_ERROR_DLC_LAST";
-    case -5:
+    case kVersionAboveBound:
       return "STRING_ERROR_DLC_FIRST";
     default:
       return nullptr;
@@ -119,8 +119,8 @@ void PreDownloadState::Update() {
 
 void PreDownloadState::RequestFromServers(bool gate, const std::string& path) {
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = gate ? downloads.gateUrls : servers;
-  downloads.Request(path, "", OnPreDownloadRequestDone, kStatePreDownload);
+  downloads.Request(gate ? downloads.gateUrls : servers, path, "", OnPreDownloadRequestDone,
+                    kStatePreDownload);
 }
 
 void PreDownloadState::OnRequestDone(int code, std::string url, const char* data, int length,
@@ -183,8 +183,9 @@ void PreDownloadState::OnRemoteMap(const std::string& text) {
     return;
   }
   const std::string version = GetMapVersion(remote);
-  const int rank = CompareVersions(version, context.localGameVersion, context.targetGameVersion);
-  if (rank != 1) {
+  const VersionRank rank =
+      CompareVersions(version, context.localGameVersion, context.targetGameVersion);
+  if (rank != kVersionNewer) {
     if (const char* id = VersionCheckTextId(rank)) {
       Fail(0, id, "");
       errorTextIsId = true;
@@ -227,7 +228,6 @@ void PreDownloadState::OnRemoteMap(const std::string& text) {
 void PreDownloadState::QueueDownloads() {
   UpdateHost& context = UpdateHost::Get();
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = servers;
   downloads.CancelAll(kDownloadModePreDownload);
   result = 0;
   downloads.ResetSpeedStats();
@@ -248,7 +248,7 @@ void PreDownloadState::QueueDownloads() {
     }
     total += expected.size;
     // Map entries carry checked digests, so the digest is a plain file name.
-    downloads.DownloadFile(url, folder + expected.md5, expected.md5, expected.size,
+    downloads.DownloadFile(servers, url, folder + expected.md5, expected.md5, expected.size,
                            OnPreDownloadFileDone, OnPreDownloadProgress, kStatePreDownload);
   }
   downloads.stats.totalBytes = total;

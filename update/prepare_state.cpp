@@ -9,13 +9,13 @@
 #include "base/json_helpers.h"
 #include "base/launcher_dirs.h"
 #include "base/path_text.h"
-#include "update/check_version_state.h"
 #include "update/directory_answer.h"
 #include "update/directory_request_path.h"
 #include "update/download_manager.h"
+#include "update/hash_pool.h"
+#include "update/parallel_file_digests.h"
 #include "update/pass_files.h"
 #include "update/predownload_control.h"
-#include "update/request_remote_state.h"
 #include "update/state_machine.h"
 #include "update/update_host.h"
 #include "update/update_messages.h"
@@ -57,8 +57,8 @@ void PrepareState::Enter(State*) {
   }
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.gateUrls;
-  downloads.Request(BuildDirectoryRequestPath(), "", OnStateRequestDone, kStatePrepare);
+  downloads.Request(downloads.gateUrls, BuildDirectoryRequestPath(), "", OnStateRequestDone,
+                    kStatePrepare);
 }
 
 void PrepareState::BuildLocalLauncherMap() {
@@ -119,28 +119,30 @@ void PrepareState::Update() {
   UpdateHost& context = UpdateHost::Get();
   VersionMap& map = context.versionMaps.Get(localKey);
   const std::string prefix = NormalizeDirPathA(baseFolder, true);
-  while (!hashQueue.empty()) {
-    const std::string path = hashQueue.front();
-    hashQueue.pop_front();
-    std::string key =
-        path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
+  // Every queued file is digested within this call, several at a time on the hash pool.
+  const std::vector<std::string> paths(hashQueue.begin(), hashQueue.end());
+  hashQueue.clear();
+  size_t remaining = paths.size();
+  DigestFilesInParallel(HashPool::Shared(), paths, [&](const FileDigestResult& file) {
+    --remaining;
+    if (!file.read) return;
+    std::string key = file.path.compare(0, prefix.size(), prefix) == 0
+                          ? file.path.substr(prefix.size())
+                          : file.path;
     for (char& c : key) {
       if (c == '\\') c = '/';
     }
-    if (!HashInto(map, path, key)) continue;
-    const float remaining = static_cast<float>(hashQueue.size());
-    const int percent = static_cast<int>((1.0f - remaining / static_cast<float>(hashTotal)) * 90);
+    map[key] = VersionMapEntry{file.digest, file.size};
+    const float left = static_cast<float>(remaining);
+    const int percent = static_cast<int>((1.0f - left / static_cast<float>(hashTotal)) * 90);
     context.PostToMainWindow(kCheckProgressMessage, 0, percent);
-  }
+  });
   if (result == 0) return;
-  State* next = nullptr;
-  if (result > 0) {
-    next = remoteMapCarried ? static_cast<State*>(new CheckVersionState(phase))
-                            : new RequestRemoteState(phase);
+  if (result < 0) {
+    FinishState(*this, StateOutcome::kFailed);
   } else {
-    next = MakeFailureState();
+    FinishState(*this, remoteMapCarried ? StateOutcome::kRemoteMapCarried : StateOutcome::kDone);
   }
-  context.SetState(next);
 }
 
 void PrepareState::Exit(State*) {

@@ -1,6 +1,5 @@
 #include "update/request_patch_state.h"
 
-#include "update/download_files_state.h"
 #include "update/download_manager.h"
 #include "update/pass_files.h"
 #include "update/state_machine.h"
@@ -11,13 +10,12 @@ void RequestPatchState::Enter(State*) {
   UpdateHost::Get().versionMaps.ResetVersionMap(patchKey);
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.dlcUrls;
   const std::string path = BuildPatchPath("patch_list.txt");
   if (path.empty()) {
     result = -1;  // no usable version to patch from: every file is downloaded whole
     return;
   }
-  downloads.Request(path, "", OnStateRequestDone, kStateRequestPatch);
+  downloads.Request(downloads.dlcUrls, path, "", OnStateRequestDone, kStateRequestPatch);
 }
 
 void RequestPatchState::OnRequestDone(int code, std::string, const char* data, int length,
@@ -33,5 +31,5 @@ void RequestPatchState::OnRequestDone(int code, std::string, const char* data, i
 
 void RequestPatchState::Update() {
   if (result == 0) return;
-  UpdateHost::Get().SetState(new DownloadFilesState(phase));
+  FinishState(*this, StateOutcome::kDone);
 }

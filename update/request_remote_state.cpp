@@ -1,7 +1,6 @@
 #include "update/request_remote_state.h"
 
 #include "base/version_texts.h"
-#include "update/check_version_state.h"
 #include "update/download_manager.h"
 #include "update/pass_files.h"
 #include "update/state_machine.h"
@@ -16,8 +15,8 @@ void RequestRemoteState::Enter(State*) {
   tmpMapPath = files.tmpMapPath;
   result = 0;
   DownloadManager& downloads = DownloadManager::GetInstance();
-  downloads.activeUrls = downloads.dlcUrls;
-  downloads.Request(IsGamePass() ? "version_map.txt" : "launcher_version_map.txt", "",
+  downloads.Request(downloads.dlcUrls,
+                    IsGamePass() ? "version_map.txt" : "launcher_version_map.txt", "",
                     OnStateRequestDone, kStateRequestRemote);
   context.PostToMainWindow(kCheckProgressMessage, 0, 95);
 }
@@ -35,13 +34,15 @@ void RequestRemoteState::OnRequestDone(int code, std::string url, const char* da
     return;
   }
   PassFiles::Of(phase).WriteTmpMap(body);
-  if (IsGamePass()) context.targetGameVersion = GetMapVersion(remote);
+  if (IsGamePass()) {
+    context.targetGameVersion = GetMapVersion(remote);
+    context.PublishGameVersionChange();
+  }
   ReadVersionField(tmpMapPath, context.remoteVersion, context.remoteVersion);
   result = 1;
 }
 
 void RequestRemoteState::Update() {
   if (result == 0) return;
-  State* next = result > 0 ? new CheckVersionState(phase) : MakeFailureState();
-  UpdateHost::Get().SetState(next);
+  FinishState(*this, result > 0 ? StateOutcome::kDone : StateOutcome::kFailed);
 }

@@ -4,15 +4,23 @@
 #include <exception>
 #include <stdexcept>
 
-#include "update/tls_options.h"
+#include "update/trace_log.h"
+#include "update/transfer_safety.h"
 #include "update/url_join.h"
 #include "update/version_map.h"
 
 RequestSender::~RequestSender() { ReleaseAll(); }
 
-void RequestSender::Configure(std::string caBundlePath, std::string activityUrl) {
+void RequestSender::Configure(std::string caBundlePath, std::string activityUrl,
+                              const TraceLog* trace) {
   caBundlePath_ = std::move(caBundlePath);
   activityUrl_ = std::move(activityUrl);
+  trace_ = trace;
+}
+
+void RequestSender::TraceRefusedScheme(const std::string& url, CURLcode result) const {
+  if (result != CURLE_UNSUPPORTED_PROTOCOL || trace_ == nullptr) return;
+  trace_->Append(url + ":" + TransferFailureReason(result, nullptr) + "\n");
 }
 
 CURL* RequestSender::NewHandle() {
@@ -71,7 +79,7 @@ bool RequestSender::Request(const std::vector<std::string>& baseUrls, int triesP
       if (!handle) throw std::runtime_error("curl_easy_init failed");
       const std::string url = JoinUrl(baseUrls[server], path);
       curl_easy_setopt(handle, CURLOPT_URL, url.c_str());
-      ApplyTlsVerification(handle, caBundlePath_);
+      ApplyTransferSafety(handle, caBundlePath_);
       curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &RequestSender::OnMemoryData);
       curl_easy_setopt(handle, CURLOPT_WRITEDATA, &buffer);
       curl_easy_setopt(handle, CURLOPT_USERAGENT, "libcurl-agent/1.0");
@@ -97,7 +105,8 @@ bool RequestSender::Request(const std::vector<std::string>& baseUrls, int triesP
         break;
       }
       code = -2;
-      error = result != CURLE_OK ? curl_easy_strerror(result) : std::to_string(status);
+      error = result != CURLE_OK ? TransferFailureReason(result, nullptr) : std::to_string(status);
+      TraceRefusedScheme(url, result);
     } catch (const std::exception& e) {
       ReleaseRequestHandle(handle);
       code = -1;
@@ -144,7 +153,7 @@ void RequestSender::SendJson(const std::string& body, const std::string& url) {
       curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, text.c_str());
     }
     curl_easy_setopt(handle, CURLOPT_URL, target.c_str());
-    ApplyTlsVerification(handle, caBundlePath_);
+    ApplyTransferSafety(handle, caBundlePath_);
     curl_easy_setopt(handle, CURLOPT_VERBOSE, 0L);
     lastResponse_.clear();
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &RequestSender::OnJsonResponseData);
@@ -152,9 +161,7 @@ void RequestSender::SendJson(const std::string& body, const std::string& url) {
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 6L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, 6L);
-    curl_easy_perform(handle);
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    TraceRefusedScheme(target, curl_easy_perform(handle));
   } catch (const std::exception&) {
     // The outcome of a telemetry post is not reported to anybody.
   }

@@ -11,6 +11,8 @@
 
 #include "update/download_types.h"
 
+class TraceLog;
+
 // The blocking exchanges of the transfer engine, outside its multi handle: requests whose JSON
 // answer is kept in memory, and JSON bodies posted at once or through a queue per URL.
 // Worker thread only.
@@ -25,7 +27,9 @@ class RequestSender {
   RequestSender(const RequestSender&) = delete;
   RequestSender& operator=(const RequestSender&) = delete;
 
-  void Configure(std::string caBundlePath, std::string activityUrl);
+  // trace (borrowed, may be null): the download log, which names requests refused for their
+  // scheme.
+  void Configure(std::string caBundlePath, std::string activityUrl, const TraceLog* trace);
 
   // Fetches path from baseUrls (triesPerServer attempts on each, in order) and reports the last
   // attempt to onDone. false only when baseUrls is empty.
@@ -53,10 +57,12 @@ class RequestSender {
   static size_t OnMemoryData(char* data, size_t size, size_t count, void* user);
   static size_t OnJsonResponseData(char* data, size_t size, size_t count, void* user);
   CURL* NewHandle();
+  void TraceRefusedScheme(const std::string& url, CURLcode result) const;
 
   const std::atomic<bool>& running_;
   std::string caBundlePath_;
   std::string activityUrl_;
+  const TraceLog* trace_ = nullptr;
   std::list<CURL*> requestHandles_;  // handles of exchanges in progress, cleaned up on release
   std::map<std::string, std::deque<std::string>> jsonQueue_;
   std::string lastResponse_;

@@ -73,7 +73,8 @@ bool ReadResumeFile(const std::string& localPath, const std::string& md5, int64_
         break;
       }
       record.index = static_cast<int>(index);
-      if (record.begin < 0 || record.begin > record.end + 1 || record.end >= fileSize) {
+      // begin - 1 cannot overflow once begin is known not to be negative; end + 1 could.
+      if (record.begin < 0 || record.end >= fileSize || record.begin - 1 > record.end) {
         usable = false;
         break;
       }

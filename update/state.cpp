@@ -2,8 +2,6 @@
 
 #include "base/relative_path.h"
 #include "base/string_util.h"
-#include "update/enter_game_state.h"
-#include "update/exception_state.h"
 #include "update/msg_box_request.h"
 #include "update/update_host.h"
 
@@ -60,9 +58,4 @@ bool State::FailRequest(int code, const std::string& url, const std::string& err
 
 std::string State::BodyText(const char* data, int length) {
   return data && length > 0 ? std::string(data, static_cast<size_t>(length)) : std::string();
-}
-
-State* State::MakeFailureState() const {
-  if (IsGamePass()) return new ExceptionState(errorCode, errorText, errorDetail);
-  return new EnterGameState();
 }

@@ -1,9 +1,10 @@
-// The update states: the frame every state of the update machine shares. The launcher context
-// owns exactly one current state; the worker tick calls its Update, and each state decides by
-// itself when it is done and which state follows (UpdateRecord::SetState). All of it runs on
-// the worker thread.
+// The update states: the frame every state of the update machine shares. The update record
+// owns exactly one current state; the worker tick calls its Update, each state decides by
+// itself when it is done and how, and FinishState picks the state that follows. All of it runs
+// on the worker thread.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -43,6 +44,9 @@ class State {
   virtual void OnRequestDone(int code, std::string url, const char* data, int length,
                              std::string error);
   virtual void OnSpeedSample(double bytesPerSecond);
+  // How long the state can go without an Update, in milliseconds: 0 (the default) while it
+  // has work on every tick, negative while it only waits for work posted to the worker.
+  virtual int64_t IdleMillis() const { return 0; }
 
   // "patchs/<version>/<file>": the version patched from (the local game version in the game
   // pass, the launcher version with "_" turned into "." in the launcher pass). Empty when that
@@ -62,9 +66,6 @@ class State {
   bool FailRequest(int code, const std::string& url, const std::string& error);
   // The answer body of a request as text.
   static std::string BodyText(const char* data, int length);
-  // The failure of the game pass goes to the error state, of the launcher pass silently to the
-  // ready state.
-  State* MakeFailureState() const;
 
   int phase = kPhaseGame;
   int result = 0;  // 0 running, 1 or more done, below 0 failed

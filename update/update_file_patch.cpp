@@ -1,5 +1,7 @@
 #include "update/update_file_patch.h"
 
+#include <cstdio>
+
 #include "update/patch_applier.h"
 
 namespace {
@@ -14,9 +16,15 @@ UpdateFilePatch::UpdateFilePatch(int patchOption, const VersionMap& patches)
 bool UpdateFilePatch::Apply(const std::string& installedFile, const std::string& newFile,
                             int& code) {
   const std::string patchFile = newFile + ".patch";
-  const bool done = patchOption == 1
-                        ? ApplyPatchInMemoryA(installedFile, newFile, patchFile) == 0
-                        : ApplyPatchStreamedA(installedFile, newFile, patchFile, streamStatus) == 0;
+  bool done = false;
+  if (patchOption == 1) {
+    std::string reason;
+    done = ApplyPatchInMemoryA(installedFile, newFile, patchFile, &reason) == 0;
+    // The pass reports the code; the reason goes to the log.
+    if (!done) std::fprintf(stderr, "patch %s: %s\n", patchFile.c_str(), reason.c_str());
+  } else {
+    done = ApplyPatchStreamedA(installedFile, newFile, patchFile, streamStatus) == kPatchStreamDone;
+  }
   code = FailureCode();
   return done;
 }

@@ -8,9 +8,11 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "base/version_texts.h"
 #include "update/version_map_store.h"
 
 class State;
@@ -18,13 +20,13 @@ class PreDownloadState;
 
 class UpdateRecord {
  public:
-  UpdateRecord() = default;
+  UpdateRecord();
   UpdateRecord(const UpdateRecord&) = delete;
   UpdateRecord& operator=(const UpdateRecord&) = delete;
 
   // --- Update control (the work runs on the worker) -----------------------------------------
   // Defined with the update state machine.
-  void SetState(State* next);
+  void SetState(std::unique_ptr<State> next);
   // Post to the worker a task that makes a new preparation state of the launcher pass (which
   // clears launchAfterUpdate) or of the game pass (which stores `launch` there) current.
   void StartUpdate();
@@ -39,11 +41,18 @@ class UpdateRecord {
   void StartPreDownload();
   void StopPreDownload(bool now);
 
+  // Worker, after targetGameVersion or localGameVersion changed: publishes whether they differ,
+  // for the UI thread.
+  void PublishGameVersionChange() {
+    gameVersionChanged.store(IsGameVersionChanged(targetGameVersion, localGameVersion));
+  }
+
   VersionMap& ResetVersionMap(const std::string& key) { return versionMaps.ResetVersionMap(key); }
 
-  std::atomic<State*> currentState{nullptr};                 // owned; changed on the worker only
-  std::atomic<PreDownloadState*> preDownloadState{nullptr};  // owned; changed on the worker only
-  VersionMapStore versionMaps;                               // worker only
+  // Worker only.
+  std::unique_ptr<State> currentState;
+  std::unique_ptr<PreDownloadState> preDownloadState;
+  VersionMapStore versionMaps;
 
   std::atomic<bool> firstTickDone{false};
   std::atomic<bool> launcherExeUpdated{false};
@@ -53,6 +62,7 @@ class UpdateRecord {
   std::atomic<bool> forceLauncherUpdate{false};
   std::atomic<int> resourcesUpdated{0};
   std::atomic<bool> launchAfterUpdate{false};
+  std::atomic<bool> gameVersionChanged{false};  // see PublishGameVersionChange
 
   // Worker only.
   std::string launcherVersion = "1.0.0";
@@ -66,6 +76,8 @@ class UpdateRecord {
   std::atomic<bool> preDownloadWanted{false};
   std::atomic<bool> preDownloadPaused{false};
   std::atomic<bool> preDlcCheck{false};
+  // Published with each offer: the offered version's folder holds an interrupted pre-download.
+  std::atomic<bool> preDownloadUnfinished{false};
 
   // From the directory answer (worker).
   std::string activityAddr;
@@ -73,5 +85,5 @@ class UpdateRecord {
   bool useWebExtraParam = false;
 
  protected:
-  ~UpdateRecord() = default;
+  ~UpdateRecord();
 };

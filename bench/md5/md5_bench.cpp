@@ -67,6 +67,8 @@ int main() {
     printf("file: 1 GiB of random bytes, best of %d rounds, page cache warm\n", kRounds);
     printf("launcher Md5OfFile: %8.1f MB/s  %s\n", MegabytesPerSecond(bestOurs), ours.c_str());
     printf("md5sum:             %8.1f MB/s  %s\n", MegabytesPerSecond(bestTheirs), theirs.c_str());
+    printf("ratio launcher Md5OfFile / md5sum = %.2fx (time; below 1: the launcher is faster)\n",
+           bestOurs / bestTheirs);
     if (ours != theirs) {
       printf("DIGESTS DIFFER\n");
       status = 1;

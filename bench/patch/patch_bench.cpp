@@ -1,16 +1,20 @@
-// patch_bench [--size-mib N]
+// patch_bench [--size-mib N] [--rounds R]
 //
-// Makes an old file of N MiB (default 1024) and a new file that differs from it in scattered
+// Makes an old file of N MiB (default 128) and a new file that differs from it in scattered
 // places, with an insertion, a removal and a new tail, in a temporary folder; writes the
-// patch; then applies it in memory and streamed, each in a child process of its own that
-// reports its time and peak memory (VmHWM). Prints MB/s (10^6 bytes of new file per second)
-// for both ways and fails when the streamed way's peak reaches 100 MiB or a result differs
-// from the new file. The folder is removed afterwards.
+// patch, and, where bsdiff is installed, a bsdiff patch of the same two files; then applies
+// ours in memory once and streamed in turns with bspatch for R rounds (default 3), each of ours
+// in a child process of its own that reports its time and peak memory (VmHWM). Prints MB/s
+// (10^6 bytes of new file per second), the streamed way's ratio to bspatch, and fails when the
+// streamed way's peak reaches 100 MiB or a result differs from the new file. bsdiff needs
+// minutes and gigabytes for large files, hence the small default. The folder is removed
+// afterwards.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/bench_process.h"
+#include "bench/common/bench_ratio.h"
 #include "tools/patch_writer/patch_writer.h"
 #include "update/patch_applier.h"
 
@@ -169,10 +175,20 @@ ChildReport SpawnChild(const std::string& mode, const std::string& folder) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--child") return RunChild(argv[2], argv[3]);
-  std::int64_t size_mib = 1024;
-  if (argc == 3 && std::string(argv[1]) == "--size-mib") size_mib = std::atoll(argv[2]);
-  if (size_mib <= 0 || size_mib > 2000) {
-    std::fprintf(stderr, "usage: %s [--size-mib 1..2000]\n", argv[0]);
+  std::int64_t size_mib = 128;
+  int rounds = 3;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string arg = argv[i];
+    if (arg == "--size-mib") {
+      size_mib = std::atoll(argv[i + 1]);
+    } else if (arg == "--rounds") {
+      rounds = std::atoi(argv[i + 1]);
+    } else {
+      size_mib = 0;
+    }
+  }
+  if (size_mib <= 0 || size_mib > 2000 || rounds <= 0 || argc % 2 == 0) {
+    std::fprintf(stderr, "usage: %s [--size-mib 1..2000] [--rounds R]\n", argv[0]);
     return 2;
   }
   std::string folder_template =
@@ -186,20 +202,57 @@ int main(int argc, char** argv) {
   if (!passed) std::printf("could not write the files or the patch\n");
   const std::int64_t new_size =
       passed ? static_cast<std::int64_t>(std::filesystem::file_size(folder + "/new.bin")) : 0;
-  for (const std::string mode : {"memory", "streamed"}) {
-    if (!passed) break;
-    const ChildReport report = SpawnChild(mode, folder);
-    const bool same = report.ok && SameFiles(folder + "/" + mode + ".bin", folder + "/new.bin");
-    std::printf("%-8s %8.1f MB/s  %.2f s  peak %.1f MiB  %s\n", mode.c_str(),
-                report.seconds > 0 ? static_cast<double>(new_size) / 1e6 / report.seconds : 0.0,
-                report.seconds, static_cast<double>(report.peak) / kMiB,
+  auto print = [&](const std::string& name, double seconds, std::int64_t peak, bool same) {
+    std::printf("%-10s %8.1f MB/s  %.2f s  peak %.1f MiB  %s\n", name.c_str(),
+                seconds > 0 ? static_cast<double>(new_size) / 1e6 / seconds : 0.0, seconds,
+                static_cast<double>(peak) / kMiB,
                 same ? "result matches" : "RESULT DIFFERS OR FAILED");
-    passed = passed && same;
-    if (mode == "streamed" && report.peak >= kStreamedPeakLimit) {
+  };
+  if (passed) {
+    const ChildReport memory = SpawnChild("memory", folder);
+    const bool same = memory.ok && SameFiles(folder + "/memory.bin", folder + "/new.bin");
+    print("memory", memory.seconds, memory.peak, same);
+    passed = same;
+    std::filesystem::remove(folder + "/memory.bin");
+  }
+  const bool with_bspatch = bench::Installed("bsdiff") && bench::Installed("bspatch");
+  if (passed && with_bspatch) {
+    const double took = bench::TimeProgram(
+        {"bsdiff", folder + "/old.bin", folder + "/new.bin", folder + "/bs.patch"});
+    std::printf("bsdiff made its patch in %.1f s\n", took);
+    passed = took >= 0;
+  } else if (passed) {
+    std::printf("bsdiff or bspatch is not installed: the streamed way runs alone\n");
+  }
+  std::int64_t streamed_peak = 0;
+  std::vector<bench::Contender> contenders = {{"streamed apply", [&] {
+                                                 const ChildReport report =
+                                                     SpawnChild("streamed", folder);
+                                                 streamed_peak =
+                                                     std::max(streamed_peak, report.peak);
+                                                 return report.ok ? report.seconds : -1.0;
+                                               }}};
+  if (with_bspatch) {
+    contenders.emplace_back("bspatch", [&] {
+      return bench::TimeProgram(
+          {"bspatch", folder + "/old.bin", folder + "/bs.bin", folder + "/bs.patch"});
+    });
+  }
+  if (passed) passed = bench::RunRounds(contenders, rounds);
+  if (passed) {
+    const bool same = SameFiles(folder + "/streamed.bin", folder + "/new.bin");
+    print("streamed", bench::Median(contenders[0].seconds), streamed_peak, same);
+    passed = same;
+    if (with_bspatch && !SameFiles(folder + "/bs.bin", folder + "/new.bin")) {
+      std::printf("bspatch's result differs from the new file\n");
+      passed = false;
+    }
+    if (streamed_peak >= kStreamedPeakLimit) {
       std::printf("streamed peak memory is not under 100 MiB\n");
       passed = false;
     }
-    std::filesystem::remove(folder + "/" + mode + ".bin");
+    bench::PrintLoad();
+    bench::PrintRatios(contenders);
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);

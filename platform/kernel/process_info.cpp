@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/kernel/command_line.h"
 #include "platform/kernel/utf_convert.h"
@@ -27,28 +28,37 @@ std::wstring ExecutablePath() {
   return platform::Utf8ToWide(path);
 }
 
-std::wstring BuildCommandLine() {
-  std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+// The process's own arguments and the line rebuilt from them. Windows' rules cannot express
+// every program path in a line (a '"' in it ends the quoted program name), so a split of this
+// very line gives back the arguments themselves. Built once and kept for the process's life,
+// as the system's own copy is.
+struct OwnCommandLine {
+  std::vector<std::wstring> args;
   std::wstring line;
-  size_t start = 0;
-  while (start < raw.size()) {
-    size_t stop = raw.find('\0', start);
-    if (stop == std::string::npos) stop = raw.size();
-    if (!line.empty()) line.push_back(L' ');
-    line += platform::QuoteArgument(platform::Utf8ToWide(raw.substr(start, stop - start)));
-    start = stop + 1;
-  }
-  return line;
+};
+
+OwnCommandLine& Own() {
+  static OwnCommandLine own = [] {
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    OwnCommandLine built;
+    size_t start = 0;
+    while (start < raw.size()) {
+      size_t stop = raw.find('\0', start);
+      if (stop == std::string::npos) stop = raw.size();
+      built.args.push_back(platform::Utf8ToWide(raw.substr(start, stop - start)));
+      if (!built.line.empty()) built.line.push_back(L' ');
+      built.line += platform::QuoteArgument(built.args.back());
+      start = stop + 1;
+    }
+    return built;
+  }();
+  return own;
 }
 
 }  // namespace
 
-LPWSTR GetCommandLineW() {
-  // Built once and kept for the process's life, as the system's own copy is.
-  static std::wstring commandLine = BuildCommandLine();
-  return commandLine.data();
-}
+LPWSTR GetCommandLineW() { return Own().line.data(); }
 
 LPWSTR* CommandLineToArgvW(LPCWSTR cmdLine, int* numArgs) {
   if (!numArgs || !cmdLine) {
@@ -58,6 +68,8 @@ LPWSTR* CommandLineToArgvW(LPCWSTR cmdLine, int* numArgs) {
   std::vector<std::wstring> args;
   if (*cmdLine == L'\0') {
     args.push_back(ExecutablePath());
+  } else if (!Own().args.empty() && Own().line == cmdLine) {
+    args = Own().args;
   } else {
     args = platform::SplitCommandLine(cmdLine);
   }

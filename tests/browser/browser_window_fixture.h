@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "base/framework_thread.h"
+#include "base/thread_registry.h"
 #include "browser/cef_control.h"
 #include "browser/cef_manager.h"
 #include "platform/browser/cef_browser.h"
@@ -20,20 +24,46 @@
 #include "tests/ui_window/ui_thread_fixture.h"
 #include "ui/controls/box.h"
 
-class BrowserUiThread : public UiTestThread {
+class BrowserUiThread : public base::FrameworkThread {
  public:
-  ~BrowserUiThread() override { Stop(); }
+  BrowserUiThread() : base::FrameworkThread("ui") {
+    std::future<void> ready = ready_.get_future();
+    thread_ = std::thread([this] { RunOnCallingThread(kUILoop, nullptr); });
+    ready.wait();
+  }
+  // Cleanup runs on the thread while the whole object still exists.
+  ~BrowserUiThread() override {
+    Stop();
+    thread_.join();
+  }
+
+  // Runs `work` on the UI thread and returns once it has run there.
+  void RunOn(std::function<void()> work) {
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    ASSERT_TRUE(base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [&work, &done] {
+      work();
+      done.set_value();
+    }));
+    finished.wait();
+  }
   // The number of open browsers when the UI loop ended.
   std::future<int> LoopEnd() { return loopEnd_.get_future(); }
 
  protected:
+  void Init() override {
+    base::ThreadRegistry::Instance().RegisterThread(base::kThreadUI);
+    ready_.set_value();
+  }
   void Cleanup() override {
     loopEnd_.set_value(comp::CefManager::GetInstance().browser_count());
-    UiTestThread::Cleanup();
+    base::ThreadRegistry::Instance().UnregisterThread();
   }
 
  private:
+  std::promise<void> ready_;
   std::promise<int> loopEnd_;
+  std::thread thread_;
 };
 
 class BrowserWindowFixture : public SkinFolderFixture {

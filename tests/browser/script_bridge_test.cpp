@@ -10,109 +10,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-struct ExecuteCase {
-  const char* what;
-  const char16_t* function;  // "call" or "register"
-  std::function<CefV8ValueList(PageSideTest&)> arguments;
-  bool result;
-  const char* exception;
-  Lines sentToBrowser;
-};
-
-class ScriptBridgeTest : public PageSideTest {};
-
-TEST_F(ScriptBridgeTest, ExtensionFunctionsCheckTheirArguments) {
-  using V = platform::FakeV8Value;
-  const ExecuteCase cases[] = {
-      {"call with a name and a callback sends empty parameters", u"call",
-       [](PageSideTest& t) {
-         return CefV8ValueList{V::String(u"fn"), t.Recorder("cb")};
-       },
-       true, "", Lines{"CallCppFunction:fn|{}|0"}},
-      {"call with a name, parameters and a callback sends the parameters", u"call",
-       [](PageSideTest& t) {
-         return CefV8ValueList{V::String(u"fn"), V::String(u"{\"a\":1}"), t.Recorder("cb")};
-       },
-       true, "", Lines{"CallCppFunction:fn|{\"a\":1}|0"}},
-      {"call with parameters but no callback", u"call",
-       [](PageSideTest&) {
-         return CefV8ValueList{V::String(u"fn"), V::String(u"{}")};
-       },
-       false, "Invalid arguments.", Lines{}},
-      {"call with parameters that are no text", u"call",
-       [](PageSideTest& t) {
-         return CefV8ValueList{V::String(u"fn"), V::Int(3), t.Recorder("cb")};
-       },
-       false, "Invalid arguments.", Lines{}},
-      {"call whose name is no text", u"call",
-       [](PageSideTest& t) {
-         return CefV8ValueList{V::Int(1), t.Recorder("cb")};
-       },
-       false, "Invalid arguments.", Lines{}},
-      {"call with one argument", u"call",
-       [](PageSideTest&) { return CefV8ValueList{V::String(u"fn")}; }, false, "Invalid arguments.",
-       Lines{}},
-      {"register with a name and a function", u"register",
-       [](PageSideTest& t) {
-         return CefV8ValueList{V::String(u"f"), t.Recorder("f")};
-       },
-       true, "", Lines{}},
-      {"register without a function", u"register",
-       [](PageSideTest&) {
-         return CefV8ValueList{V::String(u"f"), V::String(u"x")};
-       },
-       false, "Invalid arguments.", Lines{}},
-      {"another extension name is refused without an exception", u"other",
-       [](PageSideTest& t) {
-         return CefV8ValueList{V::String(u"f"), t.Recorder("f")};
-       },
-       false, "", Lines{}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetUp();
-    const auto call = fake_->CallExtension(browser_, MainFrame(), c.function, c.arguments(*this));
-    EXPECT_EQ(call.result, c.result);
-    EXPECT_EQ(CefStringToUtf8(call.exception), c.exception);
-    EXPECT_EQ(SentTo(PID_BROWSER), c.sentToBrowser);
-  }
-}
-
-TEST_F(ScriptBridgeTest, CallIdsRiseFromZero) {
-  for (int i = 0; i < 2; ++i) {
-    fake_->CallExtension(browser_, MainFrame(), u"call", {Value::String(u"fn"), Recorder("cb")});
-  }
-  EXPECT_EQ(SentTo(PID_BROWSER), (Lines{"CallCppFunction:fn|{}|0", "CallCppFunction:fn|{}|1"}));
-}
-
-TEST_F(ScriptBridgeTest, UnknownFunctionAnswersTheCallbackWithTheError) {
-  fake_->CallExtension(browser_, MainFrame(), u"call", {Value::String(u"nope"), Recorder("cb")});
-  ASSERT_EQ(SentTo(PID_BROWSER).size(), 1u);
-
-  // The launcher's side of the browser answers: it offers no function.
-  comp::CefJSBridge launcherSide;
-  EXPECT_FALSE(launcherSide.RunCppFunction(u"nope", u"{}", 0, fake_->Browser(browser_)));
-  const auto answers = fake_->TakeMessages(PID_RENDERER);
-  ASSERT_EQ(answers.size(), 1u);
-  EXPECT_EQ(CefStringToUtf8(answers[0]->GetName()), "ExecuteJsCallback");
-
-  fake_->MessageToPage(browser_, answers[0]);
-  EXPECT_EQ(calls_, (Lines{"cb(true,{\"message\":\"Function does not exist.\"})"}));
-  // The callback is gone once answered.
-  fake_->MessageToPage(browser_, answers[0]);
-  EXPECT_EQ(calls_.size(), 1u);
-}
-
-TEST_F(ScriptBridgeTest, RegistrationIsPerFrame) {
-  fake_->AddFrame(browser_, 201);
-  const CefV8ValueList arguments{Value::String(u"f"), Recorder("f")};
-  EXPECT_TRUE(fake_->CallExtension(browser_, MainFrame(), u"register", arguments).result);
-  const auto again = fake_->CallExtension(browser_, MainFrame(), u"register", arguments);
-  EXPECT_FALSE(again.result);
-  EXPECT_EQ(CefStringToUtf8(again.exception), "Failed to register function.");
-  EXPECT_TRUE(fake_->CallExtension(browser_, 201, u"register", arguments).result);
-}
-
 CefRefPtr<CefProcessMessage> CallJs(const char16_t* name, const char16_t* parameters, int id,
                                     int frame) {
   auto message = CefProcessMessage::Create(u"CallJsFunction");
@@ -123,21 +20,137 @@ CefRefPtr<CefProcessMessage> CallJs(const char16_t* name, const char16_t* parame
   return message;
 }
 
-TEST_F(ScriptBridgeTest, PageFunctionAnswersOnlyWithObjects) {
-  fake_->AddFrame(browser_, 201);
-  fake_->CallExtension(browser_, MainFrame(), u"register",
-                       {Value::String(u"text"), Recorder("text", Value::String(u"plain"))});
-  fake_->CallExtension(browser_, 201, u"register",
-                       {Value::String(u"obj"), Recorder("obj", Value::Object("{\"ok\":1}"))});
+class ScriptBridgeTest : public PageSideTest {
+ public:
+  platform::FakeRuntime::PageCall Page(int64_t frame, const char16_t* function,
+                                       const CefV8ValueList& arguments) {
+    return fake_->CallExtension(browser_, frame, function, arguments);
+  }
+  platform::FakeRuntime::PageCall Main(const char16_t* function, const CefV8ValueList& arguments) {
+    return Page(MainFrame(), function, arguments);
+  }
+};
 
-  // A negative frame id is the main frame.
-  fake_->MessageToPage(browser_, CallJs(u"text", u"{\"x\":1}", 7, -1));
-  fake_->MessageToPage(browser_, CallJs(u"obj", u"[2]", 8, 201));
-  // Not registered in the main frame.
-  fake_->MessageToPage(browser_, CallJs(u"obj", u"[3]", 9, -1));
+// One case: what the page does, what its last extension call gave, what went to the
+// launcher's side and which page functions ran.
+struct BridgeCase {
+  const char* what;
+  std::function<platform::FakeRuntime::PageCall(ScriptBridgeTest&)> act;
+  bool result;
+  const char* exception;
+  Lines sentToBrowser;
+  Lines pageCalls;
+};
 
-  EXPECT_EQ(calls_, (Lines{"text({\"x\":1})", "obj([2])"}));
-  EXPECT_EQ(SentTo(PID_BROWSER), (Lines{"ExecuteCppCallback:{\"ok\":1}|8"}));
+TEST_F(ScriptBridgeTest, PageCallsAndRegistrations) {
+  using V = platform::FakeV8Value;
+  using Call = platform::FakeRuntime::PageCall;
+  const BridgeCase cases[] = {
+      {"call with a name and a callback sends empty parameters",
+       [](ScriptBridgeTest& t) {
+         return t.Main(u"call", {V::String(u"fn"), t.Recorder("cb")});
+       },
+       true, "", Lines{"CallCppFunction:fn|{}|0"}, Lines{}},
+      {"call with a name, parameters and a callback sends the parameters",
+       [](ScriptBridgeTest& t) {
+         return t.Main(u"call", {V::String(u"fn"), V::String(u"{\"a\":1}"), t.Recorder("cb")});
+       },
+       true, "", Lines{"CallCppFunction:fn|{\"a\":1}|0"}, Lines{}},
+      {"call with parameters but no callback",
+       [](ScriptBridgeTest& t) {
+         return t.Main(u"call", {V::String(u"fn"), V::String(u"{}")});
+       },
+       false, "Invalid arguments.", Lines{}, Lines{}},
+      {"call with parameters that are no text",
+       [](ScriptBridgeTest& t) {
+         return t.Main(u"call", {V::String(u"fn"), V::Int(3), t.Recorder("cb")});
+       },
+       false, "Invalid arguments.", Lines{}, Lines{}},
+      {"call whose name is no text",
+       [](ScriptBridgeTest& t) {
+         return t.Main(u"call", {V::Int(1), t.Recorder("cb")});
+       },
+       false, "Invalid arguments.", Lines{}, Lines{}},
+      {"call with one argument",
+       [](ScriptBridgeTest& t) { return t.Main(u"call", {V::String(u"fn")}); }, false,
+       "Invalid arguments.", Lines{}, Lines{}},
+      {"another extension name is refused without an exception",
+       [](ScriptBridgeTest& t) {
+         return t.Main(u"other", {V::String(u"f"), t.Recorder("f")});
+       },
+       false, "", Lines{}, Lines{}},
+      {"an unknown function answers the callback with the error",
+       [](ScriptBridgeTest& t) {
+         const Call call = t.Main(u"call", {V::String(u"nope"), t.Recorder("cb")});
+         t.SentTo(PID_BROWSER);
+         // The launcher's side offers no function.
+         comp::CefJSBridge launcherSide;
+         EXPECT_FALSE(launcherSide.RunCppFunction(u"nope", u"{}", 0, t.fake_->Browser(t.browser_)));
+         for (const auto& answer : t.fake_->TakeMessages(PID_RENDERER)) {
+           t.fake_->MessageToPage(t.browser_, answer);
+           t.fake_->MessageToPage(t.browser_, answer);  // answered once only
+         }
+         return call;
+       },
+       true, "", Lines{}, Lines{"cb(true,{\"message\":\"Function does not exist.\"})"}},
+      {"register with a name and a function",
+       [](ScriptBridgeTest& t) {
+         return t.Main(u"register", {V::String(u"f"), t.Recorder("f")});
+       },
+       true, "", Lines{}, Lines{}},
+      {"register without a function",
+       [](ScriptBridgeTest& t) {
+         return t.Main(u"register", {V::String(u"f"), V::String(u"x")});
+       },
+       false, "Invalid arguments.", Lines{}, Lines{}},
+      {"the same name twice in one frame",
+       [](ScriptBridgeTest& t) {
+         t.Main(u"register", {V::String(u"f"), t.Recorder("f")});
+         return t.Main(u"register", {V::String(u"f"), t.Recorder("f")});
+       },
+       false, "Failed to register function.", Lines{}, Lines{}},
+      {"the same name in another frame",
+       [](ScriptBridgeTest& t) {
+         t.Main(u"register", {V::String(u"f"), t.Recorder("f")});
+         return t.Page(201, u"register", {V::String(u"f"), t.Recorder("f")});
+       },
+       true, "", Lines{}, Lines{}},
+      {"a page function's reply that is not an object goes nowhere",
+       [](ScriptBridgeTest& t) {
+         const Call call =
+             t.Main(u"register", {V::String(u"text"), t.Recorder("text", V::String(u"plain"))});
+         t.fake_->MessageToPage(t.browser_, CallJs(u"text", u"{\"x\":1}", 7, -1));
+         return call;
+       },
+       true, "", Lines{}, Lines{"text({\"x\":1})"}},
+      {"a page function's object reply goes back with the native id",
+       [](ScriptBridgeTest& t) {
+         const Call call = t.Page(201, u"register",
+                                  {V::String(u"obj"), t.Recorder("obj", V::Object("{\"ok\":1}"))});
+         t.fake_->MessageToPage(t.browser_, CallJs(u"obj", u"[2]", 8, 201));
+         t.fake_->MessageToPage(t.browser_,
+                                CallJs(u"obj", u"[3]", 9, -1));  // not in the main frame
+         return call;
+       },
+       true, "", Lines{"ExecuteCppCallback:{\"ok\":1}|8"}, Lines{"obj([2])"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    fake_->AddFrame(browser_, 201);
+    const auto call = c.act(*this);
+    EXPECT_EQ(call.result, c.result);
+    EXPECT_EQ(CefStringToUtf8(call.exception), c.exception);
+    EXPECT_EQ(SentTo(PID_BROWSER), c.sentToBrowser);
+    EXPECT_EQ(std::exchange(calls_, {}), c.pageCalls);
+  }
+}
+
+TEST_F(ScriptBridgeTest, CallIdsRiseFromZero) {
+  for (int i = 0; i < 2; ++i) {
+    fake_->CallExtension(browser_, MainFrame(), u"call", {Value::String(u"fn"), Recorder("cb")});
+  }
+  EXPECT_EQ(SentTo(PID_BROWSER), (Lines{"CallCppFunction:fn|{}|0", "CallCppFunction:fn|{}|1"}));
 }
 
 TEST_F(ScriptBridgeTest, ReleasedContextDropsItsCallbacksAndFunctions) {

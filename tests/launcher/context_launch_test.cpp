@@ -88,7 +88,7 @@ TEST_F(LaunchTest, ReadyStateHandsTheFilesOverAndStartsTheGameWithTheMapDigest) 
   const std::vector<std::string> lines = WaitForRecord(record_);
   unsetenv("FAKE_GAME_HANDOVER");
   RunOn(base::kThreadWorker, [&context] { context.StopWorker(); });
-  EXPECT_EQ(context.currentState.load(), nullptr);  // the ready state left with the worker
+  EXPECT_EQ(context.currentState.get(), nullptr);  // the ready state left with the worker
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], (gameFolder_ / "ORYX.exe").string());
   EXPECT_EQ(lines[2], "900150983cd24fb0d6963f7d28e17f72");  // MD5 of "abc"

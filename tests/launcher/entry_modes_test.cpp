@@ -2,6 +2,7 @@
 // a folder of its own, run as a real process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,7 +76,8 @@ TEST(EntryModesTest, EachCommandLineRunsItsOwnLife) {
 
     if (c.outcome == Outcome::kRunsLauncher) {
       ASSERT_NE(launcher.WaitForMainWindow(), nullptr);
-      EXPECT_FALSE(IsWindowVisible(launcher.WaitForMainWindow()));
+      // The launcher opens its main window.
+      EXPECT_TRUE(IsWindowVisible(launcher.WaitForMainWindow()));
       EXPECT_EQ(launcher.Terminate(), c.exitCode);
       EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
       EXPECT_FALSE(std::filesystem::exists(map));
@@ -94,12 +96,78 @@ TEST(EntryModesTest, EachCommandLineRunsItsOwnLife) {
   }
 }
 
+// The tool runs still end with 0 when they fail, but each says why in one line on standard
+// error.
+TEST(EntryModesTest, FailedToolRunsSayWhyOnStandardError) {
+  struct FailureCase {
+    const char* what;
+    std::vector<std::string> args;
+    const char* blocker;  // made a folder, so that nothing can be written at that path
+    const char* line;
+  };
+  const FailureCase cases[] = {
+      {"replace with a missing source",
+       {"replace", "update/missing.exe", "target.exe", ""},
+       nullptr,
+       "launcher: replace: the source file update/missing.exe is missing; target.exe stays as it "
+       "was\n"},
+      {"replace onto a folder",
+       {"replace", "update/launcher.exe", "target.exe", ""},
+       "target.exe",
+       "launcher: replace: cannot copy update/launcher.exe over target.exe: "},
+      {"make_version with an unwritable map",
+       {"make_version", "2.3.4"},
+       "launcher_version_map.txt",
+       "launcher: make_version: cannot write .\\launcher_version_map.txt\n"},
+  };
+  entry_test::UseOwnWindowStation();
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / "launcher folder";
+    std::filesystem::create_directories(folder / "update");
+    std::ofstream(folder / "update" / "launcher.exe") << "new launcher";
+    if (c.blocker != nullptr) std::filesystem::create_directories(folder / c.blocker / "inner");
+    const std::filesystem::path errors = dir.path() / "stderr.txt";
+    LauncherProcess tool(folder, c.args, "launcher.exe", errors);
+    ASSERT_TRUE(tool.started());
+    EXPECT_EQ(tool.Wait(), 0);
+    const std::string text = ReadFile(errors);
+    EXPECT_EQ(text.rfind(c.line, 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    // Nothing was lost on the way: the new launcher waits in the update folder still.
+    EXPECT_EQ(ReadFile(folder / "update" / "launcher.exe"), "new launcher");
+    if (c.blocker != nullptr) {
+      EXPECT_TRUE(std::filesystem::is_directory(folder / c.blocker));
+    }
+  }
+}
+
+// The modes count the arguments the process was given, whatever the program's own path holds.
+TEST(EntryModesTest, ModesHoldForAnyProgramPath) {
+  const char* folders[] = {"quote \" in it", "\"quoted\" name", "ends in a quote\""};
+  entry_test::UseOwnWindowStation();
+  for (const char* name : folders) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / name;
+    LauncherProcess tool(folder, {"make_version", "2.3.4"});
+    ASSERT_TRUE(tool.started());
+    EXPECT_EQ(tool.Wait(), 0);
+    EXPECT_NE(ReadFile(folder / "launcher_version_map.txt").find("\"version\" : \"2.3.4\""),
+              std::string::npos);
+  }
+}
+
 TEST(EntryModesTest, MakeVersionWorksWhileALauncherRuns) {
   entry_test::UseOwnWindowStation();
   TempDir dir;
   LauncherProcess running(dir.path() / "running", {});
   const HWND window = running.WaitForMainWindow();
   ASSERT_NE(window, nullptr);
+  // Hidden, as in the tray: a start that raised it would show it.
+  ShowWindow(window, SW_HIDE);
+  ASSERT_FALSE(IsWindowVisible(window));
 
   LauncherProcess tool(dir.path() / "tool", {"make_version", "7.8.9"});
   EXPECT_EQ(tool.Wait(), 0);

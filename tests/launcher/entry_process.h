@@ -2,6 +2,7 @@
 // headless display back end, and the window station of the test process that can see it.
 #pragma once
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -70,9 +71,11 @@ class LauncherProcess {
  public:
   // Copies launcher.exe into `folder` (made when missing) as `exeName`, unless a program of
   // that name is there already, and starts it there with `args`.
-  // The user folders of the process (configuration, data) are inside `folder` too.
+  // The user folders of the process (configuration, data) are inside `folder` too. Standard
+  // error goes to `stderrFile` when one is given.
   LauncherProcess(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                  const std::string& exeName = "launcher.exe") {
+                  const std::string& exeName = "launcher.exe",
+                  const std::filesystem::path& stderrFile = {}) {
     UseOwnWindowStation();
     std::filesystem::create_directories(folder);
     WriteOfflineSettings(folder);
@@ -94,8 +97,15 @@ class LauncherProcess {
     }
     std::vector<char*> argv = Pointers(argTexts);
     std::vector<char*> envp = Pointers(envTexts);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!stderrFile.empty()) {
+      posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderrFile.c_str(),
+                                       O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    }
     // Started from another folder, so the launcher has to find its own.
-    if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
   }
 
   ~LauncherProcess() {
@@ -121,9 +131,9 @@ class LauncherProcess {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  // Asks a launcher run to end (SIGTERM) and waits for it.
-  int Terminate() {
-    if (pid_ > 0) kill(pid_, SIGTERM);
+  // Asks a launcher run to end (SIGTERM, or the given signal) and waits for it.
+  int Terminate(int signal = SIGTERM) {
+    if (pid_ > 0) kill(pid_, signal);
     return Wait();
   }
 

@@ -4,9 +4,12 @@
 // the launcher in place runs. A pass that changed nothing deferred starts no copy.
 #include <gtest/gtest.h>
 #include <json/json.h>
+#include <signal.h>
+#include <string.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -97,38 +100,46 @@ std::vector<SelfUpdateCase> SelfUpdateCases() {
   };
 }
 
+// A content server in `dir` that offers `served` as the launcher's files, and the launcher
+// folder `folder` set up to update from it.
+std::unique_ptr<ContentServerProcess> StartLauncherServer(
+    const fs::path& dir, const fs::path& folder,
+    const std::vector<std::pair<std::string, std::string>>& served) {
+  ServeLauncherFiles(dir / "served" / "launcher", served);
+  auto server = std::make_unique<ContentServerProcess>(
+      (dir / "served").string(), (dir / "server.log").string(),
+      std::vector<std::string>{"--directory-answer", (dir / "answer.json").string()});
+  if (!server->ok()) return server;
+  Json::Value others;
+  others["DlcAddr"] = server->BaseUrl() + "launcher/";
+  others["PatchOption"] = 0;
+  Json::Value answer;
+  answer["DlcAddr"] = server->BaseUrl() + "game/";
+  answer["Others"] = JsonText(others);
+  Write(dir / "answer.json", JsonText(answer));
+  Json::Value settings;
+  settings["GateURLs"].append(server->BaseUrl());
+  settings["TrackURL"] = server->BaseUrl() + "track";
+  Write(folder / "save" / "setting.json", JsonText(settings));
+  Json::Value config;
+  config["gamePath"] = (dir / "game").string();
+  Write(folder / "save" / "EnvConfig.json", JsonText(config));
+  return server;
+}
+
 TEST(EntrySelfUpdateTest, ClosedLauncherLetsItsTemporaryCopyPutTheFetchedFilesInPlace) {
   entry_test::UseOwnWindowStation();
   for (const SelfUpdateCase& c : SelfUpdateCases()) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    const fs::path served = dir.path() / "served";
     const fs::path folder = dir.path() / "game launcher";
-    ServeLauncherFiles(served / "launcher", c.served);
-
-    ContentServerProcess server(served.string(), (dir.path() / "server.log").string(),
-                                {"--directory-answer", (dir.path() / "answer.json").string()});
-    ASSERT_TRUE(server.ok());
-    Json::Value others;
-    others["DlcAddr"] = server.BaseUrl() + "launcher/";
-    others["PatchOption"] = 0;
-    Json::Value answer;
-    answer["DlcAddr"] = server.BaseUrl() + "game/";
-    answer["Others"] = JsonText(others);
-    Write(dir.path() / "answer.json", JsonText(answer));
-    Json::Value settings;
-    settings["GateURLs"].append(server.BaseUrl());
-    settings["TrackURL"] = server.BaseUrl() + "track";
-    Write(folder / "save" / "setting.json", JsonText(settings));
-    Json::Value config;
-    config["gamePath"] = (dir.path() / "game").string();
-    Write(folder / "save" / "EnvConfig.json", JsonText(config));
+    const auto server = StartLauncherServer(dir.path(), folder, c.served);
+    ASSERT_TRUE(server->ok());
     // Left by an earlier self-update: a restart overwrites it before the launcher ends.
     Write(folder / "launcher_temp.exe", "stale copy");
 
     LauncherProcess old(folder, {});
-    const HWND window = old.WaitForMainWindow();
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(old.WaitForMainWindow(), nullptr);
     // The pass cannot replace the running program, the runtime or the fonts: they wait in the
     // update folder with their list. The committed map is written last.
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "launcher_version_map.txt"); }));
@@ -140,8 +151,8 @@ TEST(EntrySelfUpdateTest, ClosedLauncherLetsItsTemporaryCopyPutTheFetchedFilesIn
     }
     EXPECT_EQ(Read(folder / "launcher.exe"), Read(LAUNCHER_EXE_PATH));
 
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(old.Wait(), 0);
+    // No other process may close the main window; the user's quit ends the run the same way.
+    EXPECT_EQ(old.Terminate(), 0);
     if (!c.temporaryCopy) {
       EXPECT_EQ(Read(folder / "launcher_temp.exe"), "stale copy") << "a copy was started";
       for (const auto& [path, bytes] : c.afterClose)
@@ -168,6 +179,29 @@ TEST(EntrySelfUpdateTest, ClosedLauncherLetsItsTemporaryCopyPutTheFetchedFilesIn
     ASSERT_TRUE(next.started());
     EXPECT_NE(next.WaitForMainWindow(), nullptr);
     EXPECT_EQ(next.Terminate(), 0);
+  }
+}
+
+// A launcher ended by a signal in the ready state shuts down as a closed one does: a closed
+// terminal (SIGHUP) applies the fetched launcher like a request to stop (SIGTERM).
+TEST(EntrySelfUpdateTest, SignalledLauncherAppliesTheFetchedLauncher) {
+  entry_test::UseOwnWindowStation();
+  const std::string newer = Read(LAUNCHER_EXE_PATH) + "\nthe new launcher build\n";
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    TempDir dir;
+    const fs::path folder = dir.path() / "game launcher";
+    const auto server = StartLauncherServer(dir.path(), folder, {{"launcher.exe", newer}});
+    ASSERT_TRUE(server->ok());
+
+    LauncherProcess old(folder, {});
+    ASSERT_NE(old.WaitForMainWindow(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "launcher_version_map.txt"); }));
+    ASSERT_TRUE(fs::exists(folder / "update" / "launcher.exe"));
+
+    EXPECT_EQ(old.Terminate(signal), 0);
+    EXPECT_TRUE(WaitUntil([&] { return !fs::exists(folder / "launcher_temp.exe"); }));
+    EXPECT_EQ(Read(folder / "launcher.exe"), newer);
   }
 }
 

@@ -40,7 +40,7 @@ TEST_F(EntryThreadsTest, BothThreadsTickAndStopInOrder) {
   EXPECT_FALSE(base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {}));
   EXPECT_FALSE(base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [] {}));
   // The pass ended with the worker.
-  EXPECT_EQ(LauncherContext::GetInstance().currentState.load(), nullptr);
+  EXPECT_EQ(LauncherContext::GetInstance().currentState.get(), nullptr);
   EXPECT_EQ(GetCurrentStateId(), -1);
   // The statistics were saved on the way out, and no main window is left behind.
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "save" / "Log.json"));
@@ -81,7 +81,7 @@ TEST_F(EntryThreadsTest, QuitRightAfterStartStopsCleanly) {
   helper.join();
   EXPECT_FALSE(Registered(base::kThreadWorker));
   EXPECT_FALSE(Registered(base::kThreadUI));
-  EXPECT_EQ(LauncherContext::GetInstance().currentState.load(), nullptr);
+  EXPECT_EQ(LauncherContext::GetInstance().currentState.get(), nullptr);
   EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
 }
 

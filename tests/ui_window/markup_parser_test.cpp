@@ -139,6 +139,34 @@ TEST(MarkupParserTest, GrowsItsTableForLargeDocuments) {
   EXPECT_STREQ(last.GetAttributeValue(0), L"2999");
 }
 
+// Nesting is bounded, so a hostile skin cannot run the recursive descent off the stack: a
+// document as deep as the limit parses, one level more is refused, and so is a document of
+// 75,000 open tags, which is far below the size limit.
+TEST(MarkupParserTest, RefusesDocumentsNestedBeyondTheLimit) {
+  struct Case {
+    uint32_t depth;
+    bool closed;  // every element is closed again
+    bool parses;
+  };
+  const Case cases[] = {
+      {MarkupParser::kMaxNestingDepth, true, true},
+      {MarkupParser::kMaxNestingDepth + 1, true, false},
+      {75000, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.depth);
+    std::wstring text;
+    for (uint32_t i = 0; i < c.depth; ++i) text += L"<a>";
+    for (uint32_t i = 0; c.closed && i < c.depth; ++i) text += L"</a>";
+    MarkupParser parser;
+    EXPECT_EQ(parser.LoadFromString(text), c.parses);
+    EXPECT_EQ(parser.GetLastErrorMessage(), c.parses ? L"" : L"Elements nested too deeply");
+    if (c.parses) {
+      EXPECT_EQ(parser.GetElementCount(), c.depth + 1);
+    }
+  }
+}
+
 TEST(MarkupParserTest, LoadingAgainKeepsOnlyTheNewDocument) {
   MarkupParser parser;
   ASSERT_TRUE(parser.LoadFromString(L"<First><A/><B/></First>"));

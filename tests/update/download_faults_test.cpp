@@ -39,11 +39,11 @@ TEST_F(DownloadFaultsTest, FileDownloadReportsEachServerFault) {
     SCOPED_TRACE(c.fault[1] + (c.fault.size() > 2 ? " " + c.fault[3] : ""));
     FinishedReports().clear();
     auto server = StartServer(c.fault);
-    manager->activeUrls = {server->BaseUrl()};
+    servers = {server->BaseUrl()};
     std::remove(Local("f.bin").c_str());
     std::remove(ResumeFilePath(Local("f.bin")).c_str());
-    manager->DownloadFile("f.bin", Local("f.bin"), Md5OfBytes(bytes), 150, &RecordFinished, nullptr,
-                          0);
+    manager->DownloadFile(servers, "f.bin", Local("f.bin"), Md5OfBytes(bytes), 150, &RecordFinished,
+                          nullptr, 0);
     PumpUntilIdle();
     ASSERT_FALSE(FinishedReports().empty());
     const FinishedReport& last = FinishedReports().back();
@@ -65,9 +65,9 @@ TEST_F(DownloadFaultsTest, DroppedTransfersContinueAtTheFirstMissingByte) {
   InitManager(100);
   const std::string bytes = Serve("d.bin", 150);
   auto server = StartServer({"--fault", "drop", "--drop-after", "40"});
-  manager->activeUrls = {server->BaseUrl()};
-  manager->DownloadFile("d.bin", Local("d.bin"), Md5OfBytes(bytes), 150, &RecordFinished, nullptr,
-                        0);
+  servers = {server->BaseUrl()};
+  manager->DownloadFile(servers, "d.bin", Local("d.bin"), Md5OfBytes(bytes), 150, &RecordFinished,
+                        nullptr, 0);
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
@@ -111,9 +111,9 @@ TEST_F(DownloadFaultsTest, RequestReportsEachServerFault) {
     std::vector<std::string> args = {"--directory-answer", temp / "answer.json"};
     args.insert(args.end(), c.fault.begin(), c.fault.end());
     auto server = StartServer(args);
-    manager->activeUrls = {server->BaseUrl()};
+    servers = {server->BaseUrl()};
     answer = {};
-    EXPECT_TRUE(manager->Request("get/urls?key=k", "", onDone, 1));
+    EXPECT_TRUE(manager->Request(servers, "get/urls?key=k", "", onDone, 1));
     EXPECT_EQ(answer.code, c.code);
     EXPECT_EQ(answer.error, c.error);
     EXPECT_EQ(answer.url, "get/urls?key=k/");
@@ -121,5 +121,43 @@ TEST_F(DownloadFaultsTest, RequestReportsEachServerFault) {
       EXPECT_EQ(answer.data, R"({"DlcAddr":["http://a/","http://b/"]})");
     }
     EXPECT_EQ(server->RangesOf("/get/urls?key=k").size(), c.attempts);
+  }
+}
+
+// A version map that claims more bytes than the server's file has: the answer that says the
+// range lies beyond the file (416) fails the file at once, reported once, instead of trying
+// every chunk again and again.
+TEST_F(DownloadFaultsTest, MapSizeBeyondTheServedFileFailsTheFileAtOnce) {
+  struct Case {
+    const char* what;
+    int64_t claimedSize;
+    int64_t chunkSize;
+  };
+  const Case cases[] = {
+      {"9 GB claimed, default chunks", 9000000000, 33554432},
+      {"150 bytes claimed, chunks of 100", 150, 100},
+  };
+  const std::string bytes = Serve("small.bin", 4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InitManager(c.chunkSize);
+    FinishedReports().clear();
+    auto server = StartServer();
+    servers = {server->BaseUrl()};
+    std::remove(Local("small.bin").c_str());
+    std::remove(ResumeFilePath(Local("small.bin")).c_str());
+    manager->DownloadFile(servers, "small.bin", Local("small.bin"), Md5OfBytes(bytes),
+                          c.claimedSize, &RecordFinished, nullptr, 0);
+    PumpUntilIdle();
+    ASSERT_EQ(FinishedReports().size(), 1u);
+    EXPECT_EQ(FinishedReports()[0].code, -3);
+    EXPECT_NE(FinishedReports()[0].message.find("lies beyond the file on the server"),
+              std::string::npos)
+        << FinishedReports()[0].message;
+    // The chunks that ran at once, and at most one more: the first chunk's short answer may
+    // arrive alone and free its place before a 416 comes.
+    EXPECT_LE(server->RangesOf("/small.bin").size(),
+              static_cast<size_t>(DownloadManager::kMaxRunningTasks) + 1);
+    EXPECT_NE(ReadBytes(temp / "save/dltrace.log").find("lies beyond the file"), std::string::npos);
   }
 }

@@ -26,12 +26,12 @@ TEST_F(DownloadFileTest, CutsFilesIntoChunksAndAssemblesThem) {
   };
   auto server = StartServer();
   InitManager(1000);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   for (const Case& c : cases) {
     const std::string name = "f" + std::to_string(c.size) + ".bin";
     const std::string bytes = Serve(name, c.size, static_cast<unsigned>(c.size));
-    manager->DownloadFile(name, Local(name), Md5OfBytes(bytes), c.size, &RecordFinished, nullptr,
-                          7);
+    manager->DownloadFile(servers, name, Local(name), Md5OfBytes(bytes), c.size, &RecordFinished,
+                          nullptr, 7);
   }
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), std::size(cases));
@@ -55,10 +55,10 @@ TEST_F(DownloadFileTest, CutsFilesIntoChunksAndAssemblesThem) {
 TEST_F(DownloadFileTest, DefaultChunkSizeIs32MiB) {
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("big.bin", 33554433);
-  manager->DownloadFile("big.bin", Local("big.bin"), Md5OfBytes(bytes), 33554433, &RecordFinished,
-                        nullptr, 0);
+  manager->DownloadFile(servers, "big.bin", Local("big.bin"), Md5OfBytes(bytes), 33554433,
+                        &RecordFinished, nullptr, 0);
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
@@ -71,25 +71,25 @@ TEST_F(DownloadFileTest, DefaultChunkSizeIs32MiB) {
 // MD5 of empty content turns a stale file into an empty one; any other MD5 still fails.
 TEST_F(DownloadFileTest, AnswersWithoutTransferWhenNothingIsToFetch) {
   InitManager();
-  manager->activeUrls = {"http://127.0.0.1:9/"};  // never contacted
+  servers = {"http://127.0.0.1:9/"};  // never contacted
   const std::string present = PatternBytes(300, 3);
   WriteBytes(Local("present.bin"), present);
   WriteBytes(Local("kept.bin"), "old");
   WriteBytes(Local("stale.bin"), "left by an earlier apply");
   WriteBytes(Local("wrong.bin"), "old");
 
-  manager->DownloadFile("present.bin", Local("present.bin"), Md5OfBytes(present), 300,
+  manager->DownloadFile(servers, "present.bin", Local("present.bin"), Md5OfBytes(present), 300,
                         &RecordFinished, nullptr, 1);
-  manager->DownloadFile("new/empty.bin", Local("new/empty.bin"), "", 0, &RecordFinished, nullptr,
-                        2);
-  manager->DownloadFile("kept.bin", Local("kept.bin"), "", 0, &RecordFinished, nullptr, 3);
-  manager->DownloadFile("empty_md5.bin", Local("empty_md5.bin"), Md5OfBytes(""), 0, &RecordFinished,
-                        nullptr, 4);
-  manager->DownloadFile("stale.bin", Local("stale.bin"), Md5OfBytes(""), 0, &RecordFinished,
-                        nullptr, 5);
-  manager->DownloadFile("neg.bin", Local("neg.bin"), "", -5, &RecordFinished, nullptr, 6);
-  manager->DownloadFile("wrong.bin", Local("wrong.bin"), Md5OfBytes("new"), 0, &RecordFinished,
-                        nullptr, 7);
+  manager->DownloadFile(servers, "new/empty.bin", Local("new/empty.bin"), "", 0, &RecordFinished,
+                        nullptr, 2);
+  manager->DownloadFile(servers, "kept.bin", Local("kept.bin"), "", 0, &RecordFinished, nullptr, 3);
+  manager->DownloadFile(servers, "empty_md5.bin", Local("empty_md5.bin"), Md5OfBytes(""), 0,
+                        &RecordFinished, nullptr, 4);
+  manager->DownloadFile(servers, "stale.bin", Local("stale.bin"), Md5OfBytes(""), 0,
+                        &RecordFinished, nullptr, 5);
+  manager->DownloadFile(servers, "neg.bin", Local("neg.bin"), "", -5, &RecordFinished, nullptr, 6);
+  manager->DownloadFile(servers, "wrong.bin", Local("wrong.bin"), Md5OfBytes("new"), 0,
+                        &RecordFinished, nullptr, 7);
 
   EXPECT_TRUE(manager->Idle());
   ASSERT_EQ(FinishedReports().size(), 7u);
@@ -115,7 +115,7 @@ TEST_F(DownloadFileTest, AnswersWithoutTransferWhenNothingIsToFetch) {
 
 TEST_F(DownloadFileTest, EmptyBaseUrlListFailsBeforeQueuing) {
   InitManager();
-  manager->DownloadFile("a.bin", Local("a.bin"), "", 10, &RecordFinished, nullptr, 4);
+  manager->DownloadFile(servers, "a.bin", Local("a.bin"), "", 10, &RecordFinished, nullptr, 4);
   EXPECT_TRUE(manager->Idle());
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, -1);
@@ -128,9 +128,10 @@ TEST_F(DownloadFileTest, EmptyBaseUrlListFailsBeforeQueuing) {
 TEST_F(DownloadFileTest, FileWithoutMd5IsOneUnverifiedChunk) {
   auto server = StartServer();
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("short.bin", 250);
-  manager->DownloadFile("short.bin", Local("short.bin"), "", 400, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "short.bin", Local("short.bin"), "", 400, &RecordFinished, nullptr,
+                        0);
   EXPECT_FALSE(FileExists(ResumeFilePath(Local("short.bin"))));
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
@@ -147,12 +148,13 @@ TEST_F(DownloadFileTest, StaleResumeFileStartsOver) {
       R"({"md5":"00000000000000000000000000000000","infoList":[{"index":0,"begin":0,"end":99}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":50,"end":5000}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":-3,"end":99}]})",
+      R"({"md5":"MD5","infoList":[{"index":0,"begin":50,"end":9223372036854775807}]})",
       R"({"md5":"MD5","infoList":[{"index":0,"begin":"x","end":99}]})",
       R"({"md5":"MD5","infoList":[]})",
   };
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("s.bin", 200);
   const std::string md5 = Md5OfBytes(bytes);
   for (std::string record : staleRecords) {
@@ -161,7 +163,7 @@ TEST_F(DownloadFileTest, StaleResumeFileStartsOver) {
     FinishedReports().clear();
     WriteBytes(Local("s.bin"), std::string(200, 'x'));
     WriteBytes(ResumeFilePath(Local("s.bin")), record);
-    manager->DownloadFile("s.bin", Local("s.bin"), md5, 200, &RecordFinished, nullptr, 0);
+    manager->DownloadFile(servers, "s.bin", Local("s.bin"), md5, 200, &RecordFinished, nullptr, 0);
     PumpUntilIdle();
     ASSERT_EQ(FinishedReports().size(), 1u);
     EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
@@ -175,10 +177,11 @@ TEST_F(DownloadFileTest, StaleResumeFileStartsOver) {
 TEST_F(DownloadFileTest, Md5MismatchRetriesTheWholeFileThenFails) {
   auto server = StartServer();
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   Serve("bad.bin", 150);
   const std::string wrongMd5 = Md5OfBytes("something else");
-  manager->DownloadFile("bad.bin", Local("bad.bin"), wrongMd5, 150, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "bad.bin", Local("bad.bin"), wrongMd5, 150, &RecordFinished,
+                        nullptr, 0);
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, -4);
@@ -195,7 +198,7 @@ TEST_F(DownloadFileTest, Md5MismatchRetriesTheWholeFileThenFails) {
 TEST_F(DownloadFileTest, ResumesAtRecordedPositions) {
   auto server = StartServer();
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("r.bin", 300);
   const std::string md5 = Md5OfBytes(bytes);
   std::string partial = bytes;
@@ -206,7 +209,7 @@ TEST_F(DownloadFileTest, ResumesAtRecordedPositions) {
   EXPECT_TRUE(manager->HasResumeInfo(Local("r.bin"), md5));
   EXPECT_FALSE(manager->HasResumeInfo(Local("r.bin"), Md5OfBytes("x")));
 
-  manager->DownloadFile("r.bin", Local("r.bin"), md5, 300, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "r.bin", Local("r.bin"), md5, 300, &RecordFinished, nullptr, 0);
   EXPECT_EQ(manager->stats.downloadedBytes, 130);
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
@@ -221,9 +224,10 @@ TEST_F(DownloadFileTest, ResumesAtRecordedPositions) {
 // While a file downloads, its resume file lists the chunks still missing.
 TEST_F(DownloadFileTest, ResumeFileListsMissingChunksWhileQueued) {
   InitManager(100);
-  manager->activeUrls = {"http://127.0.0.1:9/"};
+  servers = {"http://127.0.0.1:9/"};
   const std::string md5 = Md5OfBytes("whatever");
-  manager->DownloadFile("q.bin", Local("sub/q.bin"), md5, 250, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "q.bin", Local("sub/q.bin"), md5, 250, &RecordFinished, nullptr,
+                        0);
   std::vector<ChunkRange> records;
   ASSERT_TRUE(ReadResumeFile(Local("sub/q.bin"), md5, 250, records));
   ASSERT_EQ(records.size(), 3u);
@@ -239,11 +243,11 @@ TEST_F(DownloadFileTest, ResumeFileListsMissingChunksWhileQueued) {
 TEST_F(DownloadFileTest, FileThatCannotBeOpenedFailsToStart) {
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   Serve("o.bin", 10);
   WriteBytes(temp / "plain", "a file, not a folder");
   const std::string local = temp / "plain/o.bin";
-  manager->DownloadFile("o.bin", local, "", 10, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "o.bin", local, "", 10, &RecordFinished, nullptr, 0);
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, -2);
@@ -255,9 +259,9 @@ TEST_F(DownloadFileTest, FileThatCannotBeOpenedFailsToStart) {
 TEST_F(DownloadFileTest, FailedWriteAbortsTheAttempt) {
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   Serve("w.bin", 100);
-  manager->DownloadFile("w.bin", "/dev/full", "", 100, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "w.bin", "/dev/full", "", 100, &RecordFinished, nullptr, 0);
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, -3);
@@ -267,4 +271,21 @@ TEST_F(DownloadFileTest, FailedWriteAbortsTheAttempt) {
   const std::string trace = ReadBytes(manager->TracePath());
   EXPECT_NE(trace.find("recv write failed:w.bin:100:begin:0:end:99:errno:28\n"), std::string::npos)
       << trace;
+}
+
+// The digest covers the file as it lies on disk: bytes left past the entry's size by an older,
+// longer file make the check fail once, and the file is fetched whole again.
+TEST_F(DownloadFileTest, BytesPastTheSizeFailTheCheckOnce) {
+  auto server = StartServer();
+  InitManager(100);
+  servers = {server->BaseUrl()};
+  const std::string bytes = Serve("long.bin", 150);
+  WriteBytes(Local("long.bin"), std::string(400, 'x'));
+  manager->DownloadFile(servers, "long.bin", Local("long.bin"), Md5OfBytes(bytes), 150,
+                        &RecordFinished, nullptr, 0);
+  PumpUntilIdle();
+  ASSERT_EQ(FinishedReports().size(), 1u);
+  EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
+  EXPECT_EQ(ReadBytes(Local("long.bin")), bytes);
+  EXPECT_EQ(server->RangesOf("/long.bin").size(), 4u);
 }

@@ -57,5 +57,6 @@ class DownloadTest : public ::testing::Test {
   DownloadSettings settings;  // used by InitManager; tests may change it first
   RecordingHost host;
   std::unique_ptr<DownloadManager> manager;
+  std::vector<std::string> servers;  // the base URLs the test's downloads and requests name
   int serverCount = 0;
 };

@@ -57,10 +57,10 @@ TEST_F(DownloadManagerTest, PostsProgressAndAddsTheExtraQuery) {
   auto server = StartServer();
   host.webExtraParam = true;
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("p.bin", 250);
   progressCalls = 0;
-  manager->DownloadFile("p.bin", Local("p.bin"), Md5OfBytes(bytes), 250, &RecordFinished,
+  manager->DownloadFile(servers, "p.bin", Local("p.bin"), Md5OfBytes(bytes), 250, &RecordFinished,
                         &CountProgress, 5);
   manager->stats.totalBytes = 250;
   PumpUntilIdle();
@@ -80,10 +80,10 @@ TEST_F(DownloadManagerTest, PostsProgressAndAddsTheExtraQuery) {
 TEST_F(DownloadManagerTest, PauseHoldsTransfersUntilResumed) {
   auto server = StartServer();
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("h.bin", 300);
-  manager->DownloadFile("h.bin", Local("h.bin"), Md5OfBytes(bytes), 300, &RecordFinished, nullptr,
-                        0);
+  manager->DownloadFile(servers, "h.bin", Local("h.bin"), Md5OfBytes(bytes), 300, &RecordFinished,
+                        nullptr, 0);
   manager->PauseAll();
   EXPECT_TRUE(manager->paused);
   for (int i = 0; i < 20; ++i) manager->Pump();
@@ -107,10 +107,10 @@ TEST_F(DownloadManagerTest, PauseHoldsTransfersUntilResumed) {
 TEST_F(DownloadManagerTest, PauseHoldsStartedTransfersUntilResumed) {
   auto server = StartServer();
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("s.bin", 300);
-  manager->DownloadFile("s.bin", Local("s.bin"), Md5OfBytes(bytes), 300, &RecordFinished, nullptr,
-                        0);
+  manager->DownloadFile(servers, "s.bin", Local("s.bin"), Md5OfBytes(bytes), 300, &RecordFinished,
+                        nullptr, 0);
   manager->Pump();  // starts the three chunk transfers, which have not connected yet
   ASSERT_EQ(manager->RunningCount(), 3u);
   manager->PauseAll();
@@ -132,10 +132,10 @@ TEST_F(DownloadManagerTest, PauseHoldsStartedTransfersUntilResumed) {
 TEST_F(DownloadManagerTest, CancelAllKeepsResumeFiles) {
   auto server = StartServer({"--fault", "slow", "--rate", "2000"});
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("c.bin", 800);
   const std::string md5 = Md5OfBytes(bytes);
-  manager->DownloadFile("c.bin", Local("c.bin"), md5, 800, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "c.bin", Local("c.bin"), md5, 800, &RecordFinished, nullptr, 0);
   while (manager->RunningCount() == 0) manager->Pump();
   manager->PauseAll();
   manager->CancelAll(kDownloadModePreDownload);
@@ -152,9 +152,9 @@ TEST_F(DownloadManagerTest, CancelAllKeepsResumeFiles) {
 TEST_F(DownloadManagerTest, ShutdownDropsEverything) {
   auto server = StartServer({"--fault", "slow", "--rate", "2000"});
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   Serve("s.bin", 800);
-  manager->DownloadFile("s.bin", Local("s.bin"), "", 800, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "s.bin", Local("s.bin"), "", 800, &RecordFinished, nullptr, 0);
   manager->PostJson("{}", server->BaseUrl() + "track", false);
   while (manager->RunningCount() == 0) manager->Pump();
   manager->Shutdown();
@@ -173,10 +173,10 @@ TEST_F(DownloadManagerTest, ShutdownDropsEverything) {
 TEST_F(DownloadManagerTest, PauseReportsMeasuredFigures) {
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("z.bin", 3 << 20);
-  manager->DownloadFile("z.bin", Local("z.bin"), Md5OfBytes(bytes), 3 << 20, &RecordFinished,
-                        nullptr, 0);
+  manager->DownloadFile(servers, "z.bin", Local("z.bin"), Md5OfBytes(bytes), 3 << 20,
+                        &RecordFinished, nullptr, 0);
   manager->stats.totalBytes = 4 << 20;
   PumpUntilIdle();
   manager->AddSpeedSample(2 << 20);

@@ -26,8 +26,9 @@ int main(int argc, char** argv) {
   DownloadSettings settings;
   settings.chunkSize = std::atoll(argv[6]);
   manager.Init(&host, settings);
-  manager.activeUrls = {argv[1]};
-  manager.DownloadFile(argv[2], argv[3], argv[4], std::atoll(argv[5]), &OnFinished, nullptr, 0);
+
+  manager.DownloadFile({argv[1]}, argv[2], argv[3], argv[4], std::atoll(argv[5]), &OnFinished,
+                       nullptr, 0);
   while (!manager.Idle()) manager.Pump();
   return finishedCode == 0 ? 0 : 1;
 }

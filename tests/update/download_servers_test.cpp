@@ -13,9 +13,9 @@ TEST_F(DownloadServersTest, FailingFirstServerGivesWayToTheNext) {
   const std::string bytes = Serve("m.bin", 250);
   auto broken = StartServer({"--fault", "500"});
   auto good = StartServer();
-  manager->activeUrls = {broken->BaseUrl(), good->BaseUrl()};
-  manager->DownloadFile("m.bin", Local("m.bin"), Md5OfBytes(bytes), 250, &RecordFinished, nullptr,
-                        0);
+  servers = {broken->BaseUrl(), good->BaseUrl()};
+  manager->DownloadFile(servers, "m.bin", Local("m.bin"), Md5OfBytes(bytes), 250, &RecordFinished,
+                        nullptr, 0);
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;
@@ -30,14 +30,14 @@ TEST_F(DownloadServersTest, RequestTriesEveryServerThreeTimes) {
   InitManager();
   auto first = StartServer({"--fault", "404"});
   auto second = StartServer({"--fault", "500"});
-  manager->activeUrls = {first->BaseUrl(), second->BaseUrl()};
+  servers = {first->BaseUrl(), second->BaseUrl()};
   static int code;
   static std::string error;
   auto onDone = [](int, int c, std::string, const char*, int, std::string e) {
     code = c;
     error = e;
   };
-  EXPECT_TRUE(manager->Request("v.json", "", onDone, 3));
+  EXPECT_TRUE(manager->Request(servers, "v.json", "", onDone, 3));
   EXPECT_EQ(code, -2);
   EXPECT_EQ(error, "500");
   EXPECT_EQ(first->RangesOf("/v.json").size(), 3u);
@@ -67,13 +67,13 @@ TEST_F(DownloadServersTest, HttpsVerifiesTheServerCertificate) {
     FinishedReports().clear();
     std::remove(Local("t.bin").c_str());
     InitManager(100, tls + "/" + c.ca);
-    manager->activeUrls = {server->BaseUrl(true)};
-    manager->DownloadFile("t.bin", Local("t.bin"), Md5OfBytes(bytes), 120, &RecordFinished, nullptr,
-                          0);
+    servers = {server->BaseUrl(true)};
+    manager->DownloadFile(servers, "t.bin", Local("t.bin"), Md5OfBytes(bytes), 120, &RecordFinished,
+                          nullptr, 0);
     PumpUntilIdle();
     ASSERT_FALSE(FinishedReports().empty());
     EXPECT_EQ(FinishedReports().back().code, c.code) << FinishedReports().back().message;
-    EXPECT_TRUE(manager->Request("get/urls?key=x", "", onDone, 1));
+    EXPECT_TRUE(manager->Request(servers, "get/urls?key=x", "", onDone, 1));
     EXPECT_EQ(requestCode, c.code == 0 ? 0 : -2) << requestError;
     if (c.code == 0) {
       EXPECT_EQ(ReadBytes(Local("t.bin")), bytes);
@@ -91,10 +91,10 @@ TEST_F(DownloadServersTest, QueuedFileKeepsItsServersWhenTheActiveListChanges) {
   const std::string bytes = Serve("q.bin", 1000);
   auto first = StartServer();
   auto other = StartServer({"--fault", "404"});
-  manager->activeUrls = {first->BaseUrl()};
-  manager->DownloadFile("q.bin", Local("q.bin"), Md5OfBytes(bytes), 1000, &RecordFinished, nullptr,
-                        0);
-  manager->activeUrls = {other->BaseUrl()};
+  servers = {first->BaseUrl()};
+  manager->DownloadFile(servers, "q.bin", Local("q.bin"), Md5OfBytes(bytes), 1000, &RecordFinished,
+                        nullptr, 0);
+  servers = {other->BaseUrl()};
   PumpUntilIdle();
   ASSERT_EQ(FinishedReports().size(), 1u);
   EXPECT_EQ(FinishedReports()[0].code, 0) << FinishedReports()[0].message;

@@ -36,8 +36,8 @@ Bytes WithHeaderNumber(Bytes patch, std::size_t offset, std::initializer_list<st
 
 struct CraftedCase {
   std::string name;
-  Bytes patch;          // inflated
-  std::string printed;  // by the in-memory way; "%p" stands for the patch path
+  Bytes patch;         // inflated
+  std::string reason;  // of the in-memory way; "%p" stands for the patch path
   int streamed;
   int status;
 };
@@ -80,23 +80,24 @@ std::vector<CraftedCase> CraftedCases() {
 // What both ways answer for one set of files.
 struct Outcome {
   int in_memory = 0;
-  std::string printed;
+  std::string reason;
   int streamed = 0;
   int status = 0;
   bool operator==(const Outcome&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
-  return out << "in memory " << outcome.in_memory << " printing \"" << outcome.printed
+  return out << "in memory " << outcome.in_memory << " giving \"" << outcome.reason
              << "\", streamed " << outcome.streamed << " with status " << outcome.status;
 }
 
 Outcome ApplyBothWays(const std::string& old_path, const std::string& new_path,
                       const std::string& patch_path) {
   Outcome outcome;
+  // The reason is handed back, never printed: standard output may carry a protocol.
   testing::internal::CaptureStdout();
-  outcome.in_memory = ApplyPatchInMemoryA(old_path, new_path, patch_path);
-  outcome.printed = testing::internal::GetCapturedStdout();
+  outcome.in_memory = ApplyPatchInMemoryA(old_path, new_path, patch_path, &outcome.reason);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   // The in-memory way creates the new file only once the patch has been applied.
   if (outcome.in_memory != 0) {
     EXPECT_FALSE(std::filesystem::exists(new_path));
@@ -117,8 +118,8 @@ TEST(PatchCraftedTest, FailsCleanlyBothWays) {
     PatchTestFolder folder;
     folder.Write("old.bin", kOld);
     folder.Write("p.patch", Pack(crafted.patch));
-    const Outcome expected{-1, Substitute(crafted.printed, folder.File("p.patch")),
-                           crafted.streamed, crafted.status};
+    const Outcome expected{-1, Substitute(crafted.reason, folder.File("p.patch")), crafted.streamed,
+                           crafted.status};
     EXPECT_EQ(expected, ApplyBothWays(folder.File("old.bin"), folder.File("new.bin"),
                                       folder.File("p.patch")));
   }
@@ -223,6 +224,21 @@ TEST_F(PatchFileFailureTest, NewFileCannotBeCreated) {
   const std::string new_path = folder_.File("no/such/folder/new.bin");
   EXPECT_EQ((Outcome{-1, "failed to write new file: " + new_path, -4, 0}),
             ApplyBothWays(folder_.File("old.bin"), new_path, folder_.File("p.patch")));
+}
+
+// A patch that declares a new file above the in-memory limit is applied the streamed way: a
+// tiny patch cannot make the in-memory way allocate the size it claims. Its failure is that of
+// the streamed way, and it leaves no new file, as the in-memory way never does.
+TEST(PatchCraftedTest, NewFileAboveTheMemoryLimitIsMadeStreamed) {
+  PatchTestFolder folder;
+  folder.Write("old.bin", kOld);
+  folder.Write("p.patch", Pack(CraftPatch(2147483647, {{8, 0, 0}}, kOnes, {})));
+  std::string reason;
+  const int result = ApplyPatchInMemoryA(folder.File("old.bin"), folder.File("new.bin"),
+                                         folder.File("p.patch"), &reason);
+  EXPECT_EQ(reason, "streamed apply failed: -12, status -1");
+  EXPECT_EQ(result, -1);
+  EXPECT_FALSE(folder.Exists("new.bin"));
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ std::vector<StepCase> StepCases() {
       {"DiffReadsOnIntoExtraBlock",
        CraftPatch(6, {{4, 0, 0}, {0, 2, 0}}, {1, 1}, {2, 2, 3, 3}),
        {11, 21, 32, 42, 2, 2}},
+      {"DiffAndExtraStepsInterleaved",
+       CraftPatch(6, {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}, {1, 2, 3}, {7, 8, 9}),
+       {11, 7, 22, 8, 33, 9}},
+      {"UnusedDiffBytesBeforeTheExtraBlock",
+       CraftPatch(3, {{1, 2, 0}}, {1, 9, 9}, {7, 8}),
+       {11, 7, 8}},
       {"OnlyLowBytesOfNumbersCount", noisy, {11, 22, 33, 44}},
       {"EmptyNewFile", CraftPatch(0, {}, {}, {}), {}},
   };

@@ -21,7 +21,7 @@ class RequestSenderTest : public DownloadTest {};
 TEST_F(RequestSenderTest, EmptyBaseUrlListIsReportedAndRefused) {
   InitManager();
   answer = {};
-  EXPECT_FALSE(manager->Request("v.json", "", &OnAnswer, 2));
+  EXPECT_FALSE(manager->Request(servers, "v.json", "", &OnAnswer, 2));
   EXPECT_EQ(answer.code, -1);
   EXPECT_EQ(answer.error, "DownloadMemory URL is empty");
   EXPECT_EQ(answer.url, "v.json/");
@@ -31,9 +31,9 @@ TEST_F(RequestSenderTest, EmptyBaseUrlListIsReportedAndRefused) {
 TEST_F(RequestSenderTest, RequestWithBodyPostsIt) {
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   answer = {};
-  EXPECT_TRUE(manager->Request("api/x", R"({"a":1})", &OnAnswer, 2));
+  EXPECT_TRUE(manager->Request(servers, "api/x", R"({"a":1})", &OnAnswer, 2));
   EXPECT_EQ(answer.code, 0) << answer.error;
   EXPECT_EQ(answer.data, R"({"ok":true})");
   EXPECT_EQ(answer.url, R"(api/x/{"a":1})");
@@ -47,9 +47,9 @@ TEST_F(RequestSenderTest, AnswerLargerThanTheCapFails) {
   big.clear();
   auto server = StartServer();
   InitManager();
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   answer = {};
-  EXPECT_TRUE(manager->Request("big.json", "", &OnAnswer, 2));
+  EXPECT_TRUE(manager->Request(servers, "big.json", "", &OnAnswer, 2));
   EXPECT_EQ(answer.code, -2);
   EXPECT_EQ(answer.error, curl_easy_strerror(CURLE_WRITE_ERROR));
 }
@@ -87,4 +87,29 @@ TEST_F(RequestSenderTest, FailedPostIsDropped) {
   manager->SendQueuedJson();
   manager->SendQueuedJson();
   EXPECT_EQ(server->LogLines().size(), 1u);
+}
+
+// Requests and posts speak only http and https: a base URL or post URL of another scheme fails
+// with the refusal in the download log, and nothing of the local file is read.
+TEST_F(RequestSenderTest, OtherSchemesAreRefused) {
+  WriteBytes(temp / "served/secret.json", R"({"secret":true})");
+  auto server = StartServer();
+  const std::string fileUrl = "file://" + temp / "served/";
+  const std::string schemes[] = {fileUrl, "ftp://127.0.0.1:1/", "dict://127.0.0.1:1/"};
+  InitManager();
+  for (const std::string& base : schemes) {
+    SCOPED_TRACE(base);
+    answer = {};
+    servers = {base};
+    EXPECT_TRUE(manager->Request(servers, "secret.json", "", &OnAnswer, 2));
+    EXPECT_EQ(answer.code, -2);
+    EXPECT_EQ(answer.error.rfind("scheme refused, only http and https are allowed", 0), 0u)
+        << answer.error;
+    EXPECT_EQ(answer.data, "");
+    manager->SendJson(R"({"a":1})", base + "secret.json");
+    EXPECT_EQ(manager->lastResponse(), "");
+  }
+  const std::string trace = ReadBytes(temp / "save/dltrace.log");
+  EXPECT_NE(trace.find(fileUrl + "secret.json:scheme refused"), std::string::npos) << trace;
+  EXPECT_TRUE(server->LogLines().empty());
 }

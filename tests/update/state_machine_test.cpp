@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ class RecordingState : public State {
 
   int GetId() const override { return id; }
   void Enter(State* previous) override {
-    const bool current = LauncherContext::GetInstance().currentState.load() == this;
+    const bool current = LauncherContext::GetInstance().currentState.get() == this;
     events.push_back(name + ":enter:" + (previous ? "previous" : "none") +
                      (current ? ":current" : ""));
   }
@@ -56,17 +57,17 @@ class StateMachineTest : public ::testing::Test {
 };
 
 TEST_F(StateMachineTest, AStateOfTheSameIdAndPhaseKindIsRejected) {
-  context.SetState(new RecordingState("first", kStatePrepare, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("first", kStatePrepare, kPhaseGame));
   events.clear();
-  context.SetState(new RecordingState("second", kStatePrepare, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("second", kStatePrepare, kPhaseGame));
   EXPECT_EQ(events, std::vector<std::string>{"second:destroyed"});
   EXPECT_EQ(GetCurrentStateId(), kStatePrepare);
 }
 
 TEST_F(StateMachineTest, AnotherPhaseOrIdReplacesTheCurrentStateAfterSwitching) {
-  context.SetState(new RecordingState("launcher", kStatePrepare, kPhaseLauncher));
-  context.SetState(new RecordingState("game", kStatePrepare, kPhaseGame));
-  context.SetState(new RecordingState("remote", kStateRequestRemote, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("launcher", kStatePrepare, kPhaseLauncher));
+  context.SetState(std::make_unique<RecordingState>("game", kStatePrepare, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("remote", kStateRequestRemote, kPhaseGame));
   const std::vector<std::string> expected = {"launcher:enter:none:current",
                                              "launcher:exit:next",
                                              "game:enter:previous:current",
@@ -82,17 +83,17 @@ TEST_F(StateMachineTest, AnotherPhaseOrIdReplacesTheCurrentStateAfterSwitching) 
 TEST_F(StateMachineTest, NullEndsTheCurrentStateAndIsIgnoredWithoutOne) {
   context.SetState(nullptr);
   EXPECT_TRUE(events.empty());
-  context.SetState(new RecordingState("only", kStateEnterGame, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("only", kStateEnterGame, kPhaseGame));
   context.SetState(nullptr);
   const std::vector<std::string> expected = {"only:enter:none:current", "only:exit:none",
                                              "only:destroyed"};
   EXPECT_EQ(events, expected);
-  EXPECT_EQ(context.currentState.load(), nullptr);
+  EXPECT_EQ(context.currentState.get(), nullptr);
   EXPECT_EQ(GetCurrentStateId(), -1);
 }
 
 TEST_F(StateMachineTest, ResultsReachOnlyTheCurrentStateOfTheirId) {
-  context.SetState(new RecordingState("remote", kStateRequestRemote, kPhaseGame));
+  context.SetState(std::make_unique<RecordingState>("remote", kStateRequestRemote, kPhaseGame));
   events.clear();
   OnStateRequestDone(kStatePrepare, 0, "u", "late", 4, "");
   OnStateFileDone(kStateDownloadFiles, -1, "a.bin", "failed");
@@ -141,3 +142,41 @@ TEST_F(StateMachineTest, ErrorMessageAndPatchPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A state that reports a fixed idle time.
+class WaitingState : public RecordingState {
+ public:
+  WaitingState(int id, int64_t idle) : RecordingState("waiting", id, kPhaseGame), idle(idle) {}
+  int64_t IdleMillis() const override { return idle; }
+  int64_t idle;
+};
+
+}  // namespace
+
+// The worker may sleep only when the first tick is done, no pre-download runs, the transfer
+// engine is idle and the current state has nothing due.
+TEST_F(StateMachineTest, TheMachineIsIdleOnlyWhenNothingIsDue) {
+  struct Case {
+    const char* name;
+    bool firstTickDone;
+    State* state;
+    int64_t expected;
+  };
+  const Case cases[] = {
+      {"before the first tick", false, nullptr, 0},
+      {"no state", true, nullptr, -1},
+      {"a state with work", true, new RecordingState("busy", kStatePrepare, kPhaseGame), 0},
+      {"a state that waits", true, new WaitingState(kStateException, -1), -1},
+      {"a state with a due time", true, new WaitingState(kStateEnterGame, 1234), 1234},
+  };
+  const bool firstTickDone = context.firstTickDone.load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    context.firstTickDone.store(c.firstTickDone);
+    context.SetState(std::unique_ptr<State>(c.state));
+    EXPECT_EQ(UpdateMachineIdleMillis(), c.expected);
+  }
+  context.firstTickDone.store(firstTickDone);
+}

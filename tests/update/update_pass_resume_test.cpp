@@ -13,7 +13,7 @@ using UpdatePassResumeTest = DownloadTest;
 TEST_F(UpdatePassResumeTest, CompleteChunksAreVerifiedNotFetched) {
   auto server = StartServer();
   InitManager(100);
-  manager->activeUrls = {server->BaseUrl()};
+  servers = {server->BaseUrl()};
   const std::string bytes = Serve("s.bin", 200);
   const std::string md5 = Md5OfBytes(bytes);
   WriteBytes(Local("s.bin"), bytes);
@@ -22,7 +22,7 @@ TEST_F(UpdatePassResumeTest, CompleteChunksAreVerifiedNotFetched) {
       R"({"md5":")" + md5 +
           R"(","infoList":[{"index":0,"begin":100,"end":99},{"index":1,"begin":200,"end":199}]})");
 
-  manager->DownloadFile("s.bin", Local("s.bin"), md5, 200, &RecordFinished, nullptr, 0);
+  manager->DownloadFile(servers, "s.bin", Local("s.bin"), md5, 200, &RecordFinished, nullptr, 0);
   PumpUntilIdle();
 
   ASSERT_EQ(FinishedReports().size(), 1u);

@@ -269,7 +269,7 @@ void WatchPreDownload(int id) {
     context.StartPreDownload();
     return;
   }
-  if (const PreDownloadState* machine = context.preDownloadState.load()) {
+  if (const PreDownloadState* machine = context.preDownloadState.get()) {
     if (machine->Stage() == options.readyAgainStage) RenewReadyState();
     return;
   }

@@ -142,7 +142,7 @@ void ContentServer::Answer(const httplib::Request& req, httplib::Response& res, 
     ServeDirectoryAnswer(res);
   } else if (post) {
     SetBody(res, "{\"ok\":true}", "application/json");
-  } else {
+  } else if (!AnswerRedirect(req.path, res)) {
     ServeFile(req.path, req, res);
   }
 }
@@ -163,6 +163,16 @@ bool ContentServer::AnswerStatusFault(httplib::Response& res) const {
     if (f.withBody) {
       SetBody(res, "<html>error " + std::to_string(f.status) + "</html>", "text/html");
     }
+    return true;
+  }
+  return false;
+}
+
+bool ContentServer::AnswerRedirect(const std::string& path, httplib::Response& res) const {
+  for (const auto& [prefix, target] : options_.redirects) {
+    if (path.rfind(prefix, 0) != 0) continue;
+    res.status = 302;
+    res.set_header("Location", target + path.substr(prefix.size()));
     return true;
   }
   return false;

@@ -16,7 +16,8 @@ namespace content_server {
 
 // Serves the files under the root folder (with single byte ranges), the directory answer for
 // any path ending in "get/urls", and accepts posts; every answer passes through the configured
-// faults. Every request is written to the request log.
+// faults, and GETs below a redirected prefix are sent elsewhere. Every request is written to the
+// request log.
 class ContentServer {
  public:
   explicit ContentServer(ServerOptions options);
@@ -32,6 +33,8 @@ class ContentServer {
   void Answer(const httplib::Request& req, httplib::Response& res, bool post);
   // Answers with the configured error status, if any; true when it did.
   bool AnswerStatusFault(httplib::Response& res) const;
+  // Answers a GET below a redirected prefix with 302 to the prefix's target; true when it did.
+  bool AnswerRedirect(const std::string& path, httplib::Response& res) const;
   void ServeDirectoryAnswer(httplib::Response& res) const;
   void ServeFile(const std::string& path, const httplib::Request& req, httplib::Response& res);
   void SetBody(httplib::Response& res, std::string body, const char* type) const;

@@ -33,6 +33,7 @@ const char* ServerUsage() {
   return "usage: content_server --root DIR [--port N] [--bind ADDR] [--directory-answer FILE]\n"
          "         [--log FILE] [--tls-cert FILE --tls-key FILE] [--threads N]\n"
          "         [--fault MODE]... [--drop-after BYTES] [--rate BYTES_PER_SECOND]\n"
+         "         [--redirect PREFIX=URL]...\n"
          "  MODE: ignore-range wrong-range drop 404 404-empty 500 500-empty not-json slow\n"
          "  --port 0 (the default) picks a free port; the server prints \"port N\" once it\n"
          "  listens. Every request is logged as: METHOD TARGET range=FIRST-LAST|none\n";
@@ -68,6 +69,9 @@ bool ParseServerOptions(const std::vector<std::string>& args, ServerOptions& out
         return false;
       }
       out.faults.insert(found->second);
+    } else if (name == "--redirect" && value.find('=') != std::string::npos) {
+      const size_t equals = value.find('=');
+      out.redirects.emplace_back(value.substr(0, equals), value.substr(equals + 1));
     } else if (name == "--port" && numeric && number <= 65535) {
       out.port = static_cast<int>(number);
     } else if (name == "--threads" && numeric && number > 0 && number <= 1024) {

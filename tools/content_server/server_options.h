@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace content_server {
@@ -29,6 +30,9 @@ struct ServerOptions {
   std::string tlsCert;
   std::string tlsKey;
   std::set<Fault> faults;
+  // GETs whose path starts with the first text are answered 302 to the second text followed by
+  // the rest of the path.
+  std::vector<std::pair<std::string, std::string>> redirects;
   int64_t dropAfter = 0;
   int64_t rate = 65536;
   int threads = 64;

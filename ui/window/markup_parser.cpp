@@ -119,7 +119,7 @@ bool MarkupParser::ParseText(std::vector<wchar_t> text) {
   text_ = std::move(text);
   AddElement(0, 0);  // the document
   uint32_t cursor = 0;
-  if (!ParseElements(cursor, 0)) {
+  if (!ParseElements(cursor, 0, 0)) {
     Release();
     return false;
   }
@@ -145,7 +145,7 @@ void MarkupParser::SkipName(uint32_t& cursor) const {
   while (IsNameChar(text_[cursor])) ++cursor;
 }
 
-bool MarkupParser::ParseElements(uint32_t& cursor, uint32_t parent) {
+bool MarkupParser::ParseElements(uint32_t& cursor, uint32_t parent, uint32_t depth) {
   // At the top level and among the document element's children the text may simply end.
   const bool mayEnd = parent <= 1;
   uint32_t previous = 0;
@@ -165,6 +165,7 @@ bool MarkupParser::ParseElements(uint32_t& cursor, uint32_t parent) {
       continue;
     }
 
+    if (depth >= kMaxNestingDepth) return Fail(L"Elements nested too deeply", cursor);
     const uint32_t element = AddElement(cursor, parent);
     if (previous != 0) {
       elements_[previous].nextSibling = element;
@@ -187,7 +188,7 @@ bool MarkupParser::ParseElements(uint32_t& cursor, uint32_t parent) {
       elements_[element].data = ++cursor;
       ParseData(cursor, L'<');
       if (text_[cursor] != 0 && text_[cursor + 1] != L'/') {
-        if (!ParseElements(cursor, element)) return false;
+        if (!ParseElements(cursor, element, depth + 1)) return false;
       }
       if (text_[cursor] == 0) {
         // An element that the text ends inside still gets its name terminated.

@@ -27,6 +27,9 @@ class MarkupParser {
 
   // Files larger than this are refused.
   static constexpr uint64_t kMaxFileSize = 4 * 1024 * 1024;
+  // Documents whose elements nest deeper than this are refused: each level takes a frame of the
+  // recursive descent, and a skin from outside must not exhaust the stack.
+  static constexpr uint32_t kMaxNestingDepth = 256;
 
   MarkupParser() = default;
   MarkupParser(const MarkupParser&) = delete;
@@ -59,7 +62,8 @@ class MarkupParser {
  private:
   bool ParseUtf8(const std::string& bytes);
   bool ParseText(std::vector<wchar_t> text);
-  bool ParseElements(uint32_t& cursor, uint32_t parent);
+  // depth: how many elements enclose the ones parsed here.
+  bool ParseElements(uint32_t& cursor, uint32_t parent, uint32_t depth);
   bool ParseAttributes(uint32_t& cursor);
   // Decodes in place from cursor up to the end character or the end of the text and returns the
   // position just past the decoded text; the cursor stops on the end character.

@@ -27,6 +27,7 @@ class FakeBrowser : public CefBrowser {
   void Attach(CefRefPtr<FakeBrowserHost> host, CefRefPtr<FakeFrame> main);
   void AddFrame(CefRefPtr<FakeFrame> frame);
   CefRefPtr<FakeFrame> FakeFrameOf(int64_t identifier);
+  CefRefPtr<FakeBrowserHost> FakeHost() { return host_; }
 
   CefRefPtr<CefBrowserHost> GetHost() override;
   CefRefPtr<CefFrame> GetMainFrame() override;

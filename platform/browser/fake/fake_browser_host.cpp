@@ -106,4 +106,14 @@ void FakeBrowserHost::ShowDevTools(const CefWindowInfo&, CefRefPtr<CefClient>,
 
 void FakeBrowserHost::CloseDevTools() { Log("devtools close"); }
 
+CefRefPtr<CefClient> FakeBrowserHost::GetClient() {
+  std::lock_guard<std::mutex> guard(lock_);
+  return client_;
+}
+
+void FakeBrowserHost::ReleaseClient() {
+  std::lock_guard<std::mutex> guard(lock_);
+  client_.reset();
+}
+
 }  // namespace platform

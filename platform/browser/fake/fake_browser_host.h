@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 
 #include "platform/browser/cef_browser_host.h"
@@ -31,13 +32,16 @@ class FakeBrowserHost : public CefBrowserHost {
   void ShowDevTools(const CefWindowInfo& window, CefRefPtr<CefClient> client,
                     const CefBrowserSettings& settings, const CefPoint& inspect) override;
   void CloseDevTools() override;
-  CefRefPtr<CefClient> GetClient() override { return client_; }
+  CefRefPtr<CefClient> GetClient() override;
+  // The browser is gone: its client is let go, as the runtime lets go of a closed browser's.
+  void ReleaseClient();
 
  private:
   void Log(const std::string& line);
 
   const int browserId_;
-  CefRefPtr<CefClient> client_;
+  std::mutex lock_;
+  CefRefPtr<CefClient> client_;  // guarded by lock_
   FakeEventLog& log_;
   std::function<void()> close_;
   std::function<void()> resize_;

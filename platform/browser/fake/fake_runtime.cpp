@@ -282,6 +282,7 @@ void FakeRuntime::Close(int browser) {
     browsers_.erase(browsers_.begin() + static_cast<long>(i));
     clients_.erase(clients_.begin() + static_cast<long>(i));
     if (auto life = client->GetLifeSpanHandler()) life->OnBeforeClose(closing);
+    closing->FakeHost()->ReleaseClient();
     return;
   }
 }
@@ -383,6 +384,7 @@ void FakeRuntime::Reset() {
     extension_.reset();
     extensionCode_.reset();
     pending_.clear();
+    for (const auto& open : browsers_) open->FakeHost()->ReleaseClient();
     browsers_.clear();
     clients_.clear();
     ignoreCloses_ = false;
