@@ -8,9 +8,11 @@
 #include "base/task_closure.h"
 #include "base/thread_local_record.h"
 #include "base/thread_registry.h"
+#include "forms/form_dialog_presenter.h"
+#include "forms/main_form.h"
 #include "launcher/launcher_context.h"
-#include "launcher/plain_main_window.h"
 #include "launcher/self_update_restart.h"
+#include "platform/windows.h"
 #include "ui/window/global_resources.h"
 #include "update/download_manager.h"
 #include "update/resource_reload.h"
@@ -67,12 +69,22 @@ void MainThread::Init() {
   base::ThreadRegistry::Instance().PostRepeatedTask(
       base::kThreadUI, MakeWeakCallback(base::TaskClosure([this] { OnUiTick(); })), kTickDelay, -1);
 
-  mainWindow_ = std::make_unique<PlainMainWindow>();
-  (void)mainWindow_->Create();
+  dialogs_ = std::make_unique<FormDialogPresenter>();
+  context.SetDialogPresenter(dialogs_.get());
+  // The form registers itself as the context's main window; without it the UI runs on, and a
+  // second start finds no window to raise.
+  (void)MainForm::Open(ApplyInstalledFontFaces);
 }
 
 void MainThread::Cleanup() {
-  mainWindow_.reset();
+  // A loop ended otherwise than by the main window's close leaves the window open.
+  LauncherContext& context = LauncherContext::GetInstance();
+  if (const HWND main = context.GetMainWindow()) {
+    context.SetMainWindow(nullptr);
+    DestroyWindow(main);
+  }
+  context.SetDialogPresenter(nullptr);
+  dialogs_.reset();
   SetResourceReloader(nullptr);
   ui::GlobalResources::Shutdown();
 
@@ -81,7 +93,7 @@ void MainThread::Cleanup() {
   DownloadManager::GetInstance().running = false;
   if (worker_) worker_->Stop();
   worker_.reset();
-  LauncherContext::GetInstance().SaveDownloadLog();
+  context.SaveDownloadLog();
 
   if (base::ThreadLocalRecord* record = base::ThreadRegistry::CurrentRecord()) {
     record->quitting = true;
@@ -92,5 +104,5 @@ void MainThread::Cleanup() {
 }
 
 void MainThread::OnUiTick() {
-  LauncherContext::GetInstance().PostToMainWindow(kUiTickMessage, 0, 0);
+  LauncherContext::GetInstance().PostToMainWindow(kPreDownloadTickMessage, 0, 0);
 }

@@ -7,14 +7,12 @@
 #include "base/framework_thread.h"
 #include "base/time_delta.h"
 
+class FormDialogPresenter;
 class MiscThread;
-class PlainMainWindow;
 
 class MainThread : public base::FrameworkThread {
  public:
   static constexpr base::TimeDelta kTickDelay = base::TimeDelta::FromMicroseconds(500000);
-  // The message the UI tick sends to the main window.
-  static constexpr unsigned kUiTickMessage = 2425;
 
   MainThread();
   ~MainThread() override;
@@ -26,6 +24,6 @@ class MainThread : public base::FrameworkThread {
  private:
   void OnUiTick();
 
-  std::unique_ptr<MiscThread> worker_;  // from Init to Cleanup
-  std::unique_ptr<PlainMainWindow> mainWindow_;
+  std::unique_ptr<MiscThread> worker_;            // from Init to Cleanup
+  std::unique_ptr<FormDialogPresenter> dialogs_;  // from Init to Cleanup
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "base/device_id.h"
@@ -301,7 +302,13 @@ void LauncherContext::LaunchGame(const std::string& argument) {
       argument.empty() ? L"empty"
                        : ui::StringUtil::MbcsToWide(argument, ui::StringUtil::kCodePageUtf8);
   if (platformValue) arguments += L" " + *platformValue;
-  StartProcess(folder + L"\\" + kGameProgram, arguments, folder);
+  const std::wstring program = folder + L"\\" + kGameProgram;
+  // A downloaded file carries no execute permission: the game's program, which the pass that
+  // just ended checked against its map, is made runnable for its owner.
+  std::error_code ignored;
+  std::filesystem::permissions(FsPath(NarrowPath(program)), std::filesystem::perms::owner_exec,
+                               std::filesystem::perm_options::add, ignored);
+  StartProcess(program, arguments, folder);
   telemetry.ReportLauncherEvent("rungame", "", "", "", "pre_install", false);
 }
 
@@ -464,6 +471,7 @@ std::string LauncherContext::GetDisplayGameVersion() const {
 void LauncherContext::LoadGameVersion() {
   localGameVersion = GameFolder(ToUtf8(GetEnvConfig().gamePath)).ReadGameVersion();
   targetGameVersion = localGameVersion;
+  PublishGameVersionChange();
   const std::string display =
       localGameVersion.empty() ? std::string() : FormatDisplayVersion(localGameVersion);
   base::ScopedCriticalSection guard(&lock);

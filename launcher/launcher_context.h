@@ -11,6 +11,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,12 +25,14 @@
 #include "launcher/endpoint_overrides.h"
 #include "launcher/env_config.h"
 #include "launcher/jump_link.h"
+#include "launcher/options_box_request.h"
 #include "launcher/telemetry_reporter.h"
 #include "platform/win_types.h"
 #include "update/game_window_messages.h"
 #include "update/update_host.h"
 
 class ContextDownloadHost;
+class DialogPresenter;
 
 inline constexpr const wchar_t* kGameWindowClass = L"UnityWndClass";
 inline constexpr const wchar_t* kLauncherWindowProperty = L"_TAV_LAUNCHER_";
@@ -66,6 +70,20 @@ class LauncherContext : public UpdateHost {
   // the window was not taken.
   bool RegisterGameWindow(HWND window);
   std::vector<HWND> GetGameWindows() const;
+
+  // --- Dialogs ------------------------------------------------------------------------------
+  // UI thread: the presenter that shows message boxes (the update engine's too) and options
+  // boxes; null drops every later request. Borrowed: it outlives its registration.
+  void SetDialogPresenter(DialogPresenter* presenter);
+  // Any thread: a message box over `owner` (null: the main window), shown on the UI thread.
+  // Title and content are language-string ids, or no text when empty; the captions are ids,
+  // and an empty one hides its button. With swap the buttons exchange their looks. The
+  // callback gets 1 for the yes button and 0 otherwise.
+  void ShowMsgBox(HWND owner, const std::wstring& titleId, const std::wstring& contentId,
+                  const std::wstring& noId, const std::wstring& yesId,
+                  std::function<void(int)> onResult, bool swap);
+  // Any thread: the options dialog over the main window, the first option selected.
+  void ShowOptionsBox(OptionsBoxRequest request);
 
   // --- Update control (the work runs on the worker) -----------------------------------------
   // Resumes the transfer engine when it is paused, else pauses it.
@@ -156,7 +174,8 @@ class LauncherContext : public UpdateHost {
   bool SetAutostart(bool on);
   TelemetryInputs GatherTelemetryInputs();
 
-  std::atomic<HWND> mainWindow{nullptr};  // written on the UI thread only
+  std::atomic<HWND> mainWindow{nullptr};        // written on the UI thread only
+  DialogPresenter* dialogPresenter_ = nullptr;  // UI thread only
 
   mutable base::CriticalSection lock;  // guards the four members below; no other lock inside
   EnvConfig envConfig;

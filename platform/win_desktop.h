@@ -60,6 +60,9 @@ struct BROWSEINFOW {
 PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* info);
 // Copies the path (at most MAX_PATH characters with the terminator); FALSE for a null list.
 BOOL SHGetPathFromIDListW(PCIDLIST_ABSOLUTE list, LPWSTR path);
+// The same into a buffer of `capacity` characters, for paths longer than MAX_PATH.
+#define GPFIDL_DEFAULT 0x0000
+BOOL SHGetPathFromIDListEx(PCIDLIST_ABSOLUTE list, LPWSTR path, DWORD capacity, int flags);
 void CoTaskMemFree(LPVOID memory);
 
 // --- The notification-area icon. Mouse actions on it are posted to hWnd as

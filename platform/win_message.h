@@ -205,6 +205,23 @@ LRESULT SendMessageW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessageTimeoutW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT flags,
                             UINT timeoutMs, DWORD_PTR* result);
 
+// --- Messages from other processes -------------------------------------------------------
+// By default a window takes every message that may cross processes. Once its filter has been
+// changed, it takes from other processes only the messages allowed for it; the others are
+// refused at the window station, as a lower-integrity sender is refused on Windows. Its own
+// process's messages are never filtered. MSGFLT_RESET forgets the filter.
+#define MSGFLT_RESET 0
+#define MSGFLT_ALLOW 1
+#define MSGFLT_DISALLOW 2
+struct CHANGEFILTERSTRUCT {
+  DWORD cbSize;
+  DWORD ExtStatus;
+};
+using PCHANGEFILTERSTRUCT = CHANGEFILTERSTRUCT*;
+// The window's own thread; FALSE for an unknown window or action.
+BOOL ChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action,
+                                 PCHANGEFILTERSTRUCT changeFilterStruct);
+
 // --- Retrieving and dispatching ----------------------------------------------------------
 // Order as on Windows: sent messages are processed first (never returned), then posted
 // messages in posting order, then WM_QUIT, then WM_PAINT for a window with an invalid area,

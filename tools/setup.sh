@@ -11,7 +11,7 @@ PACKAGES=(
   libcpp-httplib-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev libfreetype-dev
   libpng-dev libjpeg62-turbo-dev libgif-dev
-  libgtk-3-dev
+  libgtk-3-dev libayatana-appindicator3-dev dbus dbus-x11
   fonts-noto-cjk fonts-thai-tlwg fonts-dejavu-core fonts-liberation2
   xvfb xdotool x11-utils libxtst-dev
   aria2 curl coreutils bsdiff

@@ -256,7 +256,8 @@ void EnterGameState::OnCheckRemoteMap(const std::string& text) {
   }
   UpdateHost& context = UpdateHost::Get();
   context.targetGameVersion = versionText;
-  if (IsGameVersionChanged(context.targetGameVersion, context.localGameVersion)) {
+  context.PublishGameVersionChange();
+  if (context.gameVersionChanged.load()) {
     context.PostToMainWindow(kGameButtonMessage, 0, 0);
   }
   if (context.preDownloadState != nullptr || context.preDownloadPaused.load()) return;
@@ -347,5 +348,7 @@ void EnterGameState::FinishPreDownloadCheck() {
     total += patch != patches.end() ? patch->second.size : entry.size;
   }
   context.preDownloadSize.store(total);
+  context.preDownloadUnfinished.store(PreDownloadFolders(GetPreDownloadDirA())
+                                          .HasUnfinishedPreDownload(context.preDownloadVersion));
   context.PostToMainWindow(kPreDownloadPageMessage, kPreDownloadPageOffer, 0);
 }

@@ -1,5 +1,6 @@
 #include "update/predownload_control.h"
 
+#include <atomic>
 #include <memory>
 #include <utility>
 
@@ -14,22 +15,42 @@ namespace {
 
 constexpr LPARAM kGameStagePaused = 2;
 
+// The held machine's stage, -1 without one, for the threads that may not look at the holder.
+std::atomic<int> publishedStage{-1};
+
 PreDownloadState* Machine() { return UpdateHost::Get().preDownloadState.get(); }
+
+// After every entry into the machine: its stage may have changed, or it may be gone.
+void PublishMachine() {
+  const PreDownloadState* machine = Machine();
+  publishedStage.store(machine != nullptr ? machine->Stage() : -1);
+}
 
 void StopNow() {
   // The holder is cleared first: results that arrive while the machine exits find none.
   const std::unique_ptr<PreDownloadState> machine = std::move(UpdateHost::Get().preDownloadState);
+  publishedStage.store(-1);
   if (machine) machine->Exit(nullptr);
 }
 
 }  // namespace
 
+bool PreDownloadExists() { return publishedStage.load() >= 0; }
+
+int PublishedPreDownloadStage() { return publishedStage.load(); }
+
+void HoldPreDownload(std::unique_ptr<PreDownloadState> machine) {
+  UpdateHost::Get().preDownloadState = std::move(machine);
+  PublishMachine();
+}
+
 void UpdateRecord::StartPreDownload() {
   base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
     UpdateHost& context = UpdateHost::Get();
     if (context.preDownloadState) return;
-    context.preDownloadState = std::make_unique<PreDownloadState>();
+    HoldPreDownload(std::make_unique<PreDownloadState>());
     context.preDownloadState->Enter(nullptr);
+    PublishMachine();
   });
 }
 
@@ -43,6 +64,7 @@ void UpdateRecord::StopPreDownload(bool now) {
 
 void RunPreDownloadTick() {
   if (PreDownloadState* machine = Machine()) machine->Update();
+  PublishMachine();
 }
 
 void InterruptPreDownload() {
@@ -64,6 +86,7 @@ void OnPreDownloadFileDone(int, int code, std::string url, std::string message) 
   if (PreDownloadState* machine = Machine()) {
     machine->OnFileDone(code, std::move(url), std::move(message));
   }
+  PublishMachine();
 }
 
 void OnPreDownloadRequestDone(int, int code, std::string url, const char* data, int length,
@@ -71,8 +94,10 @@ void OnPreDownloadRequestDone(int, int code, std::string url, const char* data, 
   if (PreDownloadState* machine = Machine()) {
     machine->OnRequestDone(code, std::move(url), data, length, std::move(error));
   }
+  PublishMachine();
 }
 
 void OnPreDownloadProgress(int, double bytesPerSecond) {
   if (PreDownloadState* machine = Machine()) machine->OnSpeedSample(bytesPerSecond);
+  PublishMachine();
 }

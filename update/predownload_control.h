@@ -3,7 +3,20 @@
 // context keeps the machine in `preDownloadState`, which changes on the worker thread only.
 #pragma once
 
+#include <memory>
 #include <string>
+
+class PreDownloadState;
+
+// Whether a pre-download machine exists, as the worker last published it; any thread. The
+// machine itself is never read this way.
+bool PreDownloadExists();
+// The machine's stage (PreDownloadStage of predownload_state.h) as the worker last published
+// it after entering the machine, or -1 without a machine; any thread.
+int PublishedPreDownloadStage();
+// Worker thread: puts the machine in the context's holder (null empties it) and publishes
+// whether one exists. The machine is not entered.
+void HoldPreDownload(std::unique_ptr<PreDownloadState> machine);
 
 // The worker tick's share: the machine's Update, when one exists.
 void RunPreDownloadTick();

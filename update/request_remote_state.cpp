@@ -34,7 +34,10 @@ void RequestRemoteState::OnRequestDone(int code, std::string url, const char* da
     return;
   }
   PassFiles::Of(phase).WriteTmpMap(body);
-  if (IsGamePass()) context.targetGameVersion = GetMapVersion(remote);
+  if (IsGamePass()) {
+    context.targetGameVersion = GetMapVersion(remote);
+    context.PublishGameVersionChange();
+  }
   ReadVersionField(tmpMapPath, context.remoteVersion, context.remoteVersion);
   result = 1;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/version_texts.h"
 #include "update/version_map_store.h"
 
 class State;
@@ -40,6 +41,12 @@ class UpdateRecord {
   void StartPreDownload();
   void StopPreDownload(bool now);
 
+  // Worker, after targetGameVersion or localGameVersion changed: publishes whether they differ,
+  // for the UI thread.
+  void PublishGameVersionChange() {
+    gameVersionChanged.store(IsGameVersionChanged(targetGameVersion, localGameVersion));
+  }
+
   VersionMap& ResetVersionMap(const std::string& key) { return versionMaps.ResetVersionMap(key); }
 
   // Worker only.
@@ -55,6 +62,7 @@ class UpdateRecord {
   std::atomic<bool> forceLauncherUpdate{false};
   std::atomic<int> resourcesUpdated{0};
   std::atomic<bool> launchAfterUpdate{false};
+  std::atomic<bool> gameVersionChanged{false};  // see PublishGameVersionChange
 
   // Worker only.
   std::string launcherVersion = "1.0.0";
@@ -68,6 +76,8 @@ class UpdateRecord {
   std::atomic<bool> preDownloadWanted{false};
   std::atomic<bool> preDownloadPaused{false};
   std::atomic<bool> preDlcCheck{false};
+  // Published with each offer: the offered version's folder holds an interrupted pre-download.
+  std::atomic<bool> preDownloadUnfinished{false};
 
   // From the directory answer (worker).
   std::string activityAddr;

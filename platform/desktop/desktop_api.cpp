@@ -50,10 +50,14 @@ PIDLIST_ABSOLUTE SHBrowseForFolderW(BROWSEINFOW* info) {
 }
 
 BOOL SHGetPathFromIDListW(PCIDLIST_ABSOLUTE list, LPWSTR path) {
-  if (!list || !path) return FALSE;
+  return SHGetPathFromIDListEx(list, path, MAX_PATH, GPFIDL_DEFAULT);
+}
+
+BOOL SHGetPathFromIDListEx(PCIDLIST_ABSOLUTE list, LPWSTR path, DWORD capacity, int /*flags*/) {
+  if (!list || !path || capacity == 0) return FALSE;
   const auto* text = reinterpret_cast<const wchar_t*>(list);
   const size_t length = std::wcslen(text);
-  if (length == 0 || length >= MAX_PATH) {
+  if (length == 0 || length >= capacity) {
     path[0] = L'\0';
     return FALSE;  // a longer path does not fit the caller's buffer
   }

@@ -120,7 +120,7 @@ bool StationServer::AnswerQuery(const StationRequest& request, StationReply* rep
   }
   switch (request.op) {
     case static_cast<uint32_t>(StationOp::kPost):
-      if (!MayCrossProcesses(request.msg)) {
+      if (!MayCrossProcesses(request.msg) || !AcceptsFromOtherProcess(hwnd, request.msg)) {
         reply->status = StationStatus::kRefused;
       } else {
         *reply = Ok(PostMessageW(hwnd, request.msg, request.wParam, request.lParam));
@@ -165,7 +165,9 @@ bool StationServer::AnswerQuery(const StationRequest& request, StationReply* rep
     case static_cast<uint32_t>(Query::kSetForeground):
       return false;
     case static_cast<uint32_t>(StationOp::kSend):
-      if (MayCrossProcesses(request.msg)) return false;
+      if (MayCrossProcesses(request.msg) && AcceptsFromOtherProcess(hwnd, request.msg)) {
+        return false;
+      }
       reply->status = StationStatus::kRefused;
       return true;
     default:

@@ -26,6 +26,10 @@ std::vector<StationWindow> LocalTopLevelWindows();
 // another). Returns the milliseconds left, or -1 on time-out.
 int AwaitReadableServingSent(int fd, int timeoutMs);
 
+// Whether the window takes `message` from another process (ChangeWindowMessageFilterEx).
+// False for an unknown window. Any thread.
+bool AcceptsFromOtherProcess(HWND hwnd, UINT message);
+
 // A peer's request for a window of this process, run on the thread that owns the window as a
 // sent message. done runs with the result, or with delivered false when that thread ended
 // first. Each returns false, and never runs done, when the window is gone.

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct WindowObject {
   std::shared_ptr<HRGN__> region;
   // Device contexts drawing on `surface` (BeginPaint's and GetDC's); released with the window.
   std::vector<HDC> dcs;
+  // Set by ChangeWindowMessageFilterEx: the window then takes from other processes only the
+  // messages in `crossProcessAllowed`.
+  bool crossProcessFiltered = false;
+  std::set<UINT> crossProcessAllowed;
 };
 
 }  // namespace platform

@@ -60,7 +60,7 @@ class ProbeWindow {
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == kShowMainWindow) ++showRequests;
-    if (message == MainThread::kUiTickMessage) ++uiTicks;
+    if (message == kPreDownloadTickMessage) ++uiTicks;
     if (message == kMarker) ++markers;
     if (message == kLanguageChangedMessage) ++languageChanges;
     if (message == WM_DESTROY) LauncherContext::GetInstance().SetMainWindow(nullptr);

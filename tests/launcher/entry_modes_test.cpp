@@ -76,7 +76,8 @@ TEST(EntryModesTest, EachCommandLineRunsItsOwnLife) {
 
     if (c.outcome == Outcome::kRunsLauncher) {
       ASSERT_NE(launcher.WaitForMainWindow(), nullptr);
-      EXPECT_FALSE(IsWindowVisible(launcher.WaitForMainWindow()));
+      // The launcher opens its main window.
+      EXPECT_TRUE(IsWindowVisible(launcher.WaitForMainWindow()));
       EXPECT_EQ(launcher.Terminate(), c.exitCode);
       EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
       EXPECT_FALSE(std::filesystem::exists(map));
@@ -164,6 +165,9 @@ TEST(EntryModesTest, MakeVersionWorksWhileALauncherRuns) {
   LauncherProcess running(dir.path() / "running", {});
   const HWND window = running.WaitForMainWindow();
   ASSERT_NE(window, nullptr);
+  // Hidden, as in the tray: a start that raised it would show it.
+  ShowWindow(window, SW_HIDE);
+  ASSERT_FALSE(IsWindowVisible(window));
 
   LauncherProcess tool(dir.path() / "tool", {"make_version", "7.8.9"});
   EXPECT_EQ(tool.Wait(), 0);

@@ -139,8 +139,7 @@ TEST(EntrySelfUpdateTest, ClosedLauncherLetsItsTemporaryCopyPutTheFetchedFilesIn
     Write(folder / "launcher_temp.exe", "stale copy");
 
     LauncherProcess old(folder, {});
-    const HWND window = old.WaitForMainWindow();
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(old.WaitForMainWindow(), nullptr);
     // The pass cannot replace the running program, the runtime or the fonts: they wait in the
     // update folder with their list. The committed map is written last.
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / "launcher_version_map.txt"); }));
@@ -152,8 +151,8 @@ TEST(EntrySelfUpdateTest, ClosedLauncherLetsItsTemporaryCopyPutTheFetchedFilesIn
     }
     EXPECT_EQ(Read(folder / "launcher.exe"), Read(LAUNCHER_EXE_PATH));
 
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(old.Wait(), 0);
+    // No other process may close the main window; the user's quit ends the run the same way.
+    EXPECT_EQ(old.Terminate(), 0);
     if (!c.temporaryCopy) {
       EXPECT_EQ(Read(folder / "launcher_temp.exe"), "stale copy") << "a copy was started";
       for (const auto& [path, bytes] : c.afterClose)

@@ -19,13 +19,13 @@ using entry_test::WaitUntil;
 
 struct RaiseCase {
   const char* what;
-  int firstShow;  // what the test does to the running launcher's window first; -1: nothing
+  int firstShow;  // what the test does to the running launcher's window first
   std::vector<std::string> secondArgs;
 };
 
 const RaiseCase kRaiseCases[] = {
-    {"hidden window, plain second start", -1, {}},
-    {"hidden window, second start with a language", -1, {"set_language", "ja"}},
+    {"hidden window, plain second start", SW_HIDE, {}},
+    {"hidden window, second start with a language", SW_HIDE, {"set_language", "ja"}},
     {"minimised window", SW_MINIMIZE, {}},
     {"shown window", SW_SHOW, {"set_platform", "steam"}},
 };
@@ -38,10 +38,9 @@ TEST(EntrySingleInstanceTest, SecondStartRaisesTheRunningLauncherAndEnds) {
     LauncherProcess first(dir.path() / "first", {});
     const HWND window = first.WaitForMainWindow();
     ASSERT_NE(window, nullptr);
-    if (c.firstShow >= 0) {
-      ShowWindow(window, c.firstShow);
-      ASSERT_TRUE(entry_test::WaitUntil([&] { return IsWindowVisible(window) == TRUE; }));
-    }
+    ShowWindow(window, c.firstShow);
+    const BOOL visible = c.firstShow == SW_HIDE ? FALSE : TRUE;
+    ASSERT_TRUE(entry_test::WaitUntil([&] { return IsWindowVisible(window) == visible; }));
 
     LauncherProcess second(dir.path() / "second", c.secondArgs);
     EXPECT_EQ(second.Wait(), 0);
@@ -111,14 +110,21 @@ TEST(EntrySingleInstanceTest, SecondStartWithoutAWindowEndsQuietly) {
   EXPECT_EQ(next.Terminate(), 0);
 }
 
-TEST(EntrySingleInstanceTest, ClosingTheMainWindowEndsTheLauncher) {
+TEST(EntrySingleInstanceTest, AnotherProcessCannotCloseOrHideTheMainWindow) {
   entry_test::UseOwnWindowStation();
   TempDir dir;
   LauncherProcess launcher(dir.path() / "launcher", {});
   const HWND window = launcher.WaitForMainWindow();
   ASSERT_NE(window, nullptr);
-  PostMessageW(window, WM_CLOSE, 0, 0);
-  EXPECT_EQ(launcher.Wait(), 0);
+  // The window takes from other processes only the show request and the game's messages.
+  EXPECT_FALSE(PostMessageW(window, WM_CLOSE, 0, 0));
+  EXPECT_FALSE(PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0));
+  EXPECT_FALSE(PostMessageW(window, 2028, 0, 0));
+  EXPECT_FALSE(PostMessageW(window, 2027, 0, 0));
+  EXPECT_TRUE(PostMessageW(window, 2026, 0, 0));
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(launcher.Terminate(), 0);
   EXPECT_FALSE(IsWindow(window));
 }
 

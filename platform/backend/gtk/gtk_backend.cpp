@@ -48,7 +48,7 @@ std::unique_ptr<DisplayBackend> GtkBackend::Create() {
 }
 
 GtkBackend::GtkBackend(GdkDisplay* display)
-    : display_(display), trayProbe_(display), desktop_(&events_, [this](HWND hwnd) {
+    : display_(display), trayProbe_(display), desktop_(&events_, &trayProbe_, [this](HWND hwnd) {
         GtkTopLevel* window = Find(hwnd);
         return window ? window->native() : nullptr;
       }) {

@@ -1,6 +1,12 @@
 #include "platform/backend/gtk/gtk_desktop.h"
 
+#include <cstdint>
+#include <string>
+
 #include "platform/backend/gtk/gtk_event_thread.h"
+#include "platform/backend/gtk/gtk_menu_command.h"
+#include "platform/backend/gtk/gtk_status_notifier_icon.h"
+#include "platform/backend/gtk/gtk_tray_probe.h"
 #include "platform/kernel/utf_convert.h"
 #include "platform/win_desktop.h"
 #include "platform/win_menu.h"
@@ -81,31 +87,16 @@ void RunDialog(GtkEventThread& events, const std::function<GtkWidget*()>& make,
   });
 }
 
-// What a menu item posts when chosen.
-struct MenuCommand {
-  HWND owner;
-  UINT id;
-};
-
-void PostMenuCommand(GtkMenuItem*, gpointer data) {
-  const auto* command = static_cast<MenuCommand*>(data);
-  PostMessageW(command->owner, WM_COMMAND, MAKEWPARAM(command->id, 0), 0);
-}
-
-void DeleteMenuCommand(gpointer data, GClosure*) { delete static_cast<MenuCommand*>(data); }
-
 }  // namespace
 
-GtkDesktop::GtkDesktop(GtkEventThread* events, NativeWindowOf nativeWindowOf)
-    : events_(events), nativeWindowOf_(std::move(nativeWindowOf)) {}
+GtkDesktop::GtkDesktop(GtkEventThread* events, const GtkTrayProbe* trayProbe,
+                       NativeWindowOf nativeWindowOf)
+    : events_(events), trayProbe_(trayProbe), nativeWindowOf_(std::move(nativeWindowOf)) {}
 
 GtkDesktop::~GtkDesktop() {
   CloseMenu();
   if (trayPress_) gdk_event_free(trayPress_);
-  for (auto& [key, entry] : trayIcons_) {
-    g_object_unref(entry->statusIcon);
-    delete entry;
-  }
+  for (auto& [key, entry] : trayIcons_) DeleteTrayEntry(entry);
 }
 
 int GtkDesktop::ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,
@@ -193,35 +184,72 @@ bool GtkDesktop::ClipboardText(std::wstring* text) {
   return request.found;
 }
 
+GtkDesktop::TrayEntry* GtkDesktop::MakeTrayEntry(const TrayIconDesc& icon) {
+  auto* entry = new TrayEntry{this, icon, nullptr, nullptr};
+  if (trayProbe_->Detect() == TrayHost::kStatusNotifier) {
+    const std::string id = "launcher-tray-" +
+                           std::to_string(reinterpret_cast<uintptr_t>(icon.owner)) + "-" +
+                           std::to_string(icon.id);
+    entry->notifier = std::make_unique<GtkStatusNotifierIcon>(id, icon.tip);
+    // The host opens the menu itself, so the owner is asked for it now, as a right press on
+    // the icon would ask; the menu it shows in answer becomes the icon's.
+    if (icon.callbackMessage) {
+      PostMessageW(icon.owner, icon.callbackMessage, icon.id, WM_RBUTTONDOWN);
+    }
+    return entry;
+  }
+  // GTK 3's notification-area icon: it appears where an XEmbed area exists.
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  entry->statusIcon = G_OBJECT(gtk_status_icon_new_from_icon_name("applications-games"));
+  gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(entry->statusIcon),
+                                   WideToUtf8(icon.tip).c_str());
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  g_signal_connect(entry->statusIcon, "button-press-event", G_CALLBACK(OnTrayButton), entry);
+  return entry;
+}
+
+void GtkDesktop::DeleteTrayEntry(TrayEntry* entry) {
+  if (entry->statusIcon) {
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_status_icon_set_visible(GTK_STATUS_ICON(entry->statusIcon), FALSE);
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    g_object_unref(entry->statusIcon);
+  }
+  delete entry;
+}
+
+GtkDesktop::TrayEntry* GtkDesktop::NotifierAwaitingMenu(HWND owner) const {
+  for (const auto& [key, entry] : trayIcons_) {
+    if (key.first == owner && entry->notifier && !entry->notifier->hasMenu()) return entry;
+  }
+  return nullptr;
+}
+
 bool GtkDesktop::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
   bool result = false;
   events_->Await([&](std::function<void()> done) {
     const auto key = std::make_pair(icon.owner, icon.id);
     const auto it = trayIcons_.find(key);
     const bool known = it != trayIcons_.end();
-    // The status icon is GTK 3's notification-area icon; newer desktops may not show it.
-    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     if (message == NIM_ADD && !known) {
-      auto* entry = new TrayEntry{
-          this, icon, G_OBJECT(gtk_status_icon_new_from_icon_name("applications-games"))};
-      gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(entry->statusIcon),
-                                       WideToUtf8(icon.tip).c_str());
-      g_signal_connect(entry->statusIcon, "button-press-event", G_CALLBACK(OnTrayButton), entry);
-      trayIcons_[key] = entry;
+      trayIcons_[key] = MakeTrayEntry(icon);
       result = true;
     } else if (message == NIM_MODIFY && known) {
       it->second->desc = icon;
-      gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(it->second->statusIcon),
-                                       WideToUtf8(icon.tip).c_str());
+      if (it->second->notifier) {
+        it->second->notifier->SetTip(icon.tip);
+      } else {
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(it->second->statusIcon),
+                                         WideToUtf8(icon.tip).c_str());
+        G_GNUC_END_IGNORE_DEPRECATIONS
+      }
       result = true;
     } else if (message == NIM_DELETE && known) {
-      gtk_status_icon_set_visible(GTK_STATUS_ICON(it->second->statusIcon), FALSE);
-      g_object_unref(it->second->statusIcon);
-      delete it->second;
+      DeleteTrayEntry(it->second);
       trayIcons_.erase(it);
       result = true;
     }
-    G_GNUC_END_IGNORE_DEPRECATIONS
     done();
   });
   return result;
@@ -230,15 +258,15 @@ bool GtkDesktop::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
 void GtkDesktop::ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items,
                                const POINT& screen, UINT alignment) {
   events_->Run([this, owner, items, screen, alignment] {
+    if (TrayEntry* entry = NotifierAwaitingMenu(owner)) {
+      entry->notifier->SetMenu(owner, items);
+      return;
+    }
     CloseMenu();
     GtkWidget* menu = gtk_menu_new();
     menu_ = GTK_WIDGET(g_object_ref_sink(menu));
     for (const auto& item : items) {
-      GtkWidget* entry = gtk_menu_item_new_with_label(WideToUtf8(item.text).c_str());
-      g_signal_connect_data(entry, "activate", G_CALLBACK(&PostMenuCommand),
-                            new MenuCommand{owner, item.id}, &DeleteMenuCommand,
-                            static_cast<GConnectFlags>(0));
-      gtk_menu_shell_append(GTK_MENU_SHELL(menu), entry);
+      gtk_menu_shell_append(GTK_MENU_SHELL(menu), MakeCommandMenuItem(owner, item));
     }
     gtk_widget_show_all(menu);
     // The point is a corner of the menu: which one the alignment says.

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,13 +17,15 @@
 namespace platform {
 
 class GtkEventThread;
+class GtkStatusNotifierIcon;
+class GtkTrayProbe;
 
 class GtkDesktop {
  public:
   // The native window of a window, or null (called on the event thread).
   using NativeWindowOf = std::function<GtkWindow*(HWND)>;
-  // `events` is borrowed and outlives this.
-  GtkDesktop(GtkEventThread* events, NativeWindowOf nativeWindowOf);
+  // `events` and `trayProbe` are borrowed and outlive this.
+  GtkDesktop(GtkEventThread* events, const GtkTrayProbe* trayProbe, NativeWindowOf nativeWindowOf);
   ~GtkDesktop();
   GtkDesktop(const GtkDesktop&) = delete;
   GtkDesktop& operator=(const GtkDesktop&) = delete;
@@ -31,7 +34,11 @@ class GtkDesktop {
   bool ChooseFolder(HWND owner, const std::wstring& title, std::wstring* path);
   bool SetClipboardText(const std::wstring& text);
   bool ClipboardText(std::wstring* text);
+  // Where the icon shows: as a StatusNotifierItem where the session bus has a watcher, else as
+  // GTK's XEmbed status icon (which appears once a notification area does).
   bool UpdateTrayIcon(DWORD message, const TrayIconDesc& icon);
+  // A menu an owner shows for its StatusNotifierItem icon, while that icon has none yet,
+  // becomes the icon's menu instead of popping up.
   void ShowPopupMenu(HWND owner, const std::vector<MenuItemDesc>& items, const POINT& screen,
                      UINT alignment);
 
@@ -39,12 +46,18 @@ class GtkDesktop {
   struct TrayEntry {
     GtkDesktop* desktop;
     TrayIconDesc desc;
-    GObject* statusIcon = nullptr;  // owned reference
+    GObject* statusIcon = nullptr;  // owned reference; null for a StatusNotifierItem
+    std::unique_ptr<GtkStatusNotifierIcon> notifier;
   };
+  TrayEntry* MakeTrayEntry(const TrayIconDesc& icon);  // event thread
+  static void DeleteTrayEntry(TrayEntry* entry);       // event thread
+  // The StatusNotifierItem icon of owner that still waits for its menu, or null.
+  TrayEntry* NotifierAwaitingMenu(HWND owner) const;  // event thread
   static gboolean OnTrayButton(GObject* statusIcon, GdkEventButton* event, gpointer entry);
   void CloseMenu();  // event thread
 
   GtkEventThread* const events_;
+  const GtkTrayProbe* const trayProbe_;
   const NativeWindowOf nativeWindowOf_;
   std::map<std::pair<HWND, UINT>, TrayEntry*> trayIcons_;  // event thread only; owned
   GtkWidget* menu_ = nullptr;  // event thread only: the menu shown last (owned reference)

@@ -18,6 +18,8 @@ class GtkTrayProbe {
   TrayHost Detect() const;
 
  private:
+  // Whether a StatusNotifierWatcher owns its name on the session bus.
+  static bool HasStatusNotifierWatcher();
   // Whether a window owns the X11 system-tray selection of the default screen.
   bool HasXEmbedTray() const;
 

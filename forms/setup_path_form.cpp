@@ -1,0 +1,95 @@
+#include "forms/setup_path_form.h"
+
+#include "base/folder_util.h"
+#include "base/thread_registry.h"
+#include "forms/asset_text_format.h"
+#include "forms/folder_dialog.h"
+#include "forms/install_folder.h"
+#include "launcher/launcher_context.h"
+#include "ui/controls/box.h"
+#include "ui/resources/lang_string_table.h"
+#include "ui/window/event_args.h"
+#include "update/update_messages.h"
+
+void SetupPathForm::InitWindow() {
+  if (auto* root = dynamic_cast<ui::Box*>(GetRoot())) {
+    root->GetCodeBubbledHandlers()[ui::kEventClick].push_back(
+        MakeWeakCallback([this](ui::EventArgs* event) { return OnClick(event); }));
+  }
+  pathLabel = dynamic_cast<ui::Label*>(FindControlByName(L"text_set_path"));
+  needSpaceLabel = dynamic_cast<ui::Label*>(FindControlByName(L"lable_need_space"));
+  freeSpaceLabel = dynamic_cast<ui::Label*>(FindControlByName(L"lable_free_space"));
+  UpdatePath(LauncherContext::GetInstance().GetEnvConfig().gamePath, false);
+}
+
+bool SetupPathForm::OnClick(ui::EventArgs* event) {
+  const std::wstring& name = event->sender->GetName();
+  if (name == L"btn_ok") {
+    OnConfirm();
+  } else if (name == L"btn_change") {
+    OnChangePath();
+  } else if (name == L"btn_close") {
+    OnCancel();
+  }
+  return true;
+}
+
+LRESULT SetupPathForm::OnKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  // A key that answered is consumed, so it does not also press the focused button.
+  handled = (wParam == VK_ESCAPE && Answer(0)) || (wParam == VK_RETURN && Answer(1));
+  return 0;
+}
+
+LRESULT SetupPathForm::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  if (wParam != SC_CLOSE) return ModalDialog::OnSysCommand(msg, wParam, lParam, handled);
+  OnCancel();
+  return 0;
+}
+
+void SetupPathForm::UpdatePath(const std::wstring& path, bool chosen) {
+  LauncherContext& context = LauncherContext::GetInstance();
+  uint64_t totalBytes = 0;
+  uint64_t freeBytes = 0;
+  if (!GetDiskSpaceW(path, totalBytes, freeBytes)) {
+    context.ShowMsgBox(GetHWND(), L"STRING_ERROR_NOTICE", L"STRING_ERROR_INVALID_DISKSPACE", L"",
+                       L"STRING_CONFIRM", nullptr, false);
+    return;
+  }
+  const std::wstring folder = chosen ? ComposeInstallFolder(path) : path;
+  if (chosen) {
+    EnvConfig config = context.GetEnvConfig();
+    config.gamePath = folder;
+    context.SetEnvConfig(config);
+    context.SaveEnvConfig();
+    // The game version belongs to the worker, which re-reads it and then refreshes the window.
+    base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
+      LauncherContext& worker = LauncherContext::GetInstance();
+      worker.LoadGameVersion();
+      worker.PostToMainWindow(kRefreshVersionMessage, 0, 0);
+    });
+  }
+  if (pathLabel != nullptr) pathLabel->SetText(folder);
+  if (needSpaceLabel != nullptr) {
+    needSpaceLabel->SetText(
+        FormatLanguageText(L"STRING_INSTALL_NEED_SPACE", FormatSizeText(kNeededBytes)));
+  }
+  ShowFreeSpace(freeBytes);
+}
+
+void SetupPathForm::ShowFreeSpace(uint64_t freeBytes) {
+  if (freeSpaceLabel == nullptr) return;
+  freeSpaceLabel->SetText(
+      FormatLanguageText(L"STRING_INSTALL_FREE_SPACE", FormatSizeText(freeBytes)));
+  freeSpaceLabel->SetStateTextColor(ui::kControlStateNormal,
+                                    freeBytes < kNeededBytes ? L"red" : L"graya2");
+  freeSpaceLabel->Invalidate();
+}
+
+void SetupPathForm::OnChangePath() {
+  auto onPicked = MakeWeakCallback([this](int ok, const std::wstring& picked) {
+    // An empty path is no folder: the same as a cancel.
+    if (ok != 0 && !picked.empty()) UpdatePath(picked, true);
+  });
+  FolderDialog::Open(GetHWND(), ui::LangStringTable::GetInstance().GetText(L"STRING_SELECT_PATH"),
+                     onPicked);
+}
