@@ -1,14 +1,13 @@
 #include "platform/gdiplus/image.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/gdiplus/bitmap.h"
 #include "platform/image/image_decoder.h"
 #include "platform/kernel/utf_convert.h"
 #include "platform/native_path.h"
+#include "platform/whole_file.h"
 
 namespace Gdiplus {
 
@@ -86,14 +85,12 @@ void Image::LoadFile(const WCHAR* fileName) {
     return;
   }
   const std::string path = platform::NativePath(platform::WideToUtf8(fileName));
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string bytes;
+  if (!platform::ReadWholeFile(path, bytes)) {
     Fail(path.empty() ? InvalidParameter : Win32Error);
     return;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                   std::istreambuf_iterator<char>());
-  Load(bytes.data(), bytes.size());
+  Load(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
 void Image::LoadStream(IStream* stream) {

@@ -1,6 +1,8 @@
 #include "platform/textservices/text_view.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "platform/gdi/font_resolver.h"
 #include "platform/kernel/utf_convert.h"
@@ -10,6 +12,11 @@ namespace platform::textservices {
 namespace {
 
 int Pixels(int pangoUnits) { return PANGO_PIXELS(pangoUnits); }
+
+// Pixels in layout units; a width beyond what the units hold is held as the largest there is.
+int PangoUnits(int pixels) {
+  return static_cast<int>(std::min<std::int64_t>(std::int64_t{pixels} * PANGO_SCALE, INT_MAX));
+}
 
 void SetSourceColor(cairo_t* cr, COLORREF color) {
   cairo_set_source_rgb(cr, GetRValue(color) / 255.0, GetGValue(color) / 255.0,
@@ -61,7 +68,7 @@ void TextView::Update(const std::wstring& shown, const TextStyle& style) {
   pango_attr_list_unref(attributes);
 
   if (style.wrapWidth > 0) {
-    pango_layout_set_width(layout_, style.wrapWidth * PANGO_SCALE);
+    pango_layout_set_width(layout_, PangoUnits(style.wrapWidth));
     pango_layout_set_wrap(layout_, PANGO_WRAP_WORD_CHAR);
   } else {
     pango_layout_set_width(layout_, -1);

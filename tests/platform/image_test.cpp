@@ -289,6 +289,11 @@ TEST(ImageDecodeTest, FilesLoadWithEitherSeparator) {
   }
   Bitmap missing(platform::Utf8ToWide(root + "\\no\\such\\image.png").c_str());
   EXPECT_NE(missing.GetLastStatus(), Ok);
+  // A folder opens like a file but cannot be read: a failed image, not an exception.
+  EXPECT_NO_THROW({
+    Bitmap folderImage(platform::Utf8ToWide(root + "\\skin").c_str());
+    EXPECT_NE(folderImage.GetLastStatus(), Ok);
+  });
 }
 
 TEST(MemoryStreamTest, ReadsWritesSeeksAndStats) {

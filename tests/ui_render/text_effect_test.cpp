@@ -2,6 +2,7 @@
 // glyphs, character spacing and alignment, and the cutting of texts into display units.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "tests/ui_render/test_resources.h"
@@ -48,6 +49,28 @@ TEST(TextEffectTest, OutlineColours) {
   EXPECT_LT(colours[0] & 0xFF, 128u);
   effect.SetOutline(0xFFFF0000, 0xFF0000FF, 0, false);
   EXPECT_TRUE(effect.outline_colors().empty());
+}
+
+// A skin's outline width reaches the effect unchecked: one wider than the limit draws no
+// outline instead of sizing the colours and strokes by it.
+TEST(TextEffectTest, OutlineWidthIsBounded) {
+  constexpr int kMax = ui::TextEffect_GdiPlus::kMaxOutlineWidth;
+  const struct {
+    int width;
+    bool gradient;
+    size_t colours;
+  } cases[] = {{kMax, false, kMax},
+               {kMax, true, kMax},
+               {kMax + 1, false, 0},
+               {kMax + 1, true, 0},
+               {1 << 20, false, 0},
+               {1 << 20, true, 0},
+               {std::numeric_limits<int>::max(), false, 0}};
+  for (const auto& c : cases) {
+    ui::TextEffect_GdiPlus effect;
+    effect.SetOutline(0xFFFF0000, 0xFF0000FF, c.width, c.gradient);
+    EXPECT_EQ(effect.outline_colors().size(), c.colours) << c.width << " " << c.gradient;
+  }
 }
 
 TEST(TextEffectTest, OutlineSurroundsTheFill) {

@@ -197,6 +197,7 @@ TEST_F(GlobalResourcesTest, ReadsResourceFilesFromTheArchiveThenFromDisk) {
   dir_.WriteFile("resources/themes/default/both.txt", "disk both");
   dir_.WriteFile("resources/themes/default/disk.txt", "disk only");
   dir_.WriteFile("elsewhere/abs.txt", "absolute");
+  dir_.WriteFile("resources/themes/default/folder/inside.txt", "inside");
   OpenArchive({{"resources/themes/default/both.txt", "archive both"},
                {"resources/themes/default/empty.txt", ""}});
   Start();
@@ -212,6 +213,7 @@ TEST_F(GlobalResourcesTest, ReadsResourceFilesFromTheArchiveThenFromDisk) {
       {L"empty.txt", true, ""},
       {std::wstring(absolute.begin(), absolute.end()), true, "absolute"},
       {L"missing.txt", false, "unchanged"},
+      {L"folder", false, "unchanged"},  // opens like a file, but reading it fails
   };
   for (const auto& c : cases) {
     std::string bytes = "unchanged";

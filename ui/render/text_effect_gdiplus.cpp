@@ -46,7 +46,7 @@ void TextEffect_GdiPlus::SetGradient(DWORD color1, DWORD color2, float scaleX, f
 void TextEffect_GdiPlus::SetOutline(DWORD color1, DWORD color2, int width, bool gradient) {
   outlineEnabled_ = true;
   outlineColors_.clear();
-  if (width <= 0) return;
+  if (width <= 0 || width > kMaxOutlineWidth) return;
   if (gradient) {
     Gdiplus::Bitmap strip(width, 1, PixelFormat32bppARGB);
     {

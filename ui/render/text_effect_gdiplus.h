@@ -12,6 +12,10 @@ namespace ui {
 
 class TextEffect_GdiPlus : public ITextEffect {
  public:
+  // Outlines wider than this are not drawn: a skin's width would otherwise size the colour
+  // list and the number of strokes of every draw, up to billions.
+  static constexpr int kMaxOutlineWidth = 255;
+
   TextEffect_GdiPlus() = default;
 
   void SetGradient(DWORD color1, DWORD color2, float scaleX, float scaleY) override;

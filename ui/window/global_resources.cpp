@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +12,7 @@
 #include "platform/com/stream.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus_startup.h"
+#include "platform/whole_file.h"
 #include "platform/win_commctrl.h"
 #include "ui/controls/box.h"
 #include "ui/controls/control.h"
@@ -86,10 +85,7 @@ bool IsRelativePath(const std::wstring& path) {
 }
 
 bool ReadDiskFile(const std::wstring& path, std::string& bytes) {
-  std::ifstream file(base::NativePath(path), std::ios::binary);
-  if (!file) return false;
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
+  return platform::ReadWholeFile(base::NativePath(path), bytes);
 }
 
 // Decodes the image of a cache key from the archive, else from the file the key names.
