@@ -502,6 +502,10 @@ bool ChromiumRuntime::Deliver(CefRefPtr<CefBrowser> from, cef_process_id_t targe
 void ChromiumRuntime::Tick(const std::string& sessionId) {
   auto open = Find(sessionId);
   if (!open || !running_ || open->hidden || open->framing) return;
+  if (!framingSession_.empty()) {
+    thread_.PostDelayed(open->pump.interval(), [this, sessionId] { Tick(sessionId); });
+    return;
+  }
   // The view's size may have been set before the browser was known to its handler, which
   // then never reports it: every frame checks it.
   Resize(sessionId);
@@ -510,6 +514,8 @@ void ChromiumRuntime::Tick(const std::string& sessionId) {
   if (screenshot) params["screenshot"]["format"] = "png";
   open->framing = true;
   const int serial = ++open->frameSerial;
+  framingSession_ = sessionId;
+  framingSerial_ = serial;
   const bool sent =
       connection_->Send("HeadlessExperimental.beginFrame", params, sessionId,
                         [this, sessionId, serial, screenshot](const DevToolsReply& reply) {
@@ -519,10 +525,12 @@ void ChromiumRuntime::Tick(const std::string& sessionId) {
                         });
   if (!sent) {
     open->framing = false;
+    FrameDone(sessionId, serial);
     return;
   }
   // A page between two documents may leave a begin-frame unanswered: it is given up on.
   thread_.PostDelayed(kFrameLimit, [this, sessionId, serial] {
+    FrameDone(sessionId, serial);
     auto waiting = Find(sessionId);
     if (!waiting || !waiting->framing || waiting->frameSerial != serial) return;
     waiting->framing = false;
@@ -531,11 +539,15 @@ void ChromiumRuntime::Tick(const std::string& sessionId) {
   });
 }
 
+void ChromiumRuntime::FrameDone(const std::string& sessionId, int serial) {
+  if (framingSession_ == sessionId && framingSerial_ == serial) framingSession_.clear();
+}
+
 void ChromiumRuntime::FrameAnswered(const std::string& sessionId, int serial, bool screenshot,
                                     const DevToolsReply& reply) {
+  FrameDone(sessionId, serial);
   auto open = Find(sessionId);
-  if (!open) return;
-  if (open->frameSerial != serial) return;
+  if (!open || open->frameSerial != serial) return;
   open->framing = false;
   const bool damaged =
       reply.ok && reply.result["hasDamage"].isBool() && reply.result["hasDamage"].asBool();

@@ -95,6 +95,8 @@ class ChromiumRuntime : public BrowserRuntime {
   CefRefPtr<ChromiumFrame> FrameFor(Open& open, const std::string& frameId);
   CefRefPtr<ChromiumFrame> FrameOfContext(Open& open, int contextId);
 
+  // Ends the wait for the frame of that session and serial, when it is the one asked for.
+  void FrameDone(const std::string& sessionId, int serial);
   std::shared_ptr<Open> Find(const std::string& sessionId);
   std::shared_ptr<Open> FindByTarget(const std::string& targetId);
 
@@ -111,6 +113,11 @@ class ChromiumRuntime : public BrowserRuntime {
   PageContextStack contexts_;
   int nextBrowserId_ = 1;
   int64_t nextFrameId_ = 1;
+  // One begin-frame at a time for the whole browser: Chromium's compositor ends the browser when
+  // the frames of two pages overlap. The session and serial of the frame asked for; empty
+  // when none is.
+  std::string framingSession_;
+  int framingSerial_ = 0;
   std::mutex openLock_;
   std::map<std::string, std::shared_ptr<Open>> open_;  // guarded by openLock_; by session
   // Last, so that it stops before the state its work uses goes.

@@ -1,6 +1,7 @@
 #include "platform/browser/chromium/page_script.h"
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 namespace platform {
 
@@ -73,13 +74,59 @@ constexpr char kHelper[] = R"JS((() => {
 })();
 )JS";
 
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsNameStart(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '$';
+}
+bool IsNamePart(char c) { return IsNameStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
+
+// Matches "native function NAME ( ) ;" with any white space between the parts, starting at
+// `at`; the length of the match and the name, or 0.
+size_t MatchNative(std::string_view code, size_t at, std::string_view& name) {
+  size_t i = at;
+  const auto word = [&](std::string_view text) {
+    if (code.substr(i, text.size()) != text) return false;
+    i += text.size();
+    return true;
+  };
+  const auto spaces = [&](bool needed) {
+    const size_t start = i;
+    while (i < code.size() && IsSpace(code[i])) ++i;
+    return !needed || i > start;
+  };
+  if (!word("native") || !spaces(true) || !word("function") || !spaces(true)) return 0;
+  if (i >= code.size() || !IsNameStart(code[i])) return 0;
+  const size_t nameStart = i;
+  while (i < code.size() && IsNamePart(code[i])) ++i;
+  name = code.substr(nameStart, i - nameStart);
+  spaces(false);
+  if (!word("(")) return 0;
+  spaces(false);
+  if (!word(")")) return 0;
+  spaces(false);
+  if (!word(";")) return 0;
+  return i - at;
+}
+
 }  // namespace
 
 std::string PageScript::TranslateNatives(const std::string& extensionCode) {
-  static const std::regex native(R"(native\s+function\s+([A-Za-z_$][A-Za-z0-9_$]*)\s*\(\s*\)\s*;)");
-  return std::regex_replace(
-      extensionCode, native,
-      "function $1() { return " + std::string(kHelperName) + ".native('$1', arguments); }");
+  const std::string_view code = extensionCode;
+  std::string out;
+  size_t i = 0;
+  while (i < code.size()) {
+    std::string_view name;
+    const bool wordStart = i == 0 || !IsNamePart(code[i - 1]);
+    const size_t length = wordStart ? MatchNative(code, i, name) : 0;
+    if (length == 0) {
+      out += code[i++];
+      continue;
+    }
+    out += "function " + std::string(name) + "() { return " + std::string(kHelperName) +
+           ".native('" + std::string(name) + "', arguments); }";
+    i += length;
+  }
+  return out;
 }
 
 std::string PageScript::Build(const std::string& extensionCode) {
