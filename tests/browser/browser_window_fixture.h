@@ -20,6 +20,7 @@
 #include "platform/browser/cef_browser_host.h"
 #include "platform/browser/fake/fake_runtime.h"
 #include "tests/ui_window/plain_window.h"
+#include "tests/ui_window/private_station.h"
 #include "tests/ui_window/skin_folder_fixture.h"
 #include "tests/ui_window/ui_thread_fixture.h"
 #include "ui/controls/box.h"
@@ -69,6 +70,8 @@ class BrowserUiThread : public base::FrameworkThread {
 class BrowserWindowFixture : public SkinFolderFixture {
  protected:
   void SetUp() override {
+    // Windows of test programs running beside this one must not lie over its views.
+    UsePrivateWindowStation();
     SkinFolderFixture::SetUp();
     BeforeStart();
     Start();

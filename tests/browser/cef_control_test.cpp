@@ -279,8 +279,10 @@ TEST_F(CefControlTest, InputBecomesRuntimeEvents) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Post(c.before);
+    Settle();
     fake_->TakeEvents();
     Post(c.input);
+    Settle();
     EXPECT_EQ(Events("b1 "), c.events);
     // Each case starts with the focus elsewhere.
     ui_.RunOn([this] { window_->SetFocusControl(nullptr); });
@@ -304,6 +306,8 @@ TEST_F(CefControlTest, WheelOverAnotherWindowOnTopIsNotPassedOn) {
 
 TEST_F(CefControlTest, HidingTellsTheBrowser) {
   AddCreatedView();
+  Settle();
+  fake_->TakeEvents();
   ui_.RunOn([this] {
     view_->SetVisibleAnimated(false);
     view_->SetVisibleAnimated(true);

@@ -32,6 +32,9 @@ inline void UseOwnWindowStation() {
     if (mkdtemp(pattern.data()) == nullptr) return std::string();
     setenv("XDG_RUNTIME_DIR", pattern.c_str(), 1);
     setenv("LAUNCHER_DISPLAY_BACKEND", "headless", 1);
+    // The launchers these tests start have runtime files in a "cef" folder of their own; the
+    // browser is not what they test, so no Chromium is started for them.
+    setenv("LAUNCHER_BROWSER_RUNTIME", "none", 1);
     return pattern;
   }();
   (void)folder;
