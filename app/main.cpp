@@ -71,6 +71,10 @@ void RunLauncher(const CommandLine& line) {
   if (runtimePrepared) {
     CefSettings settings{};
     (void)browser.Initialize(base::GetCurrentModuleDirectory() + L"cef_temp\\", settings);
+  } else {
+    std::fprintf(
+        stderr,
+        "browser: no folder \"cef\" beside the launcher: browser views stay placeholders\n");
   }
 
   QuitSignalWatcher quitSignals;

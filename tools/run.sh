@@ -52,11 +52,14 @@ echo "http://127.0.0.1:$port" >"$demo/base_url"
 bash tools/publish_demo.sh "$(cat "$demo/published")" >/dev/null
 
 # Only the directory service is set here: the content servers come from its answer, so that
-# publishing a release and the pre-download work as with a real service.
+# publishing a release and the pre-download work as with a real service. The news refresh and
+# the update check run every minute or two instead of every few hours.
 cat >"$demo/launcher/save/setting.json" <<JSON
 {
 	"GateURLs" : [ "http://127.0.0.1:$port/" ],
-	"TrackURL" : "http://127.0.0.1:$port/track"
+	"TrackURL" : "http://127.0.0.1:$port/track",
+	"RefreshInterval" : 1,
+	"UpdateInterval" : 1
 }
 JSON
 # The same build the server offers as the launcher's files, so no self-update is due.

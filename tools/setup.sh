@@ -8,7 +8,7 @@ PACKAGES=(
   clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev openssl zlib1g-dev libminizip-dev libjsoncpp-dev
-  libcpp-httplib-dev
+  libcpp-httplib-dev chromium-headless-shell
   libcairo2-dev libpango1.0-dev libfontconfig-dev libfreetype-dev
   libpng-dev libjpeg62-turbo-dev libgif-dev
   libgtk-3-dev libayatana-appindicator3-dev dbus dbus-x11

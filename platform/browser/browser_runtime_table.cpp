@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/browser/browser_runtime.h"
+#include "platform/browser/chromium/chromium_runtime.h"
 #include "platform/browser/fake/fake_runtime.h"
 #include "platform/browser/none/none_runtime.h"
 
@@ -12,6 +13,8 @@ namespace platform {
 namespace {
 
 const BrowserRuntimeEntry kRuntimes[] = {
+    {"chromium", "Debian's headless Chromium in its own process, over its DevTools pipe",
+     &ChromiumRuntime::Create, false},
     {"none", "no runtime: browser views stay empty placeholders", &NoneRuntime::Create, false},
     {"fake", "a scripted runtime on a thread of its own, driven by tests", &FakeRuntime::Create,
      true},

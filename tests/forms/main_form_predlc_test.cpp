@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ class MainFormPreDlcTest : public InstallFixture {
       LauncherContext::GetInstance().SetMainWindow(nullptr);
       form_ = MainForm::Open(nullptr);
       ASSERT_NE(form_, nullptr);
-      game_ = new GameWindowStandIn();
+      game_ = std::make_unique<GameWindowStandIn>();
       ASSERT_NE(game_->Create(nullptr, L"game", WS_POPUP, 0, false, RECT{0, 0, 40, 40}), nullptr);
     });
     RunTimers();
@@ -58,6 +59,7 @@ class MainFormPreDlcTest : public InstallFixture {
     DownloadManager::GetInstance().paused.store(false);
     OnUi([this] {
       DestroyWindow(game_->GetHWND());
+      game_.reset();
       const HWND main = LauncherContext::GetInstance().GetMainWindow();
       if (main != nullptr) DestroyWindow(main);
     });
@@ -94,8 +96,8 @@ class MainFormPreDlcTest : public InstallFixture {
   }
 
   RegisteredThread worker_{"worker", base::kThreadWorker};
-  MainForm* form_ = nullptr;           // deleted by the framework with its window
-  GameWindowStandIn* game_ = nullptr;  // deleted by the framework with its window
+  MainForm* form_ = nullptr;                 // deleted by the framework with its window
+  std::unique_ptr<GameWindowStandIn> game_;  // UI thread; its window is destroyed first
 };
 
 using Reply = GameWindowStandIn::Reply;
