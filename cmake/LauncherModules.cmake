@@ -34,8 +34,9 @@ endfunction()
 
 # The leak suppressions of the sanitizer build (cmake/lsan_suppressions.txt) reach every test
 # program two ways: compiled in (launcher_lsan_suppressions, for a program run on its own) and
-# through LSAN_OPTIONS under CTest (for the programs a test starts, which inherit it).
-if(LAUNCHER_SANITIZE)
+# through LSAN_OPTIONS under CTest (for the programs a test starts, which inherit it). The fuzz
+# build compiles them into its fuzzers.
+if(LAUNCHER_SANITIZE OR LAUNCHER_FUZZ)
   set(LAUNCHER_LSAN_LIST "${CMAKE_CURRENT_LIST_DIR}/lsan_suppressions.txt")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${LAUNCHER_LSAN_LIST})
   file(STRINGS ${LAUNCHER_LSAN_LIST} _lsan_lines REGEX "^[^#]")
