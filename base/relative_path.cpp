@@ -20,8 +20,24 @@ bool Resolve(const std::filesystem::path& path, std::filesystem::path& resolved)
   return !error;
 }
 
+// True when a component of `path` is a symbolic link whose target does not exist: resolving
+// cannot see where it leads, and writing through it would create its target wherever it is.
+bool HasDanglingLink(const std::filesystem::path& path) {
+  std::filesystem::path walked;
+  for (const std::filesystem::path& part : path) {
+    walked /= part;
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(walked, error)) &&
+        !std::filesystem::exists(walked, error)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // True when the resolved `inner` path lies at or below the resolved `outer` one.
 bool StaysInside(const std::filesystem::path& outer, const std::filesystem::path& inner) {
+  if (HasDanglingLink(inner)) return false;
   std::filesystem::path resolvedOuter, resolvedInner;
   if (!Resolve(outer, resolvedOuter) || !Resolve(inner, resolvedInner)) return false;
   auto innerPart = resolvedInner.begin();

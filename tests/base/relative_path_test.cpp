@@ -83,9 +83,12 @@ TEST(RelativePathTest, JoinRelativePathRefusesSymbolicLinksOutOfTheBase) {
   std::filesystem::create_symlink(outside.path() / "secret.txt", dir.path() / "file.txt");
   std::filesystem::create_directory(dir.path() / "real");
   std::filesystem::create_directory_symlink(dir.path() / "real", dir.path() / "inner");
+  // A link whose target does not exist yet: writing through it would make the file outside.
+  std::filesystem::create_symlink(outside.path() / "missing.txt", dir.path() / "dangling");
 
   const std::string base = dir.path().string();
   std::string joined;
+  EXPECT_FALSE(JoinRelativePath(base, "dangling", joined));
   EXPECT_FALSE(JoinRelativePath(base, "link/secret.txt", joined));
   EXPECT_FALSE(JoinRelativePath(base, "link/new/file", joined));
   EXPECT_FALSE(JoinRelativePath(base, "file.txt", joined));
