@@ -20,7 +20,7 @@
 
 #include "platform/browser/browser_runtime.h"
 #include "platform/browser/chromium/page_context.h"
-#include "platform/browser/chromium/runtime_task_thread.h"
+#include "platform/browser/runtime_task_thread.h"
 
 class CefProcessMessage;
 

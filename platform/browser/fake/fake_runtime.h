@@ -19,7 +19,7 @@
 #include "platform/browser/cef_command_line.h"
 #include "platform/browser/fake/fake_context_stack.h"
 #include "platform/browser/fake/fake_event_log.h"
-#include "platform/browser/fake/fake_runtime_thread.h"
+#include "platform/browser/runtime_task_thread.h"
 
 class CefBrowser;
 class CefProcessMessage;
@@ -142,7 +142,7 @@ class FakeRuntime : public BrowserRuntime {
   std::vector<std::pair<cef_process_id_t, CefRefPtr<CefProcessMessage>>>
       messages_;  // guarded by messagesLock_
   // Last, so that it stops before the state its work uses goes.
-  FakeRuntimeThread thread_;
+  RuntimeTaskThread thread_;
 };
 
 }  // namespace platform

@@ -1,6 +1,6 @@
-// The Chromium runtime's own thread: the launcher's browser code sees it as the runtime's UI
-// thread and as the page side's thread. It runs posted work in order, and delayed work once
-// its time has come.
+// A browser runtime's own thread (Chromium's and the scripted one's): the launcher's browser
+// code sees it as the runtime's UI thread and as the page side's thread. It runs posted work
+// in order, and delayed work once its time has come.
 #pragma once
 
 #include <chrono>

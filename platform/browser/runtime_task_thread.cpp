@@ -1,4 +1,4 @@
-#include "platform/browser/chromium/runtime_task_thread.h"
+#include "platform/browser/runtime_task_thread.h"
 
 #include <future>
 
