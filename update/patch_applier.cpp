@@ -66,52 +66,52 @@ int Refuse(std::string* reason, std::string text) {
   return -1;
 }
 
-int ApplyStreamedCode(const std::string& old_path, const std::string& new_path,
-                      const std::string& patch_path, int& status) {
+PatchStreamResult ApplyStreamed(const std::string& old_path, const std::string& new_path,
+                                const std::string& patch_path, int& status) {
   status = 0;
   const FileDescriptor patch_file(OpenForReading(base::NativePath(patch_path)));
   if (!patch_file.valid()) {
     status = errno;
-    return -1;
+    return kPatchStreamUnreadable;
   }
   PatchContainer container;
-  if (container.Open(patch_file.get()) != 0 || !container.RawSizeIsPlausible()) return -1;
+  if (container.Open(patch_file.get()) != 0 || !container.RawSizeIsPlausible()) {
+    return kPatchStreamUnreadable;
+  }
   // The patch is checked whole while it is applied. Only a failure inflates it a second time,
   // to tell an unreadable patch (-1, which comes before every other failure) from the rest.
   auto unless_unreadable = [&container, &status](int code) {
     std::uint8_t ignored[PatchHeader::kSize];
-    if (container.Verify(ignored, PatchHeader::kSize)) return code;
+    if (container.Verify(ignored, PatchHeader::kSize)) return static_cast<PatchStreamResult>(code);
     status = 0;
-    return -1;
+    return kPatchStreamUnreadable;
   };
   std::uint8_t head[PatchHeader::kSize];
   const std::int64_t head_length = std::min(PatchHeader::kSize, container.raw_size());
-  if (container.OpenCursor(0)->Read(head, head_length) != head_length) return -1;
+  if (container.OpenCursor(0)->Read(head, head_length) != head_length) {
+    return kPatchStreamUnreadable;
+  }
   PatchHeader header;
-  if (!header.Parse(head, container.raw_size())) return unless_unreadable(-2);
+  if (!header.Parse(head, container.raw_size())) return unless_unreadable(kPatchStreamBadHeader);
   const FileDescriptor old_file(OpenForReading(base::NativePath(old_path)));
   const std::int64_t old_size = old_file.valid() ? FileSize(old_file.get()) : -1;
-  if (old_size < 0) return unless_unreadable(-3);
+  if (old_size < 0) return unless_unreadable(kPatchStreamNoOldFile);
   const FileDescriptor new_file(CreateReplacing(base::NativePath(new_path)));
-  if (!new_file.valid()) return unless_unreadable(-4);
+  if (!new_file.valid()) return unless_unreadable(kPatchStreamNoNewFile);
   PatchStreamCore core;
-  int result =
+  const int core_result =
       core.Run(old_file.get(), old_size, new_file.get(), header.new_size, container, &status);
-  if (result == -7) {
+  PatchStreamResult result = kPatchStreamDone;
+  if (core_result == -7) {  // the stream ended early or its checksum is wrong
     status = 0;
-    result = -1;
-  } else if (result != 0) {
-    result = unless_unreadable(result);
+    result = kPatchStreamUnreadable;
+  } else if (core_result != 0) {
+    result = unless_unreadable(core_result);
   }
   // What an unreadable patch made is no file at all, as when it is found before the new file
   // is created.
-  if (result == -1) unlink(base::NativePath(new_path).c_str());
+  if (result == kPatchStreamUnreadable) unlink(base::NativePath(new_path).c_str());
   return result;
-}
-
-PatchStreamResult ApplyStreamed(const std::string& old_path, const std::string& new_path,
-                                const std::string& patch_path, int& status) {
-  return static_cast<PatchStreamResult>(ApplyStreamedCode(old_path, new_path, patch_path, status));
 }
 
 // A new file above the in-memory limit is written as it is made, and removed again when that
