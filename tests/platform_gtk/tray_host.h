@@ -26,6 +26,8 @@ class TrayHost {
   // A point on the docked icon, in screen coordinates: near its top-left corner, as the icon
   // may shrink to its own size after docking.
   POINT IconPoint() const { return POINT{kLeft + 4, kTop + 4}; }
+  // The notification area's own window.
+  Window panel() const { return panel_; }
 
  private:
   Display* const x_;

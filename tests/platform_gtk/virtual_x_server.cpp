@@ -19,7 +19,7 @@ VirtualXServer::~VirtualXServer() {
   waitpid(pid_, nullptr, 0);
 }
 
-bool VirtualXServer::Start(std::string* error) {
+bool VirtualXServer::Start(std::string* error, const std::string& size) {
   int fds[2];
   if (pipe(fds) != 0) {
     *error = "pipe failed";
@@ -29,8 +29,8 @@ bool VirtualXServer::Start(std::string* error) {
   // when its last client disconnects. Its standard streams are not the test's: a server left
   // behind by a test that died must not keep the test runner's output pipe open.
   const std::string fd = std::to_string(fds[1]);
-  std::vector<std::string> args = {"Xvfb",        "-displayfd", fd,    "-screen",   "0",
-                                   "1024x768x24", "-nolisten",  "tcp", "-terminate"};
+  std::vector<std::string> args = {"Xvfb",       "-displayfd", fd,    "-screen",   "0",
+                                   size + "x24", "-nolisten",  "tcp", "-terminate"};
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);

@@ -14,8 +14,9 @@ class VirtualXServer {
   VirtualXServer(const VirtualXServer&) = delete;
   VirtualXServer& operator=(const VirtualXServer&) = delete;
 
-  // Starts the server (1024x768, 24-bit); false with a reason when it cannot start.
-  bool Start(std::string* error);
+  // Starts the server with one screen of that size ("WIDTHxHEIGHT", 24-bit); false with a
+  // reason when it cannot start.
+  bool Start(std::string* error, const std::string& size = "1024x768");
   // ":N", valid after Start.
   const std::string& display() const { return display_; }
 

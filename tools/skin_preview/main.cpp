@@ -16,6 +16,9 @@
 //     --scroll <box>=<y>                  scroll a scrolling box down (after the layout)
 //     --hot <name>                        draw a control in its hot state
 //     --wait <ms>                         let animations run before the picture is taken
+//     --rect <name>                       print "rect <name> <left> <top> <right> <bottom>" of the
+//                                         first visible control of that name, where the window
+//                                         shows it
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -231,6 +234,20 @@ int main(int argc, char** argv) {
   Pump(50);
   std::string error;
   if (!platform::WriteWindowPng(form->GetHWND(), out, &error)) return Fail("writing:", error);
+  for (size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (args[i] != "--rect") continue;
+    for (ui::Control* c : Named(*form, Wide(args[i + 1]))) {
+      if (!c->IsVisible()) continue;
+      RECT r = c->GetPos(true);
+      const SIZE scrolled = c->GetScrollOffset();
+      OffsetRect(&r, -scrolled.cx, -scrolled.cy);
+      std::printf("rect %s %ld %ld %ld %ld\n", args[i + 1].c_str(), static_cast<long>(r.left),
+                  static_cast<long>(r.top), static_cast<long>(r.right),
+                  static_cast<long>(r.bottom));
+      break;
+    }
+  }
+  std::fflush(stdout);
   DestroyWindow(form->GetHWND());
   Pump(50);
   ui::GlobalResources::Shutdown();
