@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/gtk/gtk_backdrop.h"
 #include "platform/backend/gtk/gtk_input_method.h"
 #include "platform/win_types.h"
 
@@ -74,6 +75,7 @@ class GtkTopLevel {
   RECT requested_{};  // the last geometry asked for
   bool requestPending_ = false;
   RECT native_{};  // the last geometry the display reported
+  GtkBackdrop backdrop_;
 };
 
 }  // namespace platform
