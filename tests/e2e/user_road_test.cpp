@@ -117,8 +117,9 @@ pid_t ParentOf(pid_t pid) {
 // Every living process below `root`.
 std::set<pid_t> DescendantsOf(pid_t root) {
   std::map<pid_t, pid_t> parents;
-  for (const auto& entry : fs::directory_iterator("/proc")) {
-    const std::string name = entry.path().filename().string();
+  std::error_code error;  // processes come and go during the walk
+  for (fs::directory_iterator it("/proc", error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     const pid_t pid = std::stoi(name);
     parents[pid] = ParentOf(pid);
@@ -145,11 +146,14 @@ pid_t ChildRunning(pid_t parent, const fs::path& program) {
   return -1;
 }
 
-// How far a screen may be from the headless picture of the same state. Text is anti-aliased
-// by another font rasteriser path and the launcher fills a few texts that the picture only
-// approximates (free disk space, versions), so exact equality is out of reach. The window as a
-// whole must be close on average, and so must each control that tells this state from its
-// neighbours; a blank, black or wrong window, or a wrong page, is far off in both.
+// How far a screen may be from the headless picture of the same state. Without a compositor
+// the screen shows the window's translucent pixels (its shadow) over what lies below, so the
+// picture is taken over black; text is anti-aliased by another font rasteriser path, and the
+// launcher fills a few texts that the picture only approximates (free disk space), so exact
+// equality is out of reach. The mean channel difference must be small over the whole window
+// and over each control that tells this state from its neighbours: a blank, black or wrong
+// window, or a wrong page, is far off in both. A scrolled list may come to rest a few pixels
+// from where the picture has it; its content is compared at the best vertical shift.
 constexpr double kWholeTolerance = 12.0;
 constexpr double kRegionTolerance = 24.0;
 
