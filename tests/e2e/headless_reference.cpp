@@ -133,24 +133,49 @@ int BestVerticalShift(const Picture& screen, const Picture& reference, const Scr
   return best;
 }
 
-double MeanDifference(const Picture& a, const Picture& b, const ScreenRect& region) {
-  if (a.width != b.width || a.height != b.height || region.width <= 0 || region.height <= 0 ||
-      region.left < 0 || region.top < 0 || region.left + region.width > a.width ||
-      region.top + region.height > a.height) {
-    return 255.0;
-  }
-  double sum = 0;
+namespace {
+
+bool Fits(const Picture& a, const Picture& b, const ScreenRect& region) {
+  return a.width == b.width && a.height == b.height && region.width > 0 && region.height > 0 &&
+         region.left >= 0 && region.top >= 0 && region.left + region.width <= a.width &&
+         region.top + region.height <= a.height;
+}
+
+// Calls `visit` with the largest channel difference and the sum of the channel differences of
+// every pixel of the region.
+template <typename Visit>
+void ComparePixels(const Picture& a, const Picture& b, const ScreenRect& region, Visit visit) {
   for (int y = region.top; y < region.top + region.height; ++y) {
     for (int x = region.left; x < region.left + region.width; ++x) {
       const uint32_t p = a.pixels[static_cast<size_t>(y) * a.width + x];
       const uint32_t q = b.pixels[static_cast<size_t>(y) * b.width + x];
+      int largest = 0;
+      int sum = 0;
       for (const int shift : {0, 8, 16}) {
-        sum +=
+        const int d =
             std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
+        largest = std::max(largest, d);
+        sum += d;
       }
+      visit(largest, sum);
     }
   }
+}
+
+}  // namespace
+
+double MeanDifference(const Picture& a, const Picture& b, const ScreenRect& region) {
+  if (!Fits(a, b, region)) return 255.0;
+  double sum = 0;
+  ComparePixels(a, b, region, [&](int, int pixelSum) { sum += pixelSum; });
   return sum / (3.0 * region.width * region.height);
+}
+
+double DifferingShare(const Picture& a, const Picture& b, const ScreenRect& region, int threshold) {
+  if (!Fits(a, b, region)) return 1.0;
+  double differing = 0;
+  ComparePixels(a, b, region, [&](int largest, int) { differing += largest > threshold; });
+  return differing / (static_cast<double>(region.width) * region.height);
 }
 
 }  // namespace e2e_test

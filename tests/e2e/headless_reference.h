@@ -40,5 +40,9 @@ int BestVerticalShift(const Picture& screen, const Picture& reference, const Scr
 // The mean absolute difference of the colour channels (0 to 255) of two pictures of the same
 // size over a region of them.
 double MeanDifference(const Picture& a, const Picture& b, const ScreenRect& region);
+// The share (0 to 1) of the pixels of a region whose colours differ clearly: by more than
+// `threshold` in a channel. 1 when the region does not fit both pictures.
+double DifferingShare(const Picture& a, const Picture& b, const ScreenRect& region,
+                      int threshold = 48);
 
 }  // namespace e2e_test

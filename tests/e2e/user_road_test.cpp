@@ -42,6 +42,7 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using e2e_test::DifferingShare;
 using e2e_test::HeadlessReference;
 using e2e_test::MeanDifference;
 using e2e_test::Picture;
@@ -148,14 +149,15 @@ pid_t ChildRunning(pid_t parent, const fs::path& program) {
 
 // How far a screen may be from the headless picture of the same state. Without a compositor
 // the screen shows the window's translucent pixels (its shadow) over what lies below, so the
-// picture is taken over black; text is anti-aliased by another font rasteriser path, and the
-// launcher fills a few texts that the picture only approximates (free disk space), so exact
-// equality is out of reach. The mean channel difference must be small over the whole window
-// and over each control that tells this state from its neighbours: a blank, black or wrong
-// window, or a wrong page, is far off in both. A scrolled list may come to rest a few pixels
-// from where the picture has it; its content is compared at the best vertical shift.
-constexpr double kWholeTolerance = 12.0;
-constexpr double kRegionTolerance = 24.0;
+// picture is taken over black; a few texts are filled in by the launcher where the picture
+// only approximates them (free disk space, sizes), so exact equality is out of reach. The mean
+// channel difference over the whole window must be small, which a blank, black or wrong window
+// is not; and in each control that tells this state from its neighbours (a page's icon, a
+// caption, a version) hardly a pixel may differ clearly, which a wrong page or text does. A
+// scrolled list may come to rest a few pixels from where the picture has it; its content is
+// compared at the best vertical shift.
+constexpr double kWholeTolerance = 4.0;
+constexpr double kRegionTolerance = 0.005;
 
 class UserRoad : public ::testing::Test {
  protected:
@@ -305,7 +307,7 @@ class UserRoad : public ::testing::Test {
       double worst = MeanDifference(screen, expected, whole) / kWholeTolerance;
       for (const std::string& region : regions) {
         worst = std::max(
-            worst, MeanDifference(screen, expected, reference.Rect(region)) / kRegionTolerance);
+            worst, DifferingShare(screen, expected, reference.Rect(region)) / kRegionTolerance);
       }
       return worst;
     };
@@ -321,9 +323,16 @@ class UserRoad : public ::testing::Test {
         },
         30);
     EXPECT_TRUE(e2e_test::WritePng(screen, kShots + "/" + name + ".png"));
-    EXPECT_TRUE(alike) << name << ": the screen is unlike the headless rendering (whole "
-                       << MeanDifference(screen, expected, whole) << ", worst share " << likeness()
-                       << " of the tolerance)";
+    // The differences go to the test's output, to see how near each stage came.
+    std::ostringstream differences;
+    differences << name << ": mean difference " << MeanDifference(screen, expected, whole)
+                << ", differing pixels:";
+    for (const std::string& region : regions) {
+      differences << " " << region << " "
+                  << DifferingShare(screen, expected, reference.Rect(region)) * 100 << "%";
+    }
+    std::cout << differences.str() << "\n";
+    EXPECT_TRUE(alike) << "the screen is unlike the headless rendering: " << differences.str();
     return reference;
   }
 
@@ -404,7 +413,6 @@ class UserRoad : public ::testing::Test {
         "--set",    "text_title_main.text=" + titles["title_main"].asString(),
         "--set",    "text_title_sub.text=" + titles["title_sub"].asString(),
         "--set",    "text_version.text=" + version,
-        "--set",    "text_set_path.text=" + gameFolder_.string(),
         "--set",    "btn_game.textid=" + caption};
     for (const char* page : {"none", "setup", "download", "check"}) {
       steps.insert(steps.end(),
@@ -418,6 +426,8 @@ class UserRoad : public ::testing::Test {
       steps.insert(steps.end(), {"--link", "jump_links=" + link["NormalImage"].asString() + "," +
                                                link["HotImage"].asString()});
     }
+    // After the pages that hold it.
+    steps.insert(steps.end(), {"--set", "text_set_path.text=" + gameFolder_.string()});
     steps.insert(steps.end(), {"--select", "tab_assets=" + std::to_string(assetPage), "--select",
                                "tab_predlc=" + std::to_string(predlcPage)});
     return steps;
@@ -443,7 +453,7 @@ TEST_F(UserRoad, InstallPlayPreDownloadUpdateRepairAndQuitFromTheTray) {
 
   // The install offer; its button opens the install dialog.
   HeadlessReference offer = Stage("01-install-offer", main, MainSteps(1, 0, "STRING_GET_GAME", ""),
-                                  {"tab_assets", "btn_game"}, {"btn_set_path"});
+                                  {"text_set_path", "btn_set_path", "btn_game"});
   ClickOn(main, offer, "btn_set_path");
   Window setup = AwaitWindow("SetupPathForm");
   ASSERT_NE(setup, 0u);
@@ -475,7 +485,7 @@ TEST_F(UserRoad, InstallPlayPreDownloadUpdateRepairAndQuitFromTheTray) {
       << "still differing: " << Differing(gameFolder_, first).front();
   HeadlessReference ready =
       Stage("04-installed", main, MainSteps(0, 1, "STRING_START_GAME", "0.0.1.1.0"),
-            {"tab_assets", "tab_predlc", "btn_game"}, {"btn_download_ctrl"});
+            {"btn_download_ctrl", "box_hint", "btn_game", "text_version"});
 
   // Start: the demo game runs as the launcher's child, and the launcher goes to the tray.
   ClickOn(main, ready, "btn_game");
@@ -505,7 +515,7 @@ TEST_F(UserRoad, InstallPlayPreDownloadUpdateRepairAndQuitFromTheTray) {
            Fetches("1_0_2/data/campaign2.bin") > 0;
   })) << "the pre-download did not fetch the patches and the new file";
   Stage("07-pre-downloaded", main, MainSteps(0, 3, "STRING_START_GAME", "0.0.1.1.0"),
-        {"tab_predlc", "btn_game"});
+        {"tab_predlc", "box_hint", "btn_game"});
   EXPECT_TRUE(Alive(game));
   // The files in use are not touched before the release is published.
   EXPECT_TRUE(Differing(gameFolder_, first).empty());
@@ -528,15 +538,15 @@ TEST_F(UserRoad, InstallPlayPreDownloadUpdateRepairAndQuitFromTheTray) {
   ASSERT_FALSE(second.empty());
   const HeadlessReference settingsLayout = SettingsLayout("0.0.1.1.0");
   HeadlessReference main2 =
-      Stage("08-published", main, MainSteps(0, 3, "STRING_START_GAME", "0.0.1.1.0"), {"btn_game"},
-            {"btn_settings"});
+      Stage("08-published", main, MainSteps(0, 3, "STRING_START_GAME", "0.0.1.1.0"),
+            {"tab_predlc", "box_hint", "btn_game"}, {"btn_settings"});
   ClickOn(main, main2, "btn_settings");
   Window settings = AwaitWindow("SettingForm");
   ASSERT_NE(settings, 0u);
   ClickOn(settings, settingsLayout, "2");
   HeadlessReference versionPage =
       Stage("09-settings-version", settings, SettingSteps(2, "0.0.1.1.0", &settingsLayout),
-            {"btn_game_update", "2"}, {}, "setting_pages");
+            {"btn_game_update", "label_game_version", "2"}, {}, "setting_pages");
   ClickOn(settings, versionPage, "btn_game_update");
   EXPECT_TRUE(WaitFor([&] { return Differing(gameFolder_, second).empty(); }))
       << "not updated: " << Differing(gameFolder_, second).front();
@@ -555,7 +565,7 @@ TEST_F(UserRoad, InstallPlayPreDownloadUpdateRepairAndQuitFromTheTray) {
   ClickOn(settings, settingsLayout, "1");
   HeadlessReference resourcePage =
       Stage("11-settings-resource", settings, SettingSteps(1, "0.0.1.2.0", &settingsLayout),
-            {"btn_repair_game", "1"}, {}, "setting_pages");
+            {"btn_repair_game", "text_game_path", "1"}, {}, "setting_pages");
   ClickOn(settings, resourcePage, "btn_repair_game");
   EXPECT_TRUE(WaitFor([&] { return Differing(gameFolder_, second).empty(); }))
       << "not repaired: " << Differing(gameFolder_, second).front();
