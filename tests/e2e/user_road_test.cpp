@@ -500,6 +500,7 @@ TEST_F(UserRoad, InstallPlayPreDownloadUpdateRepairAndQuitFromTheTray) {
   e2e_test::WritePng(driver_->Grab(driver_->RectOf(gameWindow)), kShots + "/05-game-running.png");
 
   // While the game runs: back from the tray, the pre-download of the next release.
+  ASSERT_TRUE(WaitFor([&] { return tray_->ServeDockRequests(); })) << "no icon in the tray";
   const POINT icon = tray_->IconPoint();
   driver_->DoubleClick(icon.x, icon.y);
   ASSERT_TRUE(WaitFor([&] { return driver_->IsMapped(main); })) << "the tray did not bring it back";
