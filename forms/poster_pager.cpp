@@ -149,5 +149,5 @@ bool PosterPager::OnDotSelect(ui::EventArgs* event) {
 
 void PosterPager::ChangeManually(int index) {
   SelectPage(index, true);
-  countdown_ = kHoldTicks;
+  countdown_ = kHoldCountdown;
 }

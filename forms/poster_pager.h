@@ -1,8 +1,8 @@
 // The main window's poster pager: a row of posters in the list `scroll_pages` with one dot per
 // poster in `dot_list`, the buttons `btn_scroll_left` and `btn_scroll_right`, and paging by
 // itself every two seconds. A manual change (a dot or a button) holds the automatic paging for
-// three ticks. Without either list it does nothing. UI thread only; the two-second tick is a
-// framework timer, so it runs on the UI thread too.
+// the next four ticks. Without either list it does nothing. UI thread only; the two-second tick is
+// a framework timer, so it runs on the UI thread too.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,8 @@
 class PosterPager : public base::SupportWeakCallback {
  public:
   static constexpr uint32_t kTickMs = 2000;
-  // Ticks that a manual change holds the automatic paging for.
-  static constexpr int kHoldTicks = 3;
+  // The countdown a manual change sets; the tick that finds it at 0 still waits.
+  static constexpr int kHoldCountdown = 3;
 
   // Finds the controls in the window, starts the tick when both lists exist, and fills.
   void Bind(ui::Window& window, const std::vector<PosterEntry>& posters);
@@ -29,8 +29,6 @@ class PosterPager : public base::SupportWeakCallback {
 
   // Shows page `index` (ignored when out of range), sliding the row when `animated`.
   void SelectPage(int index, bool animated);
-
-  int currentPage() const { return currentPage_; }
 
  private:
   void OnTick();
@@ -46,6 +44,6 @@ class PosterPager : public base::SupportWeakCallback {
   ui::Control* left_ = nullptr;
   ui::Control* right_ = nullptr;
   int currentPage_ = -1;
-  // Ticks left before automatic paging resumes; -1 while it runs.
+  // Lowered by each tick while held; a tick that finds it below 0 turns the page.
   int countdown_ = -1;
 };
