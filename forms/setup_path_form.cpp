@@ -34,18 +34,6 @@ bool SetupPathForm::OnClick(ui::EventArgs* event) {
   return true;
 }
 
-LRESULT SetupPathForm::OnKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
-  // A key that answered is consumed, so it does not also press the focused button.
-  handled = (wParam == VK_ESCAPE && Answer(0)) || (wParam == VK_RETURN && Answer(1));
-  return 0;
-}
-
-LRESULT SetupPathForm::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-  if (wParam != SC_CLOSE) return ModalDialog::OnSysCommand(msg, wParam, lParam, handled);
-  OnCancel();
-  return 0;
-}
-
 void SetupPathForm::UpdatePath(const std::wstring& path, bool chosen) {
   LauncherContext& context = LauncherContext::GetInstance();
   uint64_t totalBytes = 0;
