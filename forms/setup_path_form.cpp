@@ -1,15 +1,14 @@
 #include "forms/setup_path_form.h"
 
 #include "base/folder_util.h"
-#include "base/thread_registry.h"
 #include "forms/asset_text_format.h"
 #include "forms/folder_dialog.h"
+#include "forms/game_folder_change.h"
 #include "forms/install_folder.h"
 #include "launcher/launcher_context.h"
 #include "ui/controls/box.h"
 #include "ui/resources/lang_string_table.h"
 #include "ui/window/event_args.h"
-#include "update/update_messages.h"
 
 void SetupPathForm::InitWindow() {
   if (auto* root = dynamic_cast<ui::Box*>(GetRoot())) {
@@ -44,18 +43,7 @@ void SetupPathForm::UpdatePath(const std::wstring& path, bool chosen) {
     return;
   }
   const std::wstring folder = chosen ? ComposeInstallFolder(path) : path;
-  if (chosen) {
-    EnvConfig config = context.GetEnvConfig();
-    config.gamePath = folder;
-    context.SetEnvConfig(config);
-    context.SaveEnvConfig();
-    // The game version belongs to the worker, which re-reads it and then refreshes the window.
-    base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
-      LauncherContext& worker = LauncherContext::GetInstance();
-      worker.LoadGameVersion();
-      worker.PostToMainWindow(kRefreshVersionMessage, 0, 0);
-    });
-  }
+  if (chosen) ChangeGameFolder(folder);
   if (pathLabel != nullptr) pathLabel->SetText(folder);
   if (needSpaceLabel != nullptr) {
     needSpaceLabel->SetText(
