@@ -35,6 +35,7 @@ class GtkBackend : public DisplayBackend {
   void WindowMoved(HWND hwnd, const RECT& rect) override;
   void WindowActivated(HWND hwnd) override;
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
+  void WindowIconsChanged(HWND hwnd, const WindowIcons& icons) override;
   void WindowReshaped(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
