@@ -645,6 +645,103 @@ TEST_F(GtkDisplay, TrayIconClicksReachTheOwnerAndItsMenuPostsTheChoice) {
   EXPECT_TRUE(PumpUntil([&] { return host.Empty(); })) << "the removed icon stayed docked";
 }
 
+// The fixture icon file's images (tests/platform/fixtures/sizes.ico), as 0xAARRGGBB.
+constexpr uint32_t kIconRed = 0xFFDC1E1E;    // 16 x 16
+constexpr uint32_t kIconGreen = 0xFF1EC83C;  // 32 x 32
+
+HICON FixtureIcon(int side) {
+  return static_cast<HICON>(
+      LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, side, side, LR_SHARED));
+}
+
+struct NativeIcon {
+  long width;
+  long height;
+  bool oneColour;
+  uint32_t colour;  // of the first pixel
+};
+
+// The images of a native window's _NET_WM_ICON: width, height and pixels, one after another.
+std::vector<NativeIcon> NativeIcons(Display* x, Window native) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::vector<NativeIcon> icons;
+  if (XGetWindowProperty(x, native, XInternAtom(x, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                         XA_CARDINAL, &type, &format, &count, &remaining, &data) != Success) {
+    return icons;
+  }
+  const auto* values = reinterpret_cast<const unsigned long*>(data);  // format 32: one per long
+  for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+    const long width = static_cast<long>(values[at]);
+    const long height = static_cast<long>(values[at + 1]);
+    const unsigned long pixels = static_cast<unsigned long>(width * height);
+    if (width <= 0 || height <= 0 || at + 2 + pixels > count) break;
+    NativeIcon icon{width, height, true, static_cast<uint32_t>(values[at + 2])};
+    for (unsigned long i = 0; i < pixels; ++i) {
+      icon.oneColour &= static_cast<uint32_t>(values[at + 2 + i]) == icon.colour;
+    }
+    icons.push_back(icon);
+    at += 2 + pixels;
+  }
+  if (data) XFree(data);
+  return icons;
+}
+
+TEST_F(GtkDisplay, TheWindowsIconsBecomeItsNativeIconList) {
+  OpenWindow(60, 50, L"icon window");
+  const Window native = AwaitNative("icon window");
+  ASSERT_NE(native, 0u);
+  ASSERT_TRUE(FixtureIcon(32) && FixtureIcon(16));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FixtureIcon(32)));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FixtureIcon(16)));
+  std::vector<NativeIcon> icons;
+  ASSERT_TRUE(PumpUntil([&] { return (icons = NativeIcons(x_, native)).size() == 2; }));
+  std::sort(icons.begin(), icons.end(),
+            [](const NativeIcon& a, const NativeIcon& b) { return a.width > b.width; });
+  EXPECT_EQ(icons[0].width, 32);
+  EXPECT_EQ(icons[0].height, 32);
+  EXPECT_TRUE(icons[0].oneColour);
+  EXPECT_EQ(icons[0].colour, kIconGreen);
+  EXPECT_EQ(icons[1].width, 16);
+  EXPECT_EQ(icons[1].height, 16);
+  EXPECT_TRUE(icons[1].oneColour);
+  EXPECT_EQ(icons[1].colour, kIconRed);
+
+  // Without icons the window goes back to having none of its own.
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, 0);
+  ASSERT_TRUE(PumpUntil([&] { return NativeIcons(x_, native).size() == 1; }));
+  EXPECT_EQ(NativeIcons(x_, native)[0].width, 32);
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, 0);
+  EXPECT_TRUE(PumpUntil([&] { return NativeIcons(x_, native).empty(); }));
+}
+
+TEST_F(GtkDisplay, TheTrayIconShowsThePictureOfItsIcon) {
+  OpenWindow(60, 50);
+  platform_test::TrayHost host(x_);
+  ASSERT_TRUE(host.Start());
+  NOTIFYICONDATAW data{};
+  data.cbSize = 976;
+  data.hWnd = hwnd_;
+  data.uFlags = NIF_MESSAGE | NIF_ICON;
+  data.uCallbackMessage = kTrayMessage;
+  data.hIcon = FixtureIcon(32);
+  ASSERT_NE(data.hIcon, nullptr);
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+  ASSERT_TRUE(PumpUntil([&] { return host.ServeDockRequests(); })) << "the icon never docked";
+  const POINT point = host.IconPoint();
+  const RECT spot{point.x, point.y, point.x + 2, point.y + 2};
+  EXPECT_TRUE(PumpUntil([&] {
+    const auto pixels = ScreenPixels(spot);
+    return pixels.size() == 4 && std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) {
+             return pixel == (kIconGreen & 0xFFFFFF);
+           });
+  })) << "the docked icon does not show the icon's picture";
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+}
+
 TEST_F(GtkDisplay, OneWaitServesTheQueueAndGtk) {
   OpenWindow(60, 50);
   constexpr UINT kFromThread = WM_USER + 7;
