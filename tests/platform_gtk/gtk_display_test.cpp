@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -17,8 +18,12 @@
 #include "platform/backend/display_backend.h"
 #include "platform/com/global_memory.h"
 #include "platform/gdi/gdi.h"
+#include "platform/image/image_decoder.h"
+#include "platform/station/runtime_folder.h"
+#include "platform/whole_file.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
+#include "tests/platform_gtk/private_session_bus.h"
 #include "tests/platform_gtk/tray_host.h"
 #include "tests/platform_gtk/x_display_fixture.h"
 
@@ -740,6 +745,84 @@ TEST_F(GtkDisplay, TheTrayIconShowsThePictureOfItsIcon) {
            });
   })) << "the docked icon does not show the icon's picture";
   EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+}
+
+// A string property of an item exported on the bus, asked without blocking the loop that
+// answers it; empty when there is none.
+std::string BusProperty(GDBusConnection* bus, const char* owner, const std::string& path,
+                        const char* interface, const char* name) {
+  struct Answer {
+    bool done = false;
+    std::string value;
+  } answer;
+  g_dbus_connection_call(
+      bus, owner, path.c_str(), "org.freedesktop.DBus.Properties", "Get",
+      g_variant_new("(ss)", interface, name), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, 5000,
+      nullptr,
+      +[](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* a = static_cast<Answer*>(data);
+        GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr);
+        if (reply) {
+          GVariant* value = nullptr;
+          g_variant_get(reply, "(v)", &value);
+          if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING)) {
+            a->value = g_variant_get_string(value, nullptr);
+          }
+          g_variant_unref(value);
+          g_variant_unref(reply);
+        }
+        a->done = true;
+      },
+      &answer);
+  platform_test::PumpUntil([&] { return answer.done; });
+  return answer.value;
+}
+
+TEST_F(GtkDisplay, AStatusNotifierItemNamesAPictureFileOfItsIcon) {
+  platform_test::PrivateSessionBus bus;
+  ASSERT_TRUE(bus.ok()) << "no private session bus";
+  ASSERT_TRUE(bus.Own("org.kde.StatusNotifierWatcher"));
+  OpenWindow(60, 50);
+  NOTIFYICONDATAW data{};
+  data.cbSize = 976;
+  data.hWnd = hwnd_;
+  data.uFlags = NIF_MESSAGE | NIF_ICON;
+  data.uCallbackMessage = kTrayMessage;
+  data.hIcon = FixtureIcon(32);
+  ASSERT_NE(data.hIcon, nullptr);
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+
+  // What a host reads of the item: the folder and the name of its picture.
+  GDBusConnection* own = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  ASSERT_NE(own, nullptr);
+  const std::string id =
+      "launcher_tray_" + std::to_string(reinterpret_cast<uintptr_t>(hwnd_)) + "_0";
+  const std::string path = "/org/ayatana/NotificationItem/" + id;
+  std::string folder;
+  std::string name;
+  ASSERT_TRUE(PumpUntil([&] {
+    folder = BusProperty(bus.connection(), g_dbus_connection_get_unique_name(own), path,
+                         "org.kde.StatusNotifierItem", "IconThemePath");
+    name = BusProperty(bus.connection(), g_dbus_connection_get_unique_name(own), path,
+                       "org.kde.StatusNotifierItem", "IconName");
+    return !folder.empty() && !name.empty();
+  })) << "the item never named its picture";
+  g_object_unref(own);
+  EXPECT_EQ(folder, platform::RuntimeFolder::Sub("icons"));
+  const std::string file = folder + "/" + name + ".png";
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes)) << file;
+  platform::image::DecodedImage image;
+  std::string error;
+  ASSERT_TRUE(platform::image::ImageDecoder::Decode(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                    bytes.size(), &image, &error))
+      << error;
+  EXPECT_EQ(image.width, 32);
+  EXPECT_EQ(image.height, 32);
+  EXPECT_EQ(image.frames[0].PixelAt(16, 16), kIconGreen);
+
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the picture outlived its icon";
 }
 
 TEST_F(GtkDisplay, OneWaitServesTheQueueAndGtk) {
