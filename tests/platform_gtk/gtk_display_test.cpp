@@ -128,6 +128,18 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
 
+// A class that paints nothing of its own.
+LPCWSTR PlainClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = L"GtkDisplayPlainWindow";
+    return RegisterClassExW(&wc) != 0;
+  }();
+  return registered ? L"GtkDisplayPlainWindow" : nullptr;
+}
+
 LPCWSTR TestClass() {
   static const bool registered = [] {
     WNDCLASSEXW wc{};
@@ -471,6 +483,54 @@ TEST_F(GtkDisplay, AWindowManagerMinimisesTheWindowAndItsRestoreReachesTheWindow
   ASSERT_EQ(commands.size(), 1u);  // the restore, not the echo of the minimise
   EXPECT_EQ(commands[0].wParam, static_cast<WPARAM>(SC_RESTORE));
   EXPECT_TRUE(PumpUntil([&] { return ScreenShowsSurface(); }));
+}
+
+TEST_F(GtkDisplay, WithoutACompositorTranslucentPixelsBlendOverTheWindowBelow) {
+  OpenWindow(60, 50, L"window below");
+  // A layered window of half-transparent black over it, as a dialog's dimmed surround.
+  const HWND shade = CreateWindowExW(WS_EX_LAYERED, PlainClass(), L"shade", WS_POPUP, 60, 50,
+                                     kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(shade, nullptr);
+  const HDC screen = GetDC(nullptr);
+  const HDC source = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = kWidth;
+  info.bmiHeader.biHeight = -kHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(bits, nullptr);
+  std::fill_n(static_cast<uint32_t*>(bits), kWidth * kHeight, 0x80000000u);
+  const HGDIOBJ old = SelectObject(source, bitmap);
+  const POINT origin{0, 0};
+  const SIZE size{kWidth, kHeight};
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ASSERT_TRUE(
+      UpdateLayeredWindow(shade, nullptr, nullptr, &size, source, &origin, 0, &blend, ULW_ALPHA));
+  SelectObject(source, old);
+  DeleteObject(bitmap);
+  DeleteDC(source);
+  ReleaseDC(nullptr, screen);
+  ShowWindow(shade, SW_SHOWNOACTIVATE);
+  const auto halved = [](uint32_t pixel, int shift) { return ((pixel >> shift) & 0xFF) / 2; };
+  const POINT probe{70, 90};
+  EXPECT_TRUE(PumpUntil([&] {
+    const uint32_t below = PatternAt(probe.x, probe.y);
+    const uint32_t shown =
+        ScreenPixels(RECT{60 + probe.x, 50 + probe.y, 61 + probe.x, 51 + probe.y})[0];
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>((shown >> shift) & 0xFF) -
+                   static_cast<int>(halved(below, shift))) > 2) {
+        return false;
+      }
+    }
+    return true;
+  })) << "the shade's pixels were not blended over the window below: "
+      << std::hex << ScreenPixels(RECT{60 + probe.x, 50 + probe.y, 61 + probe.x, 51 + probe.y})[0]
+      << " over " << PatternAt(probe.x, probe.y);
+  DestroyWindow(shade);
 }
 
 TEST_F(GtkDisplay, CloseRequestBecomesWmClose) {

@@ -77,9 +77,13 @@ GtkTopLevel::~GtkTopLevel() {
 
 void GtkTopLevel::Show(bool visible) {
   if (visible) {
+    if (!gtk_widget_get_visible(window_)) {
+      backdrop_.Capture(gtk_widget_get_screen(window_), requested_);
+    }
     gtk_widget_show(window_);
   } else {
     gtk_widget_hide(window_);
+    backdrop_.Forget();
   }
 }
 
@@ -189,6 +193,8 @@ gboolean GtkTopLevel::OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     cairo_paint(cr);
     return TRUE;
   }
+  // Without a compositor the pixels blend over what was below the window when it was shown.
+  if (self->backdrop_.Paint(cr)) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_surface_t* image = cairo_image_surface_create_for_data(
       self->pixels_.data(), CAIRO_FORMAT_ARGB32, self->width_, self->height_, self->width_ * 4);
   cairo_set_source_surface(cr, image, 0, 0);

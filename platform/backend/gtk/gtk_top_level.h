@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/backend/display_backend.h"
+#include "platform/backend/gtk/gtk_backdrop.h"
 #include "platform/backend/gtk/gtk_input_method.h"
 #include "platform/win_types.h"
 
@@ -77,6 +78,7 @@ class GtkTopLevel {
   RECT requested_{};  // the last geometry asked for
   bool requestPending_ = false;
   RECT native_{};  // the last geometry the display reported
+  GtkBackdrop backdrop_;
 };
 
 }  // namespace platform
