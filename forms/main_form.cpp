@@ -1,11 +1,13 @@
 #include "forms/main_form.h"
 
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "forms/apply_language_task.h"
+#include "forms/program_icon.h"
 #include "forms/setting_form.h"
 #include "forms/update_activity.h"
 #include "launcher/launcher_context.h"
@@ -48,6 +50,13 @@ MainForm* MainForm::Open(std::function<void()> applyFontFaces) {
 }
 
 void MainForm::InitWindow() {
+  // Without the icon resource the window keeps the default icons.
+  for (const auto& [kind, width, height] : {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
+                                            std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+    if (const HICON icon = LoadProgramIcon(width, height)) {
+      SendMessageW(GetHWND(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    }
+  }
   btnClose_ = Find<ui::Button>(*this, L"btn_close");
   if (btnClose_ != nullptr) {
     btnClose_->GetCodeEventHandlers()[ui::kEventClick].push_back(
