@@ -21,7 +21,7 @@ namespace {
 using platform::ChromiumProcess;
 using platform::DevToolsConnection;
 using platform::DevToolsFramer;
-using platform::LiveProcessesOfGroup;
+using platform::GroupEnds;
 
 TEST(DevToolsFramerTest, SplitsFramesWhereverTheReadsEnd) {
   DevToolsFramer framer;
@@ -120,17 +120,6 @@ TEST(ChromiumProcessTest, FindsProgramsAlongPathOnly) {
   EXPECT_FALSE(ChromiumProcess::FindProgram("no-such-program-here").has_value());
   EXPECT_FALSE(ChromiumProcess::FindProgram("/bin/sh").has_value());
   EXPECT_FALSE(ChromiumProcess::FindProgram("").has_value());
-}
-
-// Whether every process of the group has ended (or is only left to be reaped) before a
-// generous deadline.
-bool GroupEnds(pid_t group) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (LiveProcessesOfGroup(group) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
 }
 
 class ChromiumPipeTest : public ::testing::Test {

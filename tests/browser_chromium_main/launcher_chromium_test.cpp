@@ -98,7 +98,7 @@ TEST_F(LauncherChromiumTest, EndingTheRunLeavesNoBrowserProcess) {
   // The run ends in its usual order within the bound, and exits cleanly (a leak found at exit
   // under the sanitizers fails the exit code).
   EXPECT_EQ(launcher.Terminate(), 0) << ReadFile(errors_);
-  EXPECT_EQ(platform::LiveProcessesOfGroup(browser), 0);
+  EXPECT_TRUE(platform::GroupEnds(browser));
   pages.stop();
   serving.join();
 }

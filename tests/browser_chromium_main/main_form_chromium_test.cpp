@@ -71,8 +71,9 @@ class MainFormChromiumTest : public MainFormFixture {
     }
     return view;
   }
-  // Closes the main window of an idle launcher, whose close exits, and drives the window's
-  // timers until the UI loop ended; false after a minute without.
+  // Closes the main window of an idle launcher, whose close exits, and lets the UI loop end;
+  // false after a minute without. The driven clock goes no faster than the real one, so the
+  // bounded wait for the browsers to close is not cut short.
   bool CloseAndWaitForExit() {
     SetCloseToHide(false);
     PostTo(Main(), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -80,7 +81,8 @@ class MainFormChromiumTest : public MainFormFixture {
     while (!ui_->ended()) {
       if (std::chrono::steady_clock::now() >= deadline) return false;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      RunTimers();
+      ui_->RunOn([this] { timers_.PollAt(timers_.NowMs() + 50); });
+      Settle();
     }
     return true;
   }
@@ -144,7 +146,7 @@ TEST_F(MainFormChromiumTest, ClosingTheMainWindowLeavesNoBrowserProcess) {
   EXPECT_EQ(comp::CefManager::GetInstance().browser_count(), 0);
   cef_shutdown();
   comp::CefManager::GetInstance().ClearInitialized();
-  EXPECT_EQ(platform::LiveProcessesOfGroup(browser), 0);
+  EXPECT_TRUE(platform::GroupEnds(browser));
 }
 
 // The browser program is looked for along PATH (the runtime folder first): here it is nowhere.
