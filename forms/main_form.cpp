@@ -58,6 +58,8 @@ void MainForm::InitWindow() {
         MakeWeakCallback([this](ui::EventArgs*) { return OpenSettings(); }));
   }
   BindTitles();
+  posterPager_.Bind(*this, LauncherContext::GetInstance().posters);
+  newsTabs_.Bind(*this, LauncherContext::GetInstance().news);
   btnGame_ = Find<ui::Button>(*this, L"btn_game");
   tabAssets_ = Find<ui::TabBox>(*this, L"tab_assets");
   tabPredlc_ = Find<ui::TabBox>(*this, L"tab_predlc");
@@ -105,6 +107,12 @@ void MainForm::RefreshTitles() {
   };
   title(textTitleMain_, "title_main");
   title(textTitleSub_, "title_sub");
+}
+
+void MainForm::FillPostersAndNews() {
+  const LauncherContext& context = LauncherContext::GetInstance();
+  posterPager_.Fill(context.posters);
+  newsTabs_.Fill(context.news);
 }
 
 // --- Closing ---------------------------------------------------------------------------------
@@ -163,6 +171,10 @@ void MainForm::OnCloseOptionChosen(int index) {
 LRESULT MainForm::OnClose(UINT, WPARAM, LPARAM, BOOL& handled) {
   btnClose_ = nullptr;
   wndTitle_ = textVersion_ = textTitleMain_ = textTitleSub_ = nullptr;
+  posterPager_.Clear();
+  posterPager_.Forget();
+  newsTabs_.Clear();
+  newsTabs_.Forget();
   if (btnGame_ != nullptr && tabAssets_ != nullptr) tabAssets_->RemoveAll();
   btnGame_ = nullptr;
   tabAssets_ = nullptr;
@@ -226,6 +238,7 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return true;
     case kLanguageChangedMessage:
       RefreshTitles();
+      FillPostersAndNews();
       browserView_.HandleLauncherMessage(msg);
       UpdateGameButton();
       predlcPanel_.RefreshCurrentTexts(-11);
@@ -254,6 +267,7 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       predlcPanel_.OnTick();
       return true;
     case kReloadNewsMessage:
+      FillPostersAndNews();
       browserView_.HandleLauncherMessage(msg);
       return true;
     case kGameRegisterWindow:
