@@ -243,6 +243,8 @@ void DownloadManager::CancelAll(int mode) {
   for (DownloadTask* task : verifyingTasks) FinishTask(task, 0, "cancel", false, true);
   verifyingTasks.clear();
   chunkMap.clear();
+  // The resume files stay, complete, for whoever takes them on.
+  resumeWriter.WaitAll();
   paused = false;
   stats.ResetAll(TickCount());
   downloadMode = mode;
@@ -286,7 +288,8 @@ bool DownloadManager::Request(const std::vector<std::string>& servers, const std
 
 // ---- File downloads ------------------------------------------------------------------------
 
-bool DownloadManager::HasResumeInfo(const std::string& localPath, const std::string& md5) const {
+bool DownloadManager::HasResumeInfo(const std::string& localPath, const std::string& md5) {
+  resumeWriter.Wait(localPath);
   return ::HasResumeInfo(localPath, md5);
 }
 
@@ -337,6 +340,7 @@ void DownloadManager::QueueFile(const ServerList& servers, const std::string& ur
     return;
   }
   chunkMap.erase(localPath);
+  resumeWriter.Wait(localPath);
   std::shared_ptr<FileVerifier> verifier;
   auto queue = [&](const ChunkRange& chunk) {
     DownloadTask* task = AddTask(servers, url, localPath, md5, chunk, size, onFinished, onProgress,
@@ -435,7 +439,7 @@ void DownloadManager::RefreshResumeRecord(DownloadTask& task, int64_t begin) {
     if (record.begin >= begin) return;
     record.begin = begin;
     record.end = task.end;
-    WriteResumeFile(task.localPath, task.md5, entry->second);
+    resumeWriter.Write(task.localPath, task.md5, entry->second);
     return;
   }
 }
@@ -522,7 +526,10 @@ void DownloadManager::FinishTask(DownloadTask* task, int code, const std::string
     task->easyHandle = nullptr;
   }
   if (notify && task->onFinished) task->onFinished(task->user, code, task->url, message);
-  if (code == 0 && message.empty()) RemoveResumeFile(task->localPath);
+  if (code == 0 && message.empty()) {
+    resumeWriter.Wait(task->localPath);
+    RemoveResumeFile(task->localPath);
+  }
   if (free) {
     if (flusher) flusher->Forget(task);
     delete task;
@@ -797,6 +804,7 @@ void DownloadManager::RetryWholeFile(DownloadTask* task) {
     FinishTask(task, -4, "check md5 error", running, true);
     return;
   }
+  resumeWriter.Wait(task->localPath);
   RemoveQuietly(task->localPath);
   RemoveResumeFile(task->localPath);
   QueueFile(task->servers, task->url, task->localPath, task->md5, task->fileSize, task->onFinished,

@@ -22,6 +22,7 @@
 #include "update/multi_waker.h"
 #include "update/request_sender.h"
 #include "update/resume_file.h"
+#include "update/resume_writer.h"
 #include "update/trace_log.h"
 
 // The process-wide HTTP transfer engine: chunked, resumable, verified file downloads on one
@@ -71,7 +72,7 @@ class DownloadManager {
                     const std::string& localPath, const std::string& md5, int64_t size,
                     DownloadFinishedCallback onFinished, DownloadProgressCallback onProgress,
                     int user, int tries = 0, int serverIndex = 0);
-  bool HasResumeInfo(const std::string& localPath, const std::string& md5) const;
+  bool HasResumeInfo(const std::string& localPath, const std::string& md5);
 
   // Sends a request for `path` to `servers`, tried in turn.
   bool Request(const std::vector<std::string>& servers, const std::string& path,
@@ -172,6 +173,7 @@ class DownloadManager {
   std::list<DownloadTask*> verifyingTasks;  // last chunks whose file's digest is not ready yet
   std::shared_ptr<MultiWaker> waker;        // wakes the pump when a digest or flush is done
   std::unique_ptr<ChunkFlusher> flusher;    // made with the waker
+  ResumeWriter resumeWriter;                // every rewrite of a resume file
   std::list<CURL*> handlePool;
   // Recursive, as resuming a transfer may deliver its buffered data (and so call the write
   // callback, which takes the lock) before curl_easy_pause returns.
