@@ -19,6 +19,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
+#include "tests/platform_gtk/minimising_desktop.h"
 #include "tests/platform_gtk/tray_host.h"
 #include "tests/platform_gtk/x_display_fixture.h"
 
@@ -99,6 +100,8 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_ENDCOMPOSITION:
     case WM_COMMAND:
+    case WM_SYSCOMMAND:
+    case WM_SIZE:
     case kTrayMessage:
       seen.push_back(Seen{msg, wParam, lParam});
       break;
@@ -419,6 +422,50 @@ TEST_F(GtkDisplay, NativeWindowFollowsTitleAndGeometry) {
     XGetWindowAttributes(x_, native, &attributes);
     return attributes.map_state == IsUnmapped;
   }));
+}
+
+TEST_F(GtkDisplay, WithoutAWindowManagerMinimisingLeavesTheWindowShownAndDrawn) {
+  // A bare X server keeps an iconified window on the screen: marked minimised, it would stay
+  // there without ever being drawn again.
+  OpenWindow(60, 50, L"unminimisable window");
+  const Window native = FindNative("unminimisable window");
+  ASSERT_NE(native, 0u);
+  EXPECT_FALSE(platform::GetDisplayCapabilities().showsMinimisedWindows);
+  ShowWindow(hwnd_, SW_MINIMIZE);
+  EXPECT_FALSE(IsIconic(hwnd_));
+  for (const auto& size : Only({WM_SIZE}))
+    EXPECT_NE(size.wParam, static_cast<WPARAM>(SIZE_MINIMIZED));
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(x_, native, &attributes);
+  EXPECT_EQ(attributes.map_state, IsViewable);
+}
+
+TEST_F(GtkDisplay, AWindowManagerMinimisesTheWindowAndItsRestoreReachesTheWindow) {
+  OpenWindow(60, 50, L"minimised window");
+  const Window native = FindNative("minimised window");
+  ASSERT_NE(native, 0u);
+  platform_test::MinimisingDesktop desktop(x_);
+  desktop.Start();
+  EXPECT_TRUE(platform::GetDisplayCapabilities().showsMinimisedWindows);
+  ShowWindow(hwnd_, SW_MINIMIZE);
+  EXPECT_TRUE(IsIconic(hwnd_));
+  ASSERT_TRUE(PumpUntil([&] {
+    desktop.ServeIconifyRequests();
+    return desktop.iconified() != 0;
+  })) << "the native window was never iconified";
+  // Its echo leaves the window minimised; the user's restore through the desktop brings it back.
+  ASSERT_TRUE(PumpUntil([&] {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_, native, &attributes);
+    return attributes.map_state == IsUnmapped;
+  }));
+  EXPECT_TRUE(IsIconic(hwnd_));
+  desktop.Restore();
+  ASSERT_TRUE(PumpUntil([&] { return !IsIconic(hwnd_); }));
+  const auto commands = Only({WM_SYSCOMMAND});
+  ASSERT_EQ(commands.size(), 1u);  // the restore, not the echo of the minimise
+  EXPECT_EQ(commands[0].wParam, static_cast<WPARAM>(SC_RESTORE));
+  EXPECT_TRUE(PumpUntil([&] { return ScreenShowsSurface(); }));
 }
 
 TEST_F(GtkDisplay, CloseRequestBecomesWmClose) {

@@ -64,6 +64,7 @@ GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputTranslator* input)
   g_signal_connect_after(window_, "focus-out-event", G_CALLBACK(OnFocusOut), this);
   g_signal_connect(window_, "realize", G_CALLBACK(OnRealize), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(OnWindowState), this);
 }
 
 GtkTopLevel::~GtkTopLevel() {
@@ -117,6 +118,14 @@ void GtkTopLevel::MakeTooltip() {
 void GtkTopLevel::Activate() {
   if (gtk_widget_get_visible(window_) && !gtk_window_is_active(native())) {
     gtk_window_present(native());
+  }
+}
+
+void GtkTopLevel::Minimise(bool minimised) {
+  if (minimised) {
+    gtk_window_iconify(native());
+  } else {
+    gtk_window_deiconify(native());
   }
 }
 
@@ -228,6 +237,15 @@ gboolean GtkTopLevel::OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
   auto* self = static_cast<GtkTopLevel*>(data);
   self->input_->CloseRequested(self->hwnd_);
   return TRUE;  // the window procedure decides; the native window stays until destroyed
+}
+
+gboolean GtkTopLevel::OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+  if ((event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) != 0) {
+    auto* self = static_cast<GtkTopLevel*>(data);
+    self->input_->MinimisedByDesktop(self->hwnd_,
+                                     (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0);
+  }
+  return FALSE;
 }
 
 }  // namespace platform
