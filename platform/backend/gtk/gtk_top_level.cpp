@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/backend/gtk/gtk_icon_pixbuf.h"
 #include "platform/backend/gtk/gtk_input_translator.h"
 #include "platform/kernel/utf_convert.h"
 #include "platform/win_message.h"
@@ -76,9 +77,13 @@ GtkTopLevel::~GtkTopLevel() {
 
 void GtkTopLevel::Show(bool visible) {
   if (visible) {
+    if (!gtk_widget_get_visible(window_)) {
+      backdrop_.Capture(gtk_widget_get_screen(window_), requested_);
+    }
     gtk_widget_show(window_);
   } else {
     gtk_widget_hide(window_);
+    backdrop_.Forget();
   }
 }
 
@@ -97,6 +102,16 @@ void GtkTopLevel::SetTitle(const std::wstring& title) {
 
 void GtkTopLevel::SetOwner(GtkTopLevel* owner) {
   gtk_window_set_transient_for(native(), owner ? owner->native() : nullptr);
+}
+
+void GtkTopLevel::SetIcons(const WindowIcons& icons) {
+  GList* list = nullptr;
+  for (const auto& pixels : {icons.big, icons.small}) {
+    if (!pixels) continue;
+    if (GdkPixbuf* pixbuf = PixbufOf(*pixels)) list = g_list_append(list, pixbuf);
+  }
+  gtk_window_set_icon_list(native(), list);  // takes its own references
+  g_list_free_full(list, g_object_unref);
 }
 
 void GtkTopLevel::SetShape(cairo_region_t* shape) {
@@ -178,6 +193,8 @@ gboolean GtkTopLevel::OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     cairo_paint(cr);
     return TRUE;
   }
+  // Without a compositor the pixels blend over what was below the window when it was shown.
+  if (self->backdrop_.Paint(cr)) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_surface_t* image = cairo_image_surface_create_for_data(
       self->pixels_.data(), CAIRO_FORMAT_ARGB32, self->width_, self->height_, self->width_ * 4);
   cairo_set_source_surface(cr, image, 0, 0);
