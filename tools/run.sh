@@ -37,7 +37,9 @@ release="$PWD/build/demo_release"
 demo="$PWD/build/demo"
 server=build/tools/content_server/content_server
 [ "${DEMO_FRESH:-0}" = "1" ] && rm -rf "$demo"
-mkdir -p "$demo/launcher/save"
+# The runtime folder beside launcher.exe: with it the launcher shows the activity page through
+# the browser program.
+mkdir -p "$demo/launcher/save" "$demo/launcher/cef"
 [ -f "$demo/published" ] || echo "1_0_1" >"$demo/published"
 
 server_pid=""

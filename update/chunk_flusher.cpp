@@ -12,12 +12,27 @@ ChunkFlusher::ChunkFlusher(HashPool& pool, std::shared_ptr<MultiWaker> waker)
     : pool(pool), waker(std::move(waker)) {}
 
 void ChunkFlusher::Start(DownloadTask* task, int fd, int64_t position) {
-  if (InFlight(task)) return;
-  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-  if (copy < 0) return;  // no flush this time; the next turn of the rule tries again
+  if (!InFlight(task)) Submit(task, fd, position, false);
+}
+
+void ChunkFlusher::StartFinal(DownloadTask* task, int fd, int64_t position) {
+  Submit(task, fd, position, true);
+}
+
+void ChunkFlusher::Submit(DownloadTask* task, int fd, int64_t position, bool final) {
   auto flush = std::make_shared<Flush>();
   flush->task = task;
   flush->position = position;
+  const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+  if (copy < 0) {
+    // A periodic flush waits for the next turn of the rule; a final one has none left and is
+    // made here.
+    if (!final) return;
+    flush->durable.store(::fdatasync(fd) == 0);
+    flush->done.store(true);
+    flushes.push_back(flush);
+    return;
+  }
   flushes.push_back(flush);
   pool.Submit([flush, copy, waker = waker] {
     flush->durable.store(::fdatasync(copy) == 0);
@@ -50,7 +65,6 @@ void ChunkFlusher::Forget(const DownloadTask* task) {
 }
 
 bool ChunkFlusher::InFlight(const DownloadTask* task) const {
-  return std::any_of(flushes.begin(), flushes.end(), [task](const std::shared_ptr<Flush>& flush) {
-    return flush->task == task && !flush->done.load();
-  });
+  return std::any_of(flushes.begin(), flushes.end(),
+                     [task](const std::shared_ptr<Flush>& flush) { return flush->task == task; });
 }

@@ -142,6 +142,7 @@ void DownloadManager::Pump() {
     if (!running) return;
   }
   RefreshFlushedRecords();
+  ResolveFlushedChunks();
   ResolveVerifiedFiles();
   StartPendingTasks();
 }
@@ -237,9 +238,13 @@ void DownloadManager::CancelAll(int mode) {
     FinishTask(task, 0, "cancel", false, true);
   }
   pendingTasks.clear();
+  for (DownloadTask* task : flushingTasks) FinishTask(task, 0, "cancel", false, true);
+  flushingTasks.clear();
   for (DownloadTask* task : verifyingTasks) FinishTask(task, 0, "cancel", false, true);
   verifyingTasks.clear();
   chunkMap.clear();
+  // The resume files stay, complete, for whoever takes them on.
+  resumeWriter.WaitAll();
   paused = false;
   stats.ResetAll(TickCount());
   downloadMode = mode;
@@ -283,7 +288,8 @@ bool DownloadManager::Request(const std::vector<std::string>& servers, const std
 
 // ---- File downloads ------------------------------------------------------------------------
 
-bool DownloadManager::HasResumeInfo(const std::string& localPath, const std::string& md5) const {
+bool DownloadManager::HasResumeInfo(const std::string& localPath, const std::string& md5) {
+  resumeWriter.Wait(localPath);
   return ::HasResumeInfo(localPath, md5);
 }
 
@@ -334,6 +340,7 @@ void DownloadManager::QueueFile(const ServerList& servers, const std::string& ur
     return;
   }
   chunkMap.erase(localPath);
+  resumeWriter.Wait(localPath);
   std::shared_ptr<FileVerifier> verifier;
   auto queue = [&](const ChunkRange& chunk) {
     DownloadTask* task = AddTask(servers, url, localPath, md5, chunk, size, onFinished, onProgress,
@@ -432,7 +439,7 @@ void DownloadManager::RefreshResumeRecord(DownloadTask& task, int64_t begin) {
     if (record.begin >= begin) return;
     record.begin = begin;
     record.end = task.end;
-    WriteResumeFile(task.localPath, task.md5, entry->second);
+    resumeWriter.Write(task.localPath, task.md5, entry->second);
     return;
   }
 }
@@ -519,7 +526,10 @@ void DownloadManager::FinishTask(DownloadTask* task, int code, const std::string
     task->easyHandle = nullptr;
   }
   if (notify && task->onFinished) task->onFinished(task->user, code, task->url, message);
-  if (code == 0 && message.empty()) RemoveResumeFile(task->localPath);
+  if (code == 0 && message.empty()) {
+    resumeWriter.Wait(task->localPath);
+    RemoveResumeFile(task->localPath);
+  }
   if (free) {
     if (flusher) flusher->Forget(task);
     delete task;
@@ -595,15 +605,14 @@ size_t DownloadManager::OnChunkData(char* data, size_t size, size_t count, void*
   if (task->verifier) task->verifier->Advance(task->chunkIndex, task->position);
   if (manager.pumpTick - task->lastFlushTick >= 1000 || task->Complete()) {
     task->lastFlushTick = manager.pumpTick;
-    // The flush keeps a resume record from claiming bytes a power loss could take back. While
-    // the chunk goes on it runs off this thread and the record follows once it is done; a
-    // complete chunk is flushed here, before its record can leave the resume file. The file's
-    // last chunk needs none: its record goes at once and the whole file is verified.
+    // The flush keeps a resume record from claiming bytes a power loss could take back. It runs
+    // off this thread and the record follows once it is done; a complete chunk keeps its record
+    // in the file until then. The file's last open chunk needs neither: the whole file is
+    // verified next, and a download stopped before that resumes at the chunk's last record.
     if (!task->Complete()) {
       manager.flusher->Start(task, task->file, task->position);
-    } else {
-      if (!manager.IsLastOpenChunk(*task)) ::fdatasync(task->file);
-      manager.RefreshResumeRecord(*task, task->position);
+    } else if (!manager.IsLastOpenChunk(*task)) {
+      manager.flusher->StartFinal(task, task->file, task->position);
     }
   }
   manager.CountFetchedBytes(n);
@@ -650,18 +659,9 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
                        beyondFile);
     return;
   }
-  // Another attempt for a chunk that is still incomplete. One that moved the position on earns
-  // fresh tries: only attempts that fetched nothing use them up.
-  auto requeue = [this, task] {
-    if (task->position > task->attemptStart) task->tries = 0;
-    if (!CountAttempt(*task)) return false;
-    pendingTasks.push_back(task);
-    return true;
-  };
-
   const bool failed = result != CURLE_OK || (status != 200 && status != 206);
   if (failed && !task->Complete()) {
-    if (requeue()) return;
+    if (Requeue(task)) return;
     std::string text = std::to_string(static_cast<int>(result)) + "," + std::to_string(status);
     const std::string detail = !task->refusal.empty() ? task->refusal
                                : result != CURLE_OK ? TransferFailureReason(result, task->errorText)
@@ -675,6 +675,14 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
     FinishTask(task, 0, "", running, true);
     return;
   }
+  if (task->Complete() && flusher->InFlight(task)) {
+    flushingTasks.push_back(task);
+    return;
+  }
+  ChunkTransferred(task);
+}
+
+void DownloadManager::ChunkTransferred(DownloadTask* task) {
   switch (CheckChunkDone(*task)) {
     case 1:
       VerifyFile(task);
@@ -683,12 +691,19 @@ void DownloadManager::OnTransferDone(CURLMsg* message) {
       FinishTask(task, 0, "waiting", false, true);
       break;
     default:
-      if (!requeue()) {
+      if (!Requeue(task)) {
         FinishTask(task, -1,
                    "incomplete:" + std::to_string(task->position) + "-" + std::to_string(task->end),
                    running, true);
       }
   }
+}
+
+bool DownloadManager::Requeue(DownloadTask* task) {
+  if (task->position > task->attemptStart) task->tries = 0;
+  if (!CountAttempt(*task)) return false;
+  pendingTasks.push_back(task);
+  return true;
 }
 
 std::string DownloadManager::RangeBeyondFile(const DownloadTask& task, long status) const {
@@ -708,26 +723,22 @@ std::string DownloadManager::RangeBeyondFile(const DownloadTask& task, long stat
 
 void DownloadManager::FailFile(DownloadTask* task, const std::string& text) {
   const std::string localPath = task->localPath;
-  auto ofFile = [&](DownloadTask* other) { return other->localPath == localPath; };
-  {
-    std::lock_guard<std::recursive_mutex> guard(lock);
-    for (auto it = runningTasks.begin(); it != runningTasks.end();) {
-      if (!ofFile(*it)) {
+  auto cancelOfFile = [&](auto& tasks) {
+    for (auto it = tasks.begin(); it != tasks.end();) {
+      if ((*it)->localPath != localPath) {
         ++it;
         continue;
       }
       FinishTask(*it, 0, "cancel", false, true);
-      it = runningTasks.erase(it);
+      it = tasks.erase(it);
     }
+  };
+  {
+    std::lock_guard<std::recursive_mutex> guard(lock);
+    cancelOfFile(runningTasks);
   }
-  for (auto it = pendingTasks.begin(); it != pendingTasks.end();) {
-    if (!ofFile(*it)) {
-      ++it;
-      continue;
-    }
-    FinishTask(*it, 0, "cancel", false, true);
-    it = pendingTasks.erase(it);
-  }
+  cancelOfFile(pendingTasks);
+  cancelOfFile(flushingTasks);
   chunkMap.erase(localPath);
   AppendTrace(task->url + ":" + text + "\n");
   FinishTask(task, -3, text, running, true);
@@ -752,19 +763,31 @@ void DownloadManager::VerifyFile(DownloadTask* task) {
 }
 
 void DownloadManager::ResolveVerifiedFiles() {
-  // One file at a time: its callback may queue or cancel downloads.
-  for (bool found = true; found && running;) {
-    found = false;
-    for (auto it = verifyingTasks.begin(); it != verifyingTasks.end(); ++it) {
-      std::string digest;
-      if (!(*it)->verifier->TakeDigest(digest)) continue;
-      DownloadTask* task = *it;
-      verifyingTasks.erase(it);
-      FinishVerifiedFile(task, digest);
-      found = true;
-      break;
-    }
+  std::string digest;
+  auto ready = [&digest](DownloadTask* task) { return task->verifier->TakeDigest(digest); };
+  while (running) {
+    DownloadTask* task = TakeFirst(verifyingTasks, ready);
+    if (!task) return;
+    FinishVerifiedFile(task, digest);
   }
+}
+
+void DownloadManager::ResolveFlushedChunks() {
+  auto flushed = [this](DownloadTask* task) { return !flusher->InFlight(task); };
+  while (running) {
+    DownloadTask* task = TakeFirst(flushingTasks, flushed);
+    if (!task) return;
+    ChunkTransferred(task);
+  }
+}
+
+DownloadTask* DownloadManager::TakeFirst(std::list<DownloadTask*>& tasks,
+                                         const std::function<bool(DownloadTask*)>& ready) {
+  auto found = std::find_if(tasks.begin(), tasks.end(), ready);
+  if (found == tasks.end()) return nullptr;
+  DownloadTask* task = *found;
+  tasks.erase(found);
+  return task;
 }
 
 void DownloadManager::FinishVerifiedFile(DownloadTask* task, const std::string& digest) {
@@ -781,6 +804,7 @@ void DownloadManager::RetryWholeFile(DownloadTask* task) {
     FinishTask(task, -4, "check md5 error", running, true);
     return;
   }
+  resumeWriter.Wait(task->localPath);
   RemoveQuietly(task->localPath);
   RemoveResumeFile(task->localPath);
   QueueFile(task->servers, task->url, task->localPath, task->md5, task->fileSize, task->onFinished,

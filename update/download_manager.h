@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "update/multi_waker.h"
 #include "update/request_sender.h"
 #include "update/resume_file.h"
+#include "update/resume_writer.h"
 #include "update/trace_log.h"
 
 // The process-wide HTTP transfer engine: chunked, resumable, verified file downloads on one
@@ -70,7 +72,7 @@ class DownloadManager {
                     const std::string& localPath, const std::string& md5, int64_t size,
                     DownloadFinishedCallback onFinished, DownloadProgressCallback onProgress,
                     int user, int tries = 0, int serverIndex = 0);
-  bool HasResumeInfo(const std::string& localPath, const std::string& md5) const;
+  bool HasResumeInfo(const std::string& localPath, const std::string& md5);
 
   // Sends a request for `path` to `servers`, tried in turn.
   bool Request(const std::vector<std::string>& servers, const std::string& path,
@@ -87,7 +89,8 @@ class DownloadManager {
   size_t RunningCount();
   size_t PendingCount() const { return pendingTasks.size(); }
   bool Idle() const {
-    return pendingTasks.empty() && runningTasks.empty() && verifyingTasks.empty();
+    return pendingTasks.empty() && runningTasks.empty() && flushingTasks.empty() &&
+           verifyingTasks.empty();
   }
   const std::string& TracePath() const { return trace.path(); }
 
@@ -132,12 +135,24 @@ class DownloadManager {
   void OnTransferDone(CURLMsg* message);
   // true when another base URL (or the same one) is left for one more attempt.
   bool CountAttempt(DownloadTask& task);
+  // The chunk's transfer ended and its bytes are flushed: frees it, verifies its file or
+  // queues another attempt.
+  void ChunkTransferred(DownloadTask* task);
+  // Another attempt for a chunk that is still incomplete; false when no base URL is left. One
+  // that moved the position on earns fresh tries: only attempts that fetched nothing use them.
+  bool Requeue(DownloadTask* task);
   // -1 the chunk is incomplete, 0 other chunks of the file are still open, 1 the file is in.
   int CheckChunkDone(DownloadTask& task);
   // The file's last chunk is in: its digest decides, now or, while it is still computed, from
   // a later pump.
   void VerifyFile(DownloadTask* task);
+  // Files whose digest is ready, and completed chunks whose flush is done, go on one at a time:
+  // a callback may queue or cancel downloads.
   void ResolveVerifiedFiles();
+  void ResolveFlushedChunks();
+  // Removes and returns the first task that is ready; null when none is.
+  static DownloadTask* TakeFirst(std::list<DownloadTask*>& tasks,
+                                 const std::function<bool(DownloadTask*)>& ready);
   void FinishVerifiedFile(DownloadTask* task, const std::string& digest);
   void RetryWholeFile(DownloadTask* task);
   // Why the answer (416) says that the asked range starts beyond the server's file; empty for
@@ -154,9 +169,11 @@ class DownloadManager {
   CURLM* multi = nullptr;
   std::deque<DownloadTask*> pendingTasks;
   std::list<DownloadTask*> runningTasks;    // guarded by lock (walks and removals)
+  std::list<DownloadTask*> flushingTasks;   // completed chunks whose bytes are being flushed
   std::list<DownloadTask*> verifyingTasks;  // last chunks whose file's digest is not ready yet
   std::shared_ptr<MultiWaker> waker;        // wakes the pump when a digest or flush is done
   std::unique_ptr<ChunkFlusher> flusher;    // made with the waker
+  ResumeWriter resumeWriter;                // every rewrite of a resume file
   std::list<CURL*> handlePool;
   // Recursive, as resuming a transfer may deliver its buffered data (and so call the write
   // callback, which takes the lock) before curl_easy_pause returns.

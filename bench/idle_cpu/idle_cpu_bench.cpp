@@ -2,8 +2,12 @@
 // and every server pointed at a closed loopback port, so its launcher pass fails at once and it
 // rests in the ready state. After it settles, its CPU time and its threads' context switches
 // (each a wake-up) are read from /proc over a measured span.
-//   idle_cpu_bench [--settle S] [--seconds T]   (defaults: 5 s settling, 20 s measured)
+// With --page, the runtime folder is beside it and its activity page, a static page from a
+// loopback server, is shown through the browser program; the browser's processes are measured
+// too, apart.
+//   idle_cpu_bench [--page] [--settle S] [--seconds T]   (defaults: 5 s settling, 20 s measured)
 #include <fcntl.h>
+#include <httplib.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -28,6 +32,13 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kGoalPercent = 0.5;
+// With a page shown.
+constexpr double kPageGoalPercent = 1.0;
+
+// The static activity page: text, a gradient and a border, as a page of news looks.
+constexpr char kStaticPage[] = R"PAGE(<html><body style="margin:0;font-family:sans-serif;
+background:linear-gradient(160deg,#102030,#302010);color:#e8e2d0;border:1px solid #d6b060">
+<h1>Season of the Northern Marches</h1><p>Events of the realm.</p></body></html>)PAGE";
 
 struct Usage {
   double cpuSeconds = 0;
@@ -62,11 +73,59 @@ Usage Read(pid_t pid) {
   return usage;
 }
 
-pid_t StartLauncher(const fs::path& folder) {
+// The summed usage of the running processes of a process group.
+Usage ReadGroup(pid_t group) {
+  Usage usage;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator("/proc", ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(text.substr(close + 2));
+    std::string state;
+    long long parent = 0;
+    long long processGroup = 0;
+    fields >> state >> parent >> processGroup;
+    if (processGroup != group) continue;
+    const Usage one = Read(static_cast<pid_t>(std::atoll(name.c_str())));
+    usage.cpuSeconds += one.cpuSeconds;
+    usage.switches += one.switches;
+  }
+  return usage;
+}
+
+// The launcher's child that leads a process group of its own: the browser program; -1 if none.
+pid_t BrowserOf(pid_t launcher) {
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator("/proc", ignored)) {
+    if (entry.path().filename().string().find_first_not_of("0123456789") != std::string::npos)
+      continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream fields(text.substr(close + 2));
+    std::string state;
+    long long parent = 0;
+    long long processGroup = 0;
+    fields >> state >> parent >> processGroup;
+    const long long pid = std::atoll(entry.path().filename().c_str());
+    if (parent == launcher && processGroup == pid) return static_cast<pid_t>(pid);
+  }
+  return -1;
+}
+
+// `activityUrl` empty: no runtime folder and no activity page.
+pid_t StartLauncher(const fs::path& folder, const std::string& activityUrl) {
   fs::create_directories(folder / "save");
   std::ofstream(folder / "save" / "setting.json")
       << R"({"GateURLs": ["http://127.0.0.1:1/"], "DlcURLs": ["http://127.0.0.1:1/"], )"
-      << R"("TrackURL": "http://127.0.0.1:1/t"})";
+      << R"("TrackURL": "http://127.0.0.1:1/t")"
+      << (activityUrl.empty() ? "" : R"(, "ActivityURL": ")" + activityUrl + "\"") << "}";
+  if (!activityUrl.empty()) fs::create_directories(folder / "cef");
   const fs::path exe = folder / "launcher.exe";
   fs::copy_file(LAUNCHER_EXE_PATH, exe, fs::copy_options::overwrite_existing);
   fs::create_directories(folder / "runtime");
@@ -75,12 +134,14 @@ pid_t StartLauncher(const fs::path& folder) {
                                        "XDG_DATA_HOME=" + (folder / "data").string(),
                                        "XDG_RUNTIME_DIR=" + (folder / "runtime").string(),
                                        "HOME=" + folder.string(),
-                                       "LAUNCHER_DISPLAY_BACKEND=headless"};
+                                       "LAUNCHER_DISPLAY_BACKEND=headless",
+                                       "LAUNCHER_BROWSER_RUNTIME="};
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
     bool replaced = false;
     for (const char* name : {"XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_RUNTIME_DIR=", "HOME=",
-                             "LAUNCHER_DISPLAY_BACKEND=", "DISPLAY=", "WAYLAND_DISPLAY="}) {
+                             "LAUNCHER_DISPLAY_BACKEND=", "LAUNCHER_BROWSER_RUNTIME=", "DISPLAY=",
+                             "WAYLAND_DISPLAY="}) {
       replaced = replaced || text.rfind(name, 0) == 0;
     }
     if (!replaced) envTexts.push_back(text);
@@ -103,21 +164,35 @@ pid_t StartLauncher(const fs::path& folder) {
   return pid;
 }
 
+// The CPU share of one core over `span` seconds.
+double Percent(const Usage& before, const Usage& after, double span) {
+  return 100.0 * (after.cpuSeconds - before.cpuSeconds) / span;
+}
+double Wakeups(const Usage& before, const Usage& after, double span) {
+  return static_cast<double>(after.switches - before.switches) / span;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int settle = 5;
   int seconds = 20;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool page = false;
+  bool usage = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--settle") {
-      settle = std::atoi(argv[i + 1]);
-    } else if (arg == "--seconds") {
-      seconds = std::atoi(argv[i + 1]);
+    if (arg == "--page") {
+      page = true;
+    } else if (arg == "--settle" && i + 1 < argc) {
+      settle = std::atoi(argv[++i]);
+    } else if (arg == "--seconds" && i + 1 < argc) {
+      seconds = std::atoi(argv[++i]);
+    } else {
+      usage = true;
     }
   }
-  if (settle < 0 || seconds <= 0 || argc % 2 == 0) {
-    std::fprintf(stderr, "usage: %s [--settle S] [--seconds T]\n", argv[0]);
+  if (settle < 0 || seconds <= 0 || usage) {
+    std::fprintf(stderr, "usage: %s [--page] [--settle S] [--seconds T]\n", argv[0]);
     return 2;
   }
   std::string pattern = (fs::temp_directory_path() / "idle_cpu_bench_XXXXXX").string();
@@ -126,24 +201,50 @@ int main(int argc, char** argv) {
     return 1;
   }
   const fs::path folder = pattern;
-  const pid_t pid = StartLauncher(folder);
+  httplib::Server pages;
+  std::thread serving;
+  std::string activityUrl;
+  if (page) {
+    pages.Get("/static.html", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(kStaticPage, "text/html");
+    });
+    const int port = pages.bind_to_any_port("127.0.0.1");
+    serving = std::thread([&] { pages.listen_after_bind(); });
+    activityUrl = "http://127.0.0.1:" + std::to_string(port) + "/static.html";
+  }
+  const pid_t pid = StartLauncher(folder, activityUrl);
   if (pid <= 0) {
     std::fprintf(stderr, "the launcher did not start\n");
     return 1;
   }
   std::this_thread::sleep_for(std::chrono::seconds(settle));
+  const pid_t browser = page ? BrowserOf(pid) : -1;
   const Usage before = Read(pid);
+  const Usage browserBefore = browser > 0 ? ReadGroup(browser) : Usage{};
   const auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   const Usage after = Read(pid);
+  const Usage browserAfter = browser > 0 ? ReadGroup(browser) : Usage{};
   const double span =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   int status = 0;
   const bool alive = waitpid(pid, &status, WNOHANG) == 0;
+  // Asked to end first, so that it ends its browser as it does for a user.
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 100 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   kill(pid, SIGKILL);
   waitpid(pid, nullptr, 0);
+  if (page) {
+    pages.stop();
+    serving.join();
+  }
   if (!alive) {
     std::fprintf(stderr, "the launcher ended early; its log is in %s\n", folder.c_str());
+    return 1;
+  }
+  if (page && browser <= 0) {
+    std::fprintf(stderr, "the browser program did not run; the log is in %s\n", folder.c_str());
     return 1;
   }
   std::string lastTransition;
@@ -154,12 +255,18 @@ int main(int argc, char** argv) {
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 
-  const double percent = 100.0 * (after.cpuSeconds - before.cpuSeconds) / span;
-  const double wakeups = static_cast<double>(after.switches - before.switches) / span;
-  std::printf("launcher idle, no server answering, %.1f s measured; last %s\n", span,
-              lastTransition.c_str());
+  const double percent = Percent(before, after, span);
+  const double goal = page ? kPageGoalPercent : kGoalPercent;
+  std::printf("launcher idle, no server answering%s, %.1f s measured; last %s\n",
+              page ? ", a static activity page shown" : "", span, lastTransition.c_str());
   bench::PrintLoad();
-  std::printf("  %.3f %% of one core, %.1f wake-ups per second\n", percent, wakeups);
-  std::printf("ratio idle CPU / goal of %.1f %% = %.2fx\n", kGoalPercent, percent / kGoalPercent);
+  std::printf("  %.3f %% of one core, %.1f wake-ups per second\n", percent,
+              Wakeups(before, after, span));
+  if (page) {
+    std::printf("  browser processes: %.3f %% of one core, %.1f wake-ups per second\n",
+                Percent(browserBefore, browserAfter, span),
+                Wakeups(browserBefore, browserAfter, span));
+  }
+  std::printf("ratio idle CPU / goal of %.1f %% = %.2fx\n", goal, percent / goal);
   return 0;
 }

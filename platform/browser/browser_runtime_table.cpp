@@ -27,14 +27,16 @@ struct Choice {
 
 Choice Choose() {
   const char* wanted = std::getenv("LAUNCHER_BROWSER_RUNTIME");
-  if (wanted && *wanted) {
+  const bool named = wanted && *wanted;
+  if (named) {
     for (const auto& entry : kRuntimes) {
       if (std::strcmp(entry.name, wanted) != 0) continue;
       if (auto runtime = entry.create()) return {std::move(runtime), entry.name};
     }
   }
+  // A named runtime that could not be made is not tried again, so its reason is logged once.
   for (const auto& entry : kRuntimes) {
-    if (entry.onlyWhenNamed) continue;
+    if (entry.onlyWhenNamed || (named && std::strcmp(entry.name, wanted) == 0)) continue;
     if (auto runtime = entry.create()) return {std::move(runtime), entry.name};
   }
   return {NoneRuntime::Create(), "none"};

@@ -21,7 +21,7 @@ namespace {
 using platform::ChromiumProcess;
 using platform::DevToolsConnection;
 using platform::DevToolsFramer;
-using platform::LiveProcessesOfGroup;
+using platform::GroupEnds;
 
 TEST(DevToolsFramerTest, SplitsFramesWhereverTheReadsEnd) {
   DevToolsFramer framer;
@@ -67,31 +67,38 @@ TEST(Base64Test, DecodesAndRefuses) {
   }
 }
 
-TEST(FramePumpTest, ScreenshotsOnlyAfterDamageAndSettlesOnce) {
+TEST(FramePumpTest, ScreenshotsOnlyAfterDamageWhileThePictureChangesAndSettlesOnce) {
   platform::FramePump pump;
-  // The first frame is always taken.
+  // The first frame is always taken; a new picture is followed by one more screenshot, which
+  // shows the same picture: the page is at rest.
   EXPECT_TRUE(pump.NextWantsScreenshot());
-  pump.Answered(true, true);
+  pump.Answered(true, true, true);
+  EXPECT_TRUE(pump.NextWantsScreenshot());
+  pump.Answered(true, true, false);
   // Its echo is no change.
   EXPECT_FALSE(pump.NextWantsScreenshot());
-  pump.Answered(true, false);
+  pump.Answered(true, false, false);
   int shots = 0;
   for (int i = 0; i < 200; ++i) {
     const bool shot = pump.NextWantsScreenshot();
     shots += shot;
-    pump.Answered(shot, shot);
+    pump.Answered(shot, shot, false);
   }
   // A quiet page gets one settling screenshot and then only slow, plain frames.
   EXPECT_EQ(shots, 1);
   EXPECT_EQ(pump.interval(), platform::FramePump::kQuietInterval);
 
-  // A change is taken on the next frame, at the busy pace.
+  // A change is taken on the next frame, at the busy pace, and a page in motion on every frame.
   EXPECT_FALSE(pump.NextWantsScreenshot());
-  pump.Answered(true, false);
+  pump.Answered(true, false, false);
   EXPECT_EQ(pump.interval(), platform::FramePump::kBusyInterval);
-  EXPECT_TRUE(pump.NextWantsScreenshot());
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_TRUE(pump.NextWantsScreenshot());
+    pump.Answered(true, true, true);
+  }
   // A screenshot that failed is asked again.
-  pump.Answered(true, false);
+  EXPECT_TRUE(pump.NextWantsScreenshot());
+  pump.Answered(true, false, false);
   EXPECT_TRUE(pump.NextWantsScreenshot());
 }
 
@@ -113,17 +120,6 @@ TEST(ChromiumProcessTest, FindsProgramsAlongPathOnly) {
   EXPECT_FALSE(ChromiumProcess::FindProgram("no-such-program-here").has_value());
   EXPECT_FALSE(ChromiumProcess::FindProgram("/bin/sh").has_value());
   EXPECT_FALSE(ChromiumProcess::FindProgram("").has_value());
-}
-
-// Whether every process of the group has ended (or is only left to be reaped) before a
-// generous deadline.
-bool GroupEnds(pid_t group) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < deadline) {
-    if (LiveProcessesOfGroup(group) == 0) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
 }
 
 class ChromiumPipeTest : public ::testing::Test {

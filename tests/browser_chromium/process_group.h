@@ -1,13 +1,15 @@
 // The processes of a process group that still run (zombies left to be reaped do not count),
-// read from /proc.
+// read from /proc, and a wait for the group to end.
 #pragma once
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace platform {
 
@@ -29,6 +31,17 @@ inline int LiveProcessesOfGroup(pid_t group) {
     if (processGroup == group && state != 'Z' && state != 'X') ++live;
   }
   return live;
+}
+
+// Whether every process of the group has ended (or is only left to be reaped) before a
+// generous deadline: a killed process takes a moment to go.
+inline bool GroupEnds(pid_t group) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (LiveProcessesOfGroup(group) == 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
 }
 
 }  // namespace platform

@@ -75,10 +75,12 @@ class LauncherProcess {
   // Copies launcher.exe into `folder` (made when missing) as `exeName`, unless a program of
   // that name is there already, and starts it there with `args`.
   // The user folders of the process (configuration, data) are inside `folder` too. Standard
-  // error goes to `stderrFile` when one is given.
+  // error goes to `stderrFile` when one is given. `environment` ("NAME=value" entries) replaces
+  // the variables of those names that the process would inherit.
   LauncherProcess(const std::filesystem::path& folder, const std::vector<std::string>& args,
                   const std::string& exeName = "launcher.exe",
-                  const std::filesystem::path& stderrFile = {}) {
+                  const std::filesystem::path& stderrFile = {},
+                  const std::vector<std::string>& environment = {}) {
     UseOwnWindowStation();
     std::filesystem::create_directories(folder);
     WriteOfflineSettings(folder);
@@ -91,12 +93,17 @@ class LauncherProcess {
     std::vector<std::string> envTexts = {"XDG_CONFIG_HOME=" + (folder / "config").string(),
                                          "XDG_DATA_HOME=" + (folder / "data").string(),
                                          "HOME=" + folder.string()};
+    envTexts.insert(envTexts.end(), environment.begin(), environment.end());
+    const auto replaced = [&](const std::string& text) {
+      for (const std::string& given : envTexts) {
+        const size_t equals = given.find('=');
+        if (text.compare(0, equals + 1, given, 0, equals + 1) == 0) return true;
+      }
+      return false;
+    };
     for (char** entry = environ; *entry != nullptr; ++entry) {
       const std::string text = *entry;
-      if (text.rfind("XDG_CONFIG_HOME=", 0) != 0 && text.rfind("XDG_DATA_HOME=", 0) != 0 &&
-          text.rfind("HOME=", 0) != 0) {
-        envTexts.push_back(text);
-      }
+      if (!replaced(text)) envTexts.push_back(text);
     }
     std::vector<char*> argv = Pointers(argTexts);
     std::vector<char*> envp = Pointers(envTexts);

@@ -69,6 +69,31 @@ void Drain(HashPool& pool) {
   done.wait(guard, [&] { return ran; });
 }
 
+// Holds the one-thread pool busy from construction until Release, so that the jobs submitted
+// meanwhile stay queued.
+class PoolGate {
+ public:
+  explicit PoolGate(HashPool& pool) {
+    pool.Submit([this] {
+      std::unique_lock<std::mutex> guard(lock);
+      changed.wait(guard, [this] { return released; });
+    });
+  }
+  ~PoolGate() { Release(); }
+  void Release() {
+    {
+      std::lock_guard<std::mutex> guard(lock);
+      released = true;
+    }
+    changed.notify_all();
+  }
+
+ private:
+  std::mutex lock;
+  std::condition_variable changed;
+  bool released = false;  // guarded by lock
+};
+
 }  // namespace
 
 // However the front moves up, the digest is that of the whole file on disk, bytes past the
@@ -201,13 +226,7 @@ TEST(ChunkFlusherTest, ReportsDoneFlushesOfTasksStillThere) {
   auto* gone = reinterpret_cast<DownloadTask*>(0x20);
 
   // The pool's one thread waits until released, so the flushes stay in flight meanwhile.
-  std::mutex lock;
-  std::condition_variable changed;
-  bool released = false;
-  pool.Submit([&] {
-    std::unique_lock<std::mutex> guard(lock);
-    changed.wait(guard, [&] { return released; });
-  });
+  PoolGate gate(pool);
   flusher.Start(kept, fd, 100);
   flusher.Start(kept, fd, 200);  // one in flight for the task already: ignored
   flusher.Start(gone, fd, 300);
@@ -215,11 +234,7 @@ TEST(ChunkFlusherTest, ReportsDoneFlushesOfTasksStillThere) {
   flusher.Forget(gone);
   EXPECT_FALSE(flusher.InFlight(gone));
   EXPECT_TRUE(flusher.TakeFinished().empty());
-  {
-    std::lock_guard<std::mutex> guard(lock);
-    released = true;
-  }
-  changed.notify_all();
+  gate.Release();
   Drain(pool);
   ::close(fd);  // the flushes used copies of their own
   const auto finished = flusher.TakeFinished();
@@ -228,4 +243,30 @@ TEST(ChunkFlusherTest, ReportsDoneFlushesOfTasksStillThere) {
   EXPECT_EQ(finished[0].second, 100);
   EXPECT_FALSE(flusher.InFlight(kept));
   EXPECT_TRUE(flusher.TakeFinished().empty());
+}
+
+// A completed chunk's flush starts even beside one still running for the task, and the task
+// counts as in flight until every flush of it was handed out: its record must not leave the
+// resume file before then.
+TEST(ChunkFlusherTest, FinalFlushStartsBesideARunningOneAndHoldsUntilTaken) {
+  DigestFolder folder;
+  HashPool pool(1);
+  const std::string path = folder.Write("f.bin", Pattern(1000, 2));
+  const int fd = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ChunkFlusher flusher(pool, nullptr);
+  auto* task = reinterpret_cast<DownloadTask*>(0x10);
+
+  PoolGate gate(pool);
+  flusher.Start(task, fd, 400);
+  flusher.StartFinal(task, fd, 1000);
+  gate.Release();
+  Drain(pool);
+  ::close(fd);
+  EXPECT_TRUE(flusher.InFlight(task)) << "done, but not handed out yet";
+  const auto finished = flusher.TakeFinished();
+  ASSERT_EQ(finished.size(), 2u);
+  EXPECT_EQ(finished[0].second, 400);
+  EXPECT_EQ(finished[1].second, 1000);
+  EXPECT_FALSE(flusher.InFlight(task));
 }

@@ -210,6 +210,14 @@ httplib::ContentProvider MakeProvider(BodyReader reader, int64_t first, const Se
   };
 }
 
+// Pages go out as pages, so that a browser shows them instead of downloading them; every other
+// file is plain bytes.
+const char* FileContentType(const std::string& relative) {
+  const std::string extension = std::filesystem::path(relative).extension().string();
+  if (extension == ".html" || extension == ".htm") return "text/html; charset=utf-8";
+  return "application/octet-stream";
+}
+
 }  // namespace
 
 void ContentServer::SetBody(httplib::Response& res, std::string body, const char* type) const {
@@ -273,7 +281,7 @@ void ContentServer::ServeFile(const std::string& path, const httplib::Request& r
     return true;
   };
   const int64_t length = size == 0 ? 0 : range.last - range.first + 1;
-  res.set_content_provider(static_cast<size_t>(length), "application/octet-stream",
+  res.set_content_provider(static_cast<size_t>(length), FileContentType(relative),
                            MakeProvider(std::move(reader), range.first, options_));
 }
 

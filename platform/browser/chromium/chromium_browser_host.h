@@ -43,14 +43,17 @@ class ChromiumBrowserHost : public CefBrowserHost {
   void ShowDevTools(const CefWindowInfo& window, CefRefPtr<CefClient> client,
                     const CefBrowserSettings& settings, const CefPoint& inspect) override;
   void CloseDevTools() override {}
-  CefRefPtr<CefClient> GetClient() override { return client_; }
+  // Null once the client is gone.
+  CefRefPtr<CefClient> GetClient() override { return client_.lock(); }
 
  private:
   void Send(const char* method, Json::Value params);
 
   const std::shared_ptr<DevToolsConnection> connection_;
   const std::string sessionId_;
-  CefRefPtr<CefClient> client_;
+  // Not owned: the client keeps its browsers, so a browser owning its client would keep both
+  // alive for good once the client's last release is missed at exit.
+  const std::weak_ptr<CefClient> client_;
   Actions actions_;
   std::mutex lock_;
   char16_t highSurrogate_ = 0;  // guarded by lock_; the first half of a character typed

@@ -104,6 +104,8 @@ struct ChromiumRuntime::Open {
   bool hidden = false;
   bool framing = false;  // a begin-frame is waiting for its answer
   int frameSerial = 0;   // of the begin-frame asked last
+  int tickSerial = 0;    // of the scheduled tick that may run; a kick drops the others
+  std::string picture;   // the last screenshot, as it came
   int width = 0;         // the page's size as last set
   int height = 0;
   bool closing = false;
@@ -339,19 +341,25 @@ void ChromiumRuntime::MakeBrowser(const CefWindowInfo& window, CefRefPtr<CefClie
       });
   ChromiumBrowserHost::Actions actions;
   actions.close = [this, sessionId] { thread_.Post([this, sessionId] { Close(sessionId); }); };
-  actions.resized = [this, sessionId] { thread_.Post([this, sessionId] { Resize(sessionId); }); };
+  actions.resized = [this, sessionId] {
+    thread_.Post([this, sessionId] {
+      Resize(sessionId);
+      Kick(sessionId);
+    });
+  };
   actions.hidden = [this, sessionId](bool hidden) {
     thread_.Post([this, sessionId, hidden] {
       auto shown = Find(sessionId);
       if (!shown || shown->hidden == hidden) return;
       shown->hidden = hidden;
       shown->pump.Invalidate();
-      if (!hidden) Tick(sessionId);
+      if (!hidden) Kick(sessionId);
     });
   };
   actions.invalidate = [this, sessionId] {
     thread_.Post([this, sessionId] {
       if (auto shown = Find(sessionId)) shown->pump.Invalidate();
+      Kick(sessionId);
     });
   };
   auto host = std::make_shared<ChromiumBrowserHost>(connection_, sessionId, client, actions);
@@ -422,6 +430,7 @@ void ChromiumRuntime::Navigate(const std::string& sessionId, const std::string& 
     params["frameId"] = frameId;
     connection_->Send("Page.navigate", params, sessionId);
     open->pump.Invalidate();
+    Kick(sessionId);
   });
 }
 
@@ -503,7 +512,7 @@ void ChromiumRuntime::Tick(const std::string& sessionId) {
   auto open = Find(sessionId);
   if (!open || !running_ || open->hidden || open->framing) return;
   if (!framingSession_.empty()) {
-    thread_.PostDelayed(open->pump.interval(), [this, sessionId] { Tick(sessionId); });
+    ScheduleTick(*open, open->pump.interval());
     return;
   }
   // The view's size may have been set before the browser was known to its handler, which
@@ -551,10 +560,30 @@ void ChromiumRuntime::FrameAnswered(const std::string& sessionId, int serial, bo
   open->framing = false;
   const bool damaged =
       reply.ok && reply.result["hasDamage"].isBool() && reply.result["hasDamage"].asBool();
-  const std::string png = Text(reply.result["screenshotData"]);
-  open->pump.Answered(damaged, screenshot && !png.empty());
-  if (!png.empty()) Paint(*open, png);
-  thread_.PostDelayed(open->pump.interval(), [this, sessionId] { Tick(sessionId); });
+  std::string png = Text(reply.result["screenshotData"]);
+  const bool changed = !png.empty() && png != open->picture;
+  open->pump.Answered(damaged, screenshot && !png.empty(), changed);
+  if (!png.empty()) {
+    Paint(*open, png);
+    open->picture = std::move(png);
+  }
+  ScheduleTick(*open, open->pump.interval());
+}
+
+void ChromiumRuntime::ScheduleTick(Open& open, std::chrono::milliseconds delay) {
+  const std::string sessionId = open.browser->sessionId();
+  const int serial = open.tickSerial;
+  thread_.PostDelayed(delay, [this, sessionId, serial] {
+    auto open = Find(sessionId);
+    if (open && open->tickSerial == serial) Tick(sessionId);
+  });
+}
+
+void ChromiumRuntime::Kick(const std::string& sessionId) {
+  auto open = Find(sessionId);
+  if (!open) return;
+  ++open->tickSerial;
+  Tick(sessionId);
 }
 
 void ChromiumRuntime::Paint(Open& open, const std::string& png) {
@@ -685,6 +714,11 @@ void ChromiumRuntime::OnPageEvent(Open& open, const std::string& method,
         CefStringFromUtf8(Text(described["url"]) + Text(described["urlFragment"]));
     frame->SetURL(url);
     open.navigated[frame->frameId()] = true;
+    // The new document is drawn soon: its picture is asked for at once.
+    if (frame->IsMain()) {
+      open.pump.Invalidate();
+      Kick(open.browser->sessionId());
+    }
     if (display) display->OnAddressChange(open.browser, frame, url);
     if (load) load->OnLoadStart(open.browser, frame);
   } else if (method == "Page.navigatedWithinDocument") {

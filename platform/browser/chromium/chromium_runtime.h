@@ -11,6 +11,7 @@
 
 #include <json/json.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -75,7 +76,11 @@ class ChromiumRuntime : public BrowserRuntime {
                CefRefPtr<CefProcessMessage> message);
 
   // Frames of pixels.
+  // One begin-frame now, unless one is in flight or the page is hidden; each answer schedules
+  // the next. A kick drops the scheduled tick and ticks now, so that one chain of ticks runs.
   void Tick(const std::string& sessionId);
+  void ScheduleTick(Open& open, std::chrono::milliseconds delay);
+  void Kick(const std::string& sessionId);
   void FrameAnswered(const std::string& sessionId, int serial, bool screenshot,
                      const DevToolsReply& reply);
   void Paint(Open& open, const std::string& png);

@@ -13,14 +13,14 @@ bool FramePump::NextWantsScreenshot() {
   return askedShot_;
 }
 
-void FramePump::Answered(bool damaged, bool screenshotTaken) {
+void FramePump::Answered(bool damaged, bool screenshotTaken, bool pictureChanged) {
   if (askedShot_) {
-    // A screenshot that failed is asked again.
-    wantShot_ = !screenshotTaken;
-    echoNext_ = screenshotTaken;
+    quietFrames_ = 0;
+    // A screenshot that failed is asked again, and so is the next picture of a page in motion.
+    wantShot_ = !screenshotTaken || pictureChanged;
+    echoNext_ = !wantShot_;
     // A settling screenshot's echo needs no settling of its own.
     if (screenshotTaken && !lastWasSettle_) settle_ = true;
-    quietFrames_ = 0;
     return;
   }
   if (echoNext_) {

@@ -1,8 +1,10 @@
 // When the Chromium runtime asks a page for a screenshot. A begin-frame tells whether the page
 // changed (damage); only then is the next frame asked with a screenshot. Taking a screenshot
-// damages the frame after it by itself: that echo is not a change, but a change of the page
-// in that same frame would hide in it, so once the page has been quiet for a while one more
-// screenshot settles the picture. A page left quiet for long is asked less often.
+// damages the frame after it by itself: that echo is not a change, so while the pictures keep
+// changing (the page is in motion) every frame is taken with a screenshot, until one shows the
+// same picture as the one before. A change of the page in the echo frame would hide in it, so
+// once the page has been quiet for a while one more screenshot settles the picture. A page
+// left quiet for long is asked less often.
 #pragma once
 
 #include <chrono>
@@ -19,8 +21,9 @@ class FramePump {
 
   // Whether the next begin-frame asks for a screenshot.
   bool NextWantsScreenshot();
-  // The answer of the frame that NextWantsScreenshot was last asked for.
-  void Answered(bool damaged, bool screenshotTaken);
+  // The answer of the frame that NextWantsScreenshot was last asked for; `pictureChanged`: its
+  // screenshot differs from the one before.
+  void Answered(bool damaged, bool screenshotTaken, bool pictureChanged);
   // The picture must be taken again: a new size, shown again, or asked for.
   void Invalidate();
   std::chrono::milliseconds interval() const;
