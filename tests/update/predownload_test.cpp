@@ -177,24 +177,24 @@ TEST_F(PreDownloadTest, KilledPreDownloadResumesAfterRestart) {
 
   const RunnerResult killed = RunPreDownload({"--kill-at-progress", "40"});
   ASSERT_EQ(killed.signal, SIGKILL);
-  const std::vector<std::string> before = server->RangesOf(bigPath);
+  // One read of the log: a request of the killed run logged late then counts as a later one.
+  const std::vector<std::string> rangesBefore = server->RangesOf(bigPath);
+  const std::set<long> first = ChunksOf(rangesBefore, 0, kChunk);
   ExpectGameInstalled(kCurrent, current);
 
   const RunnerResult restarted = RunPreDownload();
   ASSERT_EQ(restarted.EndState(), kStatePreDownload);
   ExpectPreDownloaded();
   ExpectGameInstalled(kCurrent, current);
-  const std::vector<std::string> all = server->RangesOf(bigPath);
-  const std::set<std::string> first(before.begin(), before.end());
-  const std::set<std::string> second(all.begin() + static_cast<long>(before.size()), all.end());
+  const std::set<long> second = ChunksOf(server->RangesOf(bigPath), rangesBefore.size(), kChunk);
   // Chunks were finished before the kill; only those running then (five at a time) are asked
-  // for again, the rest are not asked for at all.
+  // for again, from their start or from within, the rest are not asked for at all.
   EXPECT_GT(first.size(), 5u);
-  std::vector<std::string> again;
+  EXPECT_FALSE(second.empty());
+  std::vector<long> again;
   std::set_intersection(first.begin(), first.end(), second.begin(), second.end(),
                         std::back_inserter(again));
   EXPECT_LE(again.size(), 5u);
-  EXPECT_LE(second.size(), kBigChunks - first.size() + again.size());
 
   RunUpdatePass();
   EXPECT_TRUE(GameServerGetsOfChangedFiles().empty()) << "a pre-downloaded file was fetched";
