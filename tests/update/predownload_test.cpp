@@ -66,6 +66,17 @@ class PreDownloadTest : public UpdatePassTest {
     WriteDirectoryAnswer(0, "", "", withPreDownload ? server->BaseUrl() + "pre/" : "");
   }
 
+  // Both versions served slowly, and a check period of two minutes, so that the ready state's
+  // background check can run during the pre-download.
+  void ServeWithCheckPeriod() {
+    Json::Value settings;
+    settings["UpdateInterval"] = 1;
+    StartServer({"--fault", "slow", "--rate", "100000"}, settings);
+    WriteAnswer();
+    ServeGame(kCurrent, current);
+    ServePreDownload(kNext, next);
+  }
+
   RunnerResult RunPreDownload(std::vector<std::string> extra = {},
                               const std::function<void(const std::string&)>& onLine = {}) {
     std::vector<std::string> args = {"--predownload", "--chunk", std::to_string(kChunk), "--lang",
@@ -205,12 +216,7 @@ TEST_F(PreDownloadTest, KilledPreDownloadResumesAfterRestart) {
 // of them.
 TEST_F(PreDownloadTest, BackgroundCheckLeavesARunningPreDownloadOnItsServers) {
   if (ReadyTickClock() < 120000) GTEST_SKIP() << "the tick clock is below the check period";
-  Json::Value settings;
-  settings["UpdateInterval"] = 1;  // a check period of two minutes
-  StartServer({"--fault", "slow", "--rate", "100000"}, settings);
-  WriteAnswer();
-  ServeGame(kCurrent, current);
-  ServePreDownload(kNext, next);
+  ServeWithCheckPeriod();
   const std::vector<std::string> moments[] = {
       {"--ready-again-at-stage", std::to_string(kPreStageRemoteMap)},
       {"--ready-again-at-stage", std::to_string(kPreStageDownloading)},
@@ -239,12 +245,7 @@ TEST_F(PreDownloadTest, BackgroundCheckLeavesARunningPreDownloadOnItsServers) {
 // state's check at the pass's end starts it again, and it goes on from its resume records.
 TEST_F(PreDownloadTest, InterruptingPassHandsThePreDownloadBackToTheReadyCheck) {
   if (ReadyTickClock() < 120000) GTEST_SKIP() << "the tick clock is below the check period";
-  Json::Value settings;
-  settings["UpdateInterval"] = 1;  // a check period of two minutes
-  StartServer({"--fault", "slow", "--rate", "100000"}, settings);
-  WriteAnswer();
-  ServeGame(kCurrent, current);
-  ServePreDownload(kNext, next);
+  ServeWithCheckPeriod();
 
   const RunnerResult run = RunPreDownload({"--game-pass-at-progress", "30"});
 
