@@ -33,6 +33,17 @@ void ModalDialog::Close(UINT code) {
   ui::WindowImplBase::Close(code);
 }
 
+LRESULT ModalDialog::OnKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
+  handled = (wParam == VK_ESCAPE && Answer(0)) || (wParam == VK_RETURN && Answer(1));
+  return 0;
+}
+
+LRESULT ModalDialog::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
+  if (wParam != SC_CLOSE) return ui::WindowImplBase::OnSysCommand(msg, wParam, lParam, handled);
+  AnswerClose();
+  return 0;
+}
+
 bool ModalDialog::Answer(int result) {
   if (answered_) return false;
   answered_ = true;

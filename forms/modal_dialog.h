@@ -25,7 +25,15 @@ class ModalDialog : public ui::WindowImplBase {
 
   bool IsAnswered() const { return answered_; }
 
+  // Esc answers 0 and Enter 1; a key that answered is consumed, so it does not also press the
+  // focused button.
+  LRESULT OnKeyDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
+  // The system close gives the dialog's close answer; other commands go on as in every window.
+  LRESULT OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
+
  protected:
+  // The answer of a system close: 0 unless the dialog says otherwise.
+  virtual void AnswerClose() { (void)Answer(0); }
   // The first answer closes the dialog and posts the callback with `result`; false, doing
   // nothing, once the dialog has answered.
   bool Answer(int result);

@@ -90,12 +90,6 @@ LRESULT MsgBox::OnKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
   return 0;
 }
 
-LRESULT MsgBox::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-  if (wParam != SC_CLOSE) return ModalDialog::OnSysCommand(msg, wParam, lParam, handled);
-  OnNo();
-  return 0;
-}
-
 void MsgBox::SwapButtonLooks() {
   if (btnYes_ == nullptr || btnNo_ == nullptr) return;
   for (const StateLook& look : kStateLooks) {

@@ -16,7 +16,6 @@ class MsgBox : public ModalDialog {
 
   std::wstring GetWindowClassName() const override { return L"MsgBox"; }
   void InitWindow() override;
-  LRESULT OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
   LRESULT OnKeyDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
   std::wstring GetSkinFolder() override { return L"msgbox"; }
   std::wstring GetSkinFile() override { return L"skin.xml"; }

@@ -65,9 +65,3 @@ LRESULT OptionsBox::OnKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
   handled = wParam == VK_ESCAPE && Dismiss();
   return 0;
 }
-
-LRESULT OptionsBox::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-  if (wParam != SC_CLOSE) return ModalDialog::OnSysCommand(msg, wParam, lParam, handled);
-  Confirm();
-  return 0;
-}

@@ -19,7 +19,6 @@ class OptionsBox : public ModalDialog {
 
   std::wstring GetWindowClassName() const override { return L"OptionsBox"; }
   void InitWindow() override;
-  LRESULT OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
   LRESULT OnKeyDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
   std::wstring GetSkinFolder() override { return L"optionsbox"; }
   std::wstring GetSkinFile() override { return L"skin.xml"; }
@@ -36,6 +35,8 @@ class OptionsBox : public ModalDialog {
   Text okCaption;
 
  private:
+  // Closing the box takes the current choice.
+  void AnswerClose() override { Confirm(); }
   bool OnClick(ui::EventArgs* event);
   bool OnOptionSelected(ui::EventArgs* event);
   void AddOptions();

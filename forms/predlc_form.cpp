@@ -61,15 +61,3 @@ bool PreDlcForm::OnClick(ui::EventArgs* event) {
   }
   return true;
 }
-
-LRESULT PreDlcForm::OnKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
-  // A key that answered is consumed, so it does not also press the focused button.
-  handled = (wParam == VK_ESCAPE && Answer(0)) || (wParam == VK_RETURN && Answer(1));
-  return 0;
-}
-
-LRESULT PreDlcForm::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-  if (wParam != SC_CLOSE) return ModalDialog::OnSysCommand(msg, wParam, lParam, handled);
-  OnCancel();
-  return 0;
-}

@@ -14,8 +14,6 @@ class PreDlcForm : public ModalDialog {
   std::wstring GetSkinFolder() override { return L"predlc"; }
   std::wstring GetSkinFile() override { return L"skin.xml"; }
   void InitWindow() override;
-  LRESULT OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
-  LRESULT OnKeyDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
 
   // The pre-download's size and the space free in the pre-download folder; a failed space
   // query leaves its label empty.

@@ -165,12 +165,6 @@ SettingForm* SettingForm::Find() {
   return nullptr;
 }
 
-LRESULT SettingForm::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-  if (wParam != SC_CLOSE) return ModalDialog::OnSysCommand(msg, wParam, lParam, handled);
-  OnCancel();
-  return 0;
-}
-
 LRESULT SettingForm::OnKeyDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
   handled = FALSE;
   if (msg != WM_KEYDOWN || (wParam != VK_ESCAPE && wParam != VK_RETURN)) return 0;

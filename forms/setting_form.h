@@ -27,7 +27,6 @@ class SettingForm : public ModalDialog {
   std::wstring GetSkinFolder() override { return L"setting"; }
   std::wstring GetSkinFile() override { return L"skin.xml"; }
   void InitWindow() override;
-  LRESULT OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
   LRESULT OnKeyDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
 
   // Applies the working copy and closes; the first answer only.

@@ -1,7 +1,7 @@
 #include "forms/setting_page_resource.h"
 
-#include "base/thread_registry.h"
 #include "forms/folder_dialog.h"
+#include "forms/game_folder_change.h"
 #include "forms/game_requests.h"
 #include "forms/game_running_answer.h"
 #include "forms/setting_form.h"
@@ -9,7 +9,6 @@
 #include "launcher/launcher_context.h"
 #include "ui/resources/lang_string_table.h"
 #include "ui/window/event_args.h"
-#include "update/update_messages.h"
 
 namespace SettingComponents {
 
@@ -75,16 +74,7 @@ void TabPageResource::OnFolderChosen(int ok, const std::wstring& path) {
   }
   if (gamePathLabel != nullptr) gamePathLabel->SetText(path);
   form->editedConfig.gamePath = path;
-  EnvConfig config = context.GetEnvConfig();
-  config.gamePath = path;
-  context.SetEnvConfig(config);
-  context.SaveEnvConfig();
-  // The game version belongs to the worker, which re-reads it and then refreshes the windows.
-  base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
-    LauncherContext& worker = LauncherContext::GetInstance();
-    worker.LoadGameVersion();
-    worker.PostToMainWindow(kRefreshVersionMessage, 0, 0);
-  });
+  ChangeGameFolder(path);
   form->GetRequests().ReportUiClick("setting_button", "game_path");
 }
 

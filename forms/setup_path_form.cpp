@@ -1,15 +1,14 @@
 #include "forms/setup_path_form.h"
 
 #include "base/folder_util.h"
-#include "base/thread_registry.h"
 #include "forms/asset_text_format.h"
 #include "forms/folder_dialog.h"
+#include "forms/game_folder_change.h"
 #include "forms/install_folder.h"
 #include "launcher/launcher_context.h"
 #include "ui/controls/box.h"
 #include "ui/resources/lang_string_table.h"
 #include "ui/window/event_args.h"
-#include "update/update_messages.h"
 
 void SetupPathForm::InitWindow() {
   if (auto* root = dynamic_cast<ui::Box*>(GetRoot())) {
@@ -34,18 +33,6 @@ bool SetupPathForm::OnClick(ui::EventArgs* event) {
   return true;
 }
 
-LRESULT SetupPathForm::OnKeyDown(UINT, WPARAM wParam, LPARAM, BOOL& handled) {
-  // A key that answered is consumed, so it does not also press the focused button.
-  handled = (wParam == VK_ESCAPE && Answer(0)) || (wParam == VK_RETURN && Answer(1));
-  return 0;
-}
-
-LRESULT SetupPathForm::OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) {
-  if (wParam != SC_CLOSE) return ModalDialog::OnSysCommand(msg, wParam, lParam, handled);
-  OnCancel();
-  return 0;
-}
-
 void SetupPathForm::UpdatePath(const std::wstring& path, bool chosen) {
   LauncherContext& context = LauncherContext::GetInstance();
   uint64_t totalBytes = 0;
@@ -56,18 +43,7 @@ void SetupPathForm::UpdatePath(const std::wstring& path, bool chosen) {
     return;
   }
   const std::wstring folder = chosen ? ComposeInstallFolder(path) : path;
-  if (chosen) {
-    EnvConfig config = context.GetEnvConfig();
-    config.gamePath = folder;
-    context.SetEnvConfig(config);
-    context.SaveEnvConfig();
-    // The game version belongs to the worker, which re-reads it and then refreshes the window.
-    base::ThreadRegistry::Instance().PostTask(base::kThreadWorker, [] {
-      LauncherContext& worker = LauncherContext::GetInstance();
-      worker.LoadGameVersion();
-      worker.PostToMainWindow(kRefreshVersionMessage, 0, 0);
-    });
-  }
+  if (chosen) ChangeGameFolder(folder);
   if (pathLabel != nullptr) pathLabel->SetText(folder);
   if (needSpaceLabel != nullptr) {
     needSpaceLabel->SetText(

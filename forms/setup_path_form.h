@@ -17,8 +17,6 @@ class SetupPathForm : public ModalDialog {
   std::wstring GetSkinFolder() override { return L"setup"; }
   std::wstring GetSkinFile() override { return L"skin.xml"; }
   void InitWindow() override;
-  LRESULT OnKeyDown(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
-  LRESULT OnSysCommand(UINT msg, WPARAM wParam, LPARAM lParam, BOOL& handled) override;
 
   // Shows `path` (the game folder), or with `chosen` the game folder inside the picked parent
   // `path`, which then becomes the saved game folder. When the free space there cannot be

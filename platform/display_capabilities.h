@@ -9,6 +9,9 @@ enum class TrayHost { kNone, kXEmbed, kStatusNotifier };
 
 struct DisplayCapabilities {
   TrayHost trayHost = TrayHost::kNone;
+  // Whether a minimised window leaves the screen for a place the user restores it from (on
+  // X11 a window manager must run). Where not, minimising leaves a window as it is.
+  bool showsMinimisedWindows = true;
 };
 
 // The active display back end's capabilities as they are now (a panel may come or go). Any

@@ -9,6 +9,7 @@
 #include "platform/autostart_entry.h"
 #include "platform/kernel/utf_convert.h"
 #include "platform/registry_store.h"
+#include "platform/system_facts.h"
 
 namespace {
 
@@ -144,8 +145,11 @@ LSTATUS RegQueryValueExW(HKEY key, LPCWSTR valueName, LPDWORD, LPDWORD type, LPB
                         static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)), type, data,
                         dataSize);
   }
+  // A value set in the store wins over what the system says of itself.
   platform::RegistryStore::Value value;
-  if (!platform::RegistryStore::Get(open->root, open->path, NormaliseName(valueName), value)) {
+  const std::string name = NormaliseName(valueName);
+  if (!platform::RegistryStore::Get(open->root, open->path, name, value) &&
+      !(open->root == kLocalMachine && platform::SystemFacts::Get(open->path, name, value))) {
     return ERROR_FILE_NOT_FOUND;
   }
   return DeliverValue(value.type, value.data.data(), static_cast<DWORD>(value.data.size()), type,

@@ -3,8 +3,9 @@
 // The Run key (SOFTWARE\Microsoft\Windows\CurrentVersion\Run, under HKEY_LOCAL_MACHINE or
 // HKEY_CURRENT_USER) holds the autostart entries: each text value is a desktop entry
 // "<name>.desktop" in $XDG_CONFIG_HOME/autostart (else ~/.config/autostart) that runs the value
-// as a command. Every other value lives in a per-user store file beside it. No call needs
-// elevated rights. Any thread.
+// as a command. Every other value lives in a per-user store file beside it; where the store has
+// none, HKEY_LOCAL_MACHINE's descriptions of the machine (its GUID, processor name, system
+// version and name) are what the system says. No call needs elevated rights. Any thread.
 #pragma once
 
 #include "platform/win_error.h"

@@ -47,6 +47,8 @@ class DisplayBackend {
   // The window's rectangle in screen coordinates changed (or it was raised/activated).
   virtual void WindowMoved(HWND hwnd, const RECT& rect) = 0;
   virtual void WindowActivated(HWND hwnd) = 0;
+  // The window was minimised (true) or restored from being minimised (false).
+  virtual void WindowMinimised(HWND hwnd, bool minimised) = 0;
   // The title of a top-level window changed (any thread).
   virtual void WindowRetitled(HWND hwnd, const std::wstring& title) = 0;
   // The shape of a window changed (SetWindowRgn): GetWindowRgn gives the new one, or fails for

@@ -161,9 +161,16 @@ BOOL ShowWindowHere(HWND hwnd, int cmdShow) {
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
     case SW_SHOWMINNOACTIVE:
+      // Where nothing shows minimised windows elsewhere, a minimised window would stay on the
+      // screen without being drawn: it stays as it is instead.
+      if (before.topLevel && !ActiveDisplayBackend().Capabilities().showsMinimisedWindows) {
+        activate = false;
+        break;
+      }
       if (!before.iconic) {
         WithWindow(hwnd, [](WindowObject& w) { w.iconic = true; });
         CallWindowProcedure(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
+        if (before.topLevel) ActiveDisplayBackend().WindowMinimised(hwnd, true);
       }
       activate = activate && cmdShow == SW_SHOWMINIMIZED;
       if (!activate) Deactivate(hwnd);
@@ -186,6 +193,7 @@ BOOL ShowWindowHere(HWND hwnd, int cmdShow) {
       if (before.iconic) {
         // Back to the state before minimising (maximised windows stay maximised).
         WithWindow(hwnd, [](WindowObject& w) { w.iconic = false; });
+        if (before.topLevel) ActiveDisplayBackend().WindowMinimised(hwnd, false);
         Place(hwnd, before.rect);
       } else if (before.zoomed) {
         RECT restore = before.rect;

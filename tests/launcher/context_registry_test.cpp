@@ -1,8 +1,11 @@
 // The system texts that telemetry reads from the registry view, and the context's telemetry
 // events that carry them with the context's own values.
 #include <gtest/gtest.h>
+#include <sys/utsname.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "base/path_util.h"
@@ -35,8 +38,21 @@ void SetNumber(const wchar_t* subKey, const wchar_t* name, uint32_t number) {
 }
 
 TEST_F(ContextTest, SystemTextsComeFromTheRegistryAndDegradeToZeroAndEmpty) {
-  EXPECT_EQ(GetSystemVersionText(), "0.0.");
-  EXPECT_EQ(GetCpuName(), "");
+  // With no values of its own the registry view tells the system's: the kernel's version and
+  // the processor's name.
+  utsname names{};
+  ASSERT_EQ(uname(&names), 0);
+  const std::string version = GetSystemVersionText();
+  EXPECT_EQ(std::string(names.release).rfind(version, 0), 0u) << names.release;
+  EXPECT_EQ(std::count(version.begin(), version.end(), '.'), 2) << version;
+  std::ifstream cpuinfo("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(cpuinfo, line) && line.rfind("model name", 0) != 0) {
+  }
+  if (!line.empty()) {
+    EXPECT_FALSE(GetCpuName().empty());
+    EXPECT_NE(line.find(GetCpuName()), std::string::npos) << line;
+  }
 
   SetNumber(kVersionKey, L"CurrentMajorVersionNumber", 10);
   SetNumber(kVersionKey, L"CurrentMinorVersionNumber", 0);
@@ -58,6 +74,8 @@ TEST_F(ContextTest, SystemTextsComeFromTheRegistryAndDegradeToZeroAndEmpty) {
 TEST_F(ContextServerTest, EventsCarryTheSystemTextsTheSettingsAndTheGid) {
   SetText(L"SOFTWARE\\Microsoft\\Cryptography", L"MachineGuid", L"5a1f-guid");
   SetText(kVersionKey, L"ProductName", L"Debian GNU/Linux 12");
+  SetNumber(kVersionKey, L"CurrentMajorVersionNumber", 10);
+  SetNumber(kVersionKey, L"CurrentMinorVersionNumber", 0);
   SetText(kVersionKey, L"CurrentBuild", L"6");
   SetText(kCpuKey, L"ProcessorNameString", L"Vendor CPU");
   EnvConfig config;
@@ -73,7 +91,7 @@ TEST_F(ContextServerTest, EventsCarryTheSystemTextsTheSettingsAndTheGid) {
   ASSERT_EQ(bodies.size(), 2u);
   for (const char* member :
        {R"("idfa":"5a1f-guid")", R"("machine_guid":"5a1f-guid")", R"("channel":"cn_official")",
-        R"("cpu":"Vendor CPU")", R"("system_ver":"0.0.6")", R"("language":"zh_CN")"}) {
+        R"("cpu":"Vendor CPU")", R"("system_ver":"10.0.6")", R"("language":"zh_CN")"}) {
     ExpectMember(bodies[0], member);
   }
   const std::string launcherFolder =

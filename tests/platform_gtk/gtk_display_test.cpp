@@ -19,6 +19,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
+#include "tests/platform_gtk/minimising_desktop.h"
 #include "tests/platform_gtk/tray_host.h"
 #include "tests/platform_gtk/x_display_fixture.h"
 
@@ -99,6 +100,8 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_IME_STARTCOMPOSITION:
     case WM_IME_ENDCOMPOSITION:
     case WM_COMMAND:
+    case WM_SYSCOMMAND:
+    case WM_SIZE:
     case kTrayMessage:
       seen.push_back(Seen{msg, wParam, lParam});
       break;
@@ -118,6 +121,18 @@ LRESULT CALLBACK TestProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+// A class that paints nothing of its own.
+LPCWSTR PlainClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.lpszClassName = L"GtkDisplayPlainWindow";
+    return RegisterClassExW(&wc) != 0;
+  }();
+  return registered ? L"GtkDisplayPlainWindow" : nullptr;
 }
 
 LPCWSTR TestClass() {
@@ -419,6 +434,98 @@ TEST_F(GtkDisplay, NativeWindowFollowsTitleAndGeometry) {
     XGetWindowAttributes(x_, native, &attributes);
     return attributes.map_state == IsUnmapped;
   }));
+}
+
+TEST_F(GtkDisplay, WithoutAWindowManagerMinimisingLeavesTheWindowShownAndDrawn) {
+  // A bare X server keeps an iconified window on the screen: marked minimised, it would stay
+  // there without ever being drawn again.
+  OpenWindow(60, 50, L"unminimisable window");
+  const Window native = FindNative("unminimisable window");
+  ASSERT_NE(native, 0u);
+  EXPECT_FALSE(platform::GetDisplayCapabilities().showsMinimisedWindows);
+  ShowWindow(hwnd_, SW_MINIMIZE);
+  EXPECT_FALSE(IsIconic(hwnd_));
+  for (const auto& size : Only({WM_SIZE}))
+    EXPECT_NE(size.wParam, static_cast<WPARAM>(SIZE_MINIMIZED));
+  XWindowAttributes attributes{};
+  XGetWindowAttributes(x_, native, &attributes);
+  EXPECT_EQ(attributes.map_state, IsViewable);
+}
+
+TEST_F(GtkDisplay, AWindowManagerMinimisesTheWindowAndItsRestoreReachesTheWindow) {
+  OpenWindow(60, 50, L"minimised window");
+  const Window native = FindNative("minimised window");
+  ASSERT_NE(native, 0u);
+  platform_test::MinimisingDesktop desktop(x_);
+  desktop.Start();
+  EXPECT_TRUE(platform::GetDisplayCapabilities().showsMinimisedWindows);
+  ShowWindow(hwnd_, SW_MINIMIZE);
+  EXPECT_TRUE(IsIconic(hwnd_));
+  ASSERT_TRUE(PumpUntil([&] {
+    desktop.ServeIconifyRequests();
+    return desktop.iconified() != 0;
+  })) << "the native window was never iconified";
+  // Its echo leaves the window minimised; the user's restore through the desktop brings it back.
+  ASSERT_TRUE(PumpUntil([&] {
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(x_, native, &attributes);
+    return attributes.map_state == IsUnmapped;
+  }));
+  EXPECT_TRUE(IsIconic(hwnd_));
+  desktop.Restore();
+  ASSERT_TRUE(PumpUntil([&] { return !IsIconic(hwnd_); }));
+  const auto commands = Only({WM_SYSCOMMAND});
+  ASSERT_EQ(commands.size(), 1u);  // the restore, not the echo of the minimise
+  EXPECT_EQ(commands[0].wParam, static_cast<WPARAM>(SC_RESTORE));
+  EXPECT_TRUE(PumpUntil([&] { return ScreenShowsSurface(); }));
+}
+
+TEST_F(GtkDisplay, WithoutACompositorTranslucentPixelsBlendOverTheWindowBelow) {
+  OpenWindow(60, 50, L"window below");
+  // A layered window of half-transparent black over it, as a dialog's dimmed surround.
+  const HWND shade = CreateWindowExW(WS_EX_LAYERED, PlainClass(), L"shade", WS_POPUP, 60, 50,
+                                     kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(shade, nullptr);
+  const HDC screen = GetDC(nullptr);
+  const HDC source = CreateCompatibleDC(screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = kWidth;
+  info.bmiHeader.biHeight = -kHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(bits, nullptr);
+  std::fill_n(static_cast<uint32_t*>(bits), kWidth * kHeight, 0x80000000u);
+  const HGDIOBJ old = SelectObject(source, bitmap);
+  const POINT origin{0, 0};
+  const SIZE size{kWidth, kHeight};
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  ASSERT_TRUE(
+      UpdateLayeredWindow(shade, nullptr, nullptr, &size, source, &origin, 0, &blend, ULW_ALPHA));
+  SelectObject(source, old);
+  DeleteObject(bitmap);
+  DeleteDC(source);
+  ReleaseDC(nullptr, screen);
+  ShowWindow(shade, SW_SHOWNOACTIVATE);
+  const auto halved = [](uint32_t pixel, int shift) { return ((pixel >> shift) & 0xFF) / 2; };
+  const POINT probe{70, 90};
+  EXPECT_TRUE(PumpUntil([&] {
+    const uint32_t below = PatternAt(probe.x, probe.y);
+    const uint32_t shown =
+        ScreenPixels(RECT{60 + probe.x, 50 + probe.y, 61 + probe.x, 51 + probe.y})[0];
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>((shown >> shift) & 0xFF) -
+                   static_cast<int>(halved(below, shift))) > 2) {
+        return false;
+      }
+    }
+    return true;
+  })) << "the shade's pixels were not blended over the window below: "
+      << std::hex << ScreenPixels(RECT{60 + probe.x, 50 + probe.y, 61 + probe.x, 51 + probe.y})[0]
+      << " over " << PatternAt(probe.x, probe.y);
+  DestroyWindow(shade);
 }
 
 TEST_F(GtkDisplay, CloseRequestBecomesWmClose) {

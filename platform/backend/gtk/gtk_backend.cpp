@@ -48,7 +48,10 @@ std::unique_ptr<DisplayBackend> GtkBackend::Create() {
 }
 
 GtkBackend::GtkBackend(GdkDisplay* display)
-    : display_(display), trayProbe_(display), desktop_(&events_, &trayProbe_, [this](HWND hwnd) {
+    : display_(display),
+      trayProbe_(display),
+      windowManagerProbe_(display),
+      desktop_(&events_, &trayProbe_, [this](HWND hwnd) {
         GtkTopLevel* window = Find(hwnd);
         return window ? window->native() : nullptr;
       }) {
@@ -117,6 +120,12 @@ void GtkBackend::WindowMoved(HWND hwnd, const RECT& rect) {
 void GtkBackend::WindowActivated(HWND hwnd) {
   events_.Run([this, hwnd] {
     if (GtkTopLevel* window = Find(hwnd)) window->Activate();
+  });
+}
+
+void GtkBackend::WindowMinimised(HWND hwnd, bool minimised) {
+  events_.Run([this, hwnd, minimised] {
+    if (GtkTopLevel* window = Find(hwnd)) window->Minimise(minimised);
   });
 }
 
@@ -204,7 +213,7 @@ std::vector<MonitorDesc> GtkBackend::Monitors() const {
 }
 
 DisplayCapabilities GtkBackend::Capabilities() const {
-  return DisplayCapabilities{trayProbe_.Detect()};
+  return DisplayCapabilities{trayProbe_.Detect(), windowManagerProbe_.Running()};
 }
 
 int GtkBackend::ShowMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption,

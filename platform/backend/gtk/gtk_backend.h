@@ -18,6 +18,7 @@
 #include "platform/backend/gtk/gtk_event_thread.h"
 #include "platform/backend/gtk/gtk_input_translator.h"
 #include "platform/backend/gtk/gtk_tray_probe.h"
+#include "platform/backend/gtk/gtk_window_manager_probe.h"
 
 namespace platform {
 
@@ -34,6 +35,7 @@ class GtkBackend : public DisplayBackend {
   void WindowShown(HWND hwnd, bool visible) override;
   void WindowMoved(HWND hwnd, const RECT& rect) override;
   void WindowActivated(HWND hwnd) override;
+  void WindowMinimised(HWND hwnd, bool minimised) override;
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
   void WindowReshaped(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
@@ -68,6 +70,7 @@ class GtkBackend : public DisplayBackend {
   mutable std::mutex monitorsMutex_;                      // guards monitors_
   std::vector<MonitorDesc> monitors_;
   const GtkTrayProbe trayProbe_;
+  const GtkWindowManagerProbe windowManagerProbe_;
   GtkDesktop desktop_;  // declared last: it borrows events_ and the window map
 };
 

@@ -152,6 +152,12 @@ void GtkInputTranslator::Configure(HWND hwnd, const RECT& screenRect) {
 
 void GtkInputTranslator::CloseRequested(HWND hwnd) { PostMessageW(hwnd, WM_CLOSE, 0, 0); }
 
+void GtkInputTranslator::MinimisedByDesktop(HWND hwnd, bool minimised) {
+  // The echo of the window layer's own request changes nothing.
+  if ((IsIconic(hwnd) != FALSE) == minimised) return;
+  PostMessageW(hwnd, WM_SYSCOMMAND, minimised ? SC_MINIMIZE : SC_RESTORE, 0);
+}
+
 void GtkInputTranslator::Forget(HWND hwnd) {
   if (pointerWindow_ == hwnd) pointerWindow_ = nullptr;
   std::lock_guard lock(pressMutex_);

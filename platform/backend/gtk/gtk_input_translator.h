@@ -27,6 +27,9 @@ class GtkInputTranslator {
   void FocusIn(HWND hwnd);
   void Configure(HWND hwnd, const RECT& screenRect);
   void CloseRequested(HWND hwnd);
+  // The desktop minimised or restored the window (its task bar entry, a key of the window
+  // manager, or the echo of the window layer's own request).
+  void MinimisedByDesktop(HWND hwnd, bool minimised);
   void Forget(HWND hwnd);
   // The window the pointer is over, or null.
   HWND pointerWindow() const { return pointerWindow_; }

@@ -64,6 +64,7 @@ GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputTranslator* input)
   g_signal_connect_after(window_, "focus-out-event", G_CALLBACK(OnFocusOut), this);
   g_signal_connect(window_, "realize", G_CALLBACK(OnRealize), this);
   g_signal_connect(window_, "delete-event", G_CALLBACK(OnDelete), this);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(OnWindowState), this);
 }
 
 GtkTopLevel::~GtkTopLevel() {
@@ -75,9 +76,13 @@ GtkTopLevel::~GtkTopLevel() {
 
 void GtkTopLevel::Show(bool visible) {
   if (visible) {
+    if (!gtk_widget_get_visible(window_)) {
+      backdrop_.Capture(gtk_widget_get_screen(window_), requested_);
+    }
     gtk_widget_show(window_);
   } else {
     gtk_widget_hide(window_);
+    backdrop_.Forget();
   }
 }
 
@@ -117,6 +122,14 @@ void GtkTopLevel::MakeTooltip() {
 void GtkTopLevel::Activate() {
   if (gtk_widget_get_visible(window_) && !gtk_window_is_active(native())) {
     gtk_window_present(native());
+  }
+}
+
+void GtkTopLevel::Minimise(bool minimised) {
+  if (minimised) {
+    gtk_window_iconify(native());
+  } else {
+    gtk_window_deiconify(native());
   }
 }
 
@@ -169,6 +182,8 @@ gboolean GtkTopLevel::OnDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     cairo_paint(cr);
     return TRUE;
   }
+  // Without a compositor the pixels blend over what was below the window when it was shown.
+  if (self->backdrop_.Paint(cr)) cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_surface_t* image = cairo_image_surface_create_for_data(
       self->pixels_.data(), CAIRO_FORMAT_ARGB32, self->width_, self->height_, self->width_ * 4);
   cairo_set_source_surface(cr, image, 0, 0);
@@ -228,6 +243,15 @@ gboolean GtkTopLevel::OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
   auto* self = static_cast<GtkTopLevel*>(data);
   self->input_->CloseRequested(self->hwnd_);
   return TRUE;  // the window procedure decides; the native window stays until destroyed
+}
+
+gboolean GtkTopLevel::OnWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+  if ((event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) != 0) {
+    auto* self = static_cast<GtkTopLevel*>(data);
+    self->input_->MinimisedByDesktop(self->hwnd_,
+                                     (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0);
+  }
+  return FALSE;
 }
 
 }  // namespace platform

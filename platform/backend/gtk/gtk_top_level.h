@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/gtk/gtk_backdrop.h"
 #include "platform/backend/gtk/gtk_input_method.h"
 #include "platform/win_types.h"
 
@@ -39,6 +40,9 @@ class GtkTopLevel {
   void MakeTooltip();
   // Raises and focuses the window unless it has the focus already.
   void Activate();
+  // Iconifies the window, or brings it back; the window manager's answer arrives as a window
+  // state change.
+  void Minimise(bool minimised);
   // Copies `dirty` (client coordinates) of a premultiplied BGRA image of width x height with
   // the given stride, and redraws it. A new size replaces the whole copy.
   void StorePixels(const uint8_t* pixels, int stride, int width, int height, const RECT& dirty);
@@ -59,6 +63,7 @@ class GtkTopLevel {
   static gboolean OnFocusOut(GtkWidget* widget, GdkEventFocus* event, gpointer self);
   static void OnRealize(GtkWidget* widget, gpointer self);
   static gboolean OnDelete(GtkWidget* widget, GdkEvent* event, gpointer self);
+  static gboolean OnWindowState(GtkWidget* widget, GdkEventWindowState* event, gpointer self);
 
   const HWND hwnd_;
   GtkInputTranslator* const input_;
@@ -70,6 +75,7 @@ class GtkTopLevel {
   RECT requested_{};  // the last geometry asked for
   bool requestPending_ = false;
   RECT native_{};  // the last geometry the display reported
+  GtkBackdrop backdrop_;
 };
 
 }  // namespace platform

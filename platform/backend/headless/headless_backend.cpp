@@ -73,6 +73,8 @@ void HeadlessBackend::WindowDestroyed(HWND hwnd) {
 void HeadlessBackend::WindowShown(HWND, bool) {}
 void HeadlessBackend::WindowMoved(HWND, const RECT&) {}
 void HeadlessBackend::WindowActivated(HWND) {}
+
+void HeadlessBackend::WindowMinimised(HWND, bool) {}
 void HeadlessBackend::WindowRetitled(HWND, const std::wstring&) {}
 void HeadlessBackend::WindowReshaped(HWND) {}  // the window keeps its shape itself
 

@@ -37,6 +37,7 @@ class HeadlessBackend : public DisplayBackend {
   void WindowShown(HWND hwnd, bool visible) override;
   void WindowMoved(HWND hwnd, const RECT& rect) override;
   void WindowActivated(HWND hwnd) override;
+  void WindowMinimised(HWND hwnd, bool minimised) override;
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
   void WindowReshaped(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
