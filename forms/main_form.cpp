@@ -1,11 +1,13 @@
 #include "forms/main_form.h"
 
 #include <cstdio>
+#include <tuple>
 #include <utility>
 
 #include "base/string_util.h"
 #include "base/thread_registry.h"
 #include "forms/apply_language_task.h"
+#include "forms/program_icon.h"
 #include "forms/setting_form.h"
 #include "forms/update_activity.h"
 #include "launcher/launcher_context.h"
@@ -48,6 +50,13 @@ MainForm* MainForm::Open(std::function<void()> applyFontFaces) {
 }
 
 void MainForm::InitWindow() {
+  // Without the icon resource the window keeps the default icons.
+  for (const auto& [kind, width, height] : {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
+                                            std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+    if (const HICON icon = LoadProgramIcon(width, height)) {
+      SendMessageW(GetHWND(), WM_SETICON, kind, reinterpret_cast<LPARAM>(icon));
+    }
+  }
   btnClose_ = Find<ui::Button>(*this, L"btn_close");
   if (btnClose_ != nullptr) {
     btnClose_->GetCodeEventHandlers()[ui::kEventClick].push_back(
@@ -58,6 +67,8 @@ void MainForm::InitWindow() {
         MakeWeakCallback([this](ui::EventArgs*) { return OpenSettings(); }));
   }
   BindTitles();
+  posterPager_.Bind(*this, LauncherContext::GetInstance().posters);
+  newsTabs_.Bind(*this, LauncherContext::GetInstance().news);
   btnGame_ = Find<ui::Button>(*this, L"btn_game");
   tabAssets_ = Find<ui::TabBox>(*this, L"tab_assets");
   tabPredlc_ = Find<ui::TabBox>(*this, L"tab_predlc");
@@ -105,6 +116,12 @@ void MainForm::RefreshTitles() {
   };
   title(textTitleMain_, "title_main");
   title(textTitleSub_, "title_sub");
+}
+
+void MainForm::FillPostersAndNews() {
+  const LauncherContext& context = LauncherContext::GetInstance();
+  posterPager_.Fill(context.posters);
+  newsTabs_.Fill(context.news);
 }
 
 // --- Closing ---------------------------------------------------------------------------------
@@ -163,6 +180,10 @@ void MainForm::OnCloseOptionChosen(int index) {
 LRESULT MainForm::OnClose(UINT, WPARAM, LPARAM, BOOL& handled) {
   btnClose_ = nullptr;
   wndTitle_ = textVersion_ = textTitleMain_ = textTitleSub_ = nullptr;
+  posterPager_.Clear();
+  posterPager_.Forget();
+  newsTabs_.Clear();
+  newsTabs_.Forget();
   if (btnGame_ != nullptr && tabAssets_ != nullptr) tabAssets_->RemoveAll();
   btnGame_ = nullptr;
   tabAssets_ = nullptr;
@@ -226,6 +247,7 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       return true;
     case kLanguageChangedMessage:
       RefreshTitles();
+      FillPostersAndNews();
       browserView_.HandleLauncherMessage(msg);
       UpdateGameButton();
       predlcPanel_.RefreshCurrentTexts(-11);
@@ -254,6 +276,7 @@ bool MainForm::HandleLauncherMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
       predlcPanel_.OnTick();
       return true;
     case kReloadNewsMessage:
+      FillPostersAndNews();
       browserView_.HandleLauncherMessage(msg);
       return true;
     case kGameRegisterWindow:

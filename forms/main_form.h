@@ -13,6 +13,8 @@
 #include "forms/context_game_requests.h"
 #include "forms/game_button.h"
 #include "forms/main_browser_view.h"
+#include "forms/news_tabs.h"
+#include "forms/poster_pager.h"
 #include "forms/predlc_panel.h"
 #include "forms/tray_icon.h"
 #include "ui/controls/button.h"
@@ -46,6 +48,8 @@ class MainForm : public ui::WindowImplBase {
   void AskCloseAction();
   void BindTitles();
   void RefreshTitles();
+  // The posters and the news again from the context's lists.
+  void FillPostersAndNews();
   // Posts the language switch when the settings window changed the language.
   void ApplyPendingLanguage();
 
@@ -90,6 +94,8 @@ class MainForm : public ui::WindowImplBase {
   ContextGameRequests gameRequests_;
   AssetPanel assetPanel_;
   PreDlcPanel predlcPanel_;
+  PosterPager posterPager_;
+  NewsTabs newsTabs_;
   GameButton gameButton_{gameRequests_, assetPanel_};
   forms::ContextBrowserHost browserHost_;
   forms::MainBrowserView browserView_{browserHost_};

@@ -1,5 +1,6 @@
 #include "forms/tray_icon.h"
 
+#include "forms/program_icon.h"
 #include "update/update_messages.h"
 
 TrayIcon::~TrayIcon() {
@@ -14,8 +15,8 @@ void TrayIcon::Add(HWND owner) {
   data_->uID = 0;
   data_->uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_INFO;
   data_->uCallbackMessage = kNotifyMessage;
-  // This build's executable carries no icon resources: the back end shows its own icon.
-  data_->hIcon = nullptr;
+  // Null without the icon resource: the back end shows its own icon.
+  data_->hIcon = LoadProgramIcon(SM_CXICON, SM_CYICON);
   (void)Shell_NotifyIconW(NIM_ADD, data_.get());
 }
 

@@ -25,7 +25,9 @@
 #include "launcher/endpoint_overrides.h"
 #include "launcher/env_config.h"
 #include "launcher/jump_link.h"
+#include "launcher/news_group.h"
 #include "launcher/options_box_request.h"
+#include "launcher/poster_entry.h"
 #include "launcher/telemetry_reporter.h"
 #include "platform/win_types.h"
 #include "update/game_window_messages.h"
@@ -157,7 +159,9 @@ class LauncherContext : public UpdateHost {
   // user's browser. Nothing happens without a main window, for an empty text or an unknown key.
   void OpenLink(const std::string& text, bool byKey);
   std::vector<JumpLink> jumpLinks;
-  std::vector<std::pair<std::string, std::string>> posters;
+  // The main window's posters and news; nothing fills them in this build.
+  std::vector<PosterEntry> posters;
+  std::vector<NewsGroup> news;
 
   // Worker.
   std::string localIp;

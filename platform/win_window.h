@@ -346,6 +346,19 @@ BOOL _TrackMouseEvent(LPTRACKMOUSEEVENT track);
 HCURSOR LoadCursorW(HINSTANCE instance, LPCWSTR cursorName);
 HCURSOR SetCursor(HCURSOR cursor);
 
+// --- Icons -------------------------------------------------------------------------------
+// An icon of the executable's ICON resources (icon files whose images are stored as PNG),
+// drawn at cx x cy from the image of the file that fits that size best. Only shared loads
+// (LR_SHARED) are offered: the same resource at the same size gives the same handle, which
+// lives as long as the process and is never destroyed. Both sizes must be given.
+#define IMAGE_ICON 1
+#define LR_SHARED 0x00008000
+HANDLE LoadImageW(HINSTANCE instance, LPCWSTR name, UINT type, int cx, int cy, UINT flags);
+// WM_SETICON and WM_GETICON's wParam. The default window procedure keeps a window's icons
+// (WM_SETICON answers the one it replaced) and the display back end shows them.
+#define ICON_SMALL 0
+#define ICON_BIG 1
+
 // The classic light scheme's colour of a display element (COLOR_WINDOW and the like); black
 // for an index it does not know.
 #define COLOR_WINDOW 5

@@ -48,6 +48,6 @@ launcher_embed_resources(resources_embedded skin
   RESOURCE FONTS "#139" ${_fonts}/LomaB.ttf
   RESOURCE FONTS "#142" ${_fonts}/SourceHanSansCNBold.ttf
   RESOURCE FONTS "#143" ${_fonts}/SourceHanSansCNRegular.ttf
-  # The window and tray icon: a 256-pixel PNG (drawn by tools/skin_art/generate.py; smaller
-  # sizes lie beside it in icons/).
-  RESOURCE ICON "#107" ${CMAKE_CURRENT_SOURCE_DIR}/icons/launcher_256.png)
+  # The window and tray icon: an icon file with the sizes 16 to 256, each drawn on its own by
+  # tools/skin_art/generate.py (its images also lie beside it as PNG files).
+  RESOURCE ICON "#107" ${CMAKE_CURRENT_SOURCE_DIR}/icons/launcher.ico)

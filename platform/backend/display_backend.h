@@ -29,6 +29,13 @@ struct TrayIconDesc {
   UINT id = 0;
   UINT callbackMessage = 0;  // 0: mouse actions are not reported
   std::wstring tip;
+  std::shared_ptr<const Surface> icon;  // null: the back end's own picture
+};
+
+// The icons of a top-level window; null: none of that size.
+struct WindowIcons {
+  std::shared_ptr<const Surface> big;
+  std::shared_ptr<const Surface> small;
 };
 
 // A string item of a popup menu.
@@ -51,6 +58,8 @@ class DisplayBackend {
   virtual void WindowMinimised(HWND hwnd, bool minimised) = 0;
   // The title of a top-level window changed (any thread).
   virtual void WindowRetitled(HWND hwnd, const std::wstring& title) = 0;
+  // The icons of a top-level window changed (WM_SETICON); with none the back end's own show.
+  virtual void WindowIconsChanged(HWND hwnd, const WindowIcons& icons) = 0;
   // The shape of a window changed (SetWindowRgn): GetWindowRgn gives the new one, or fails for
   // the whole rectangle.
   virtual void WindowReshaped(HWND hwnd) = 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/backend/display_backend.h"
+#include "platform/user/icon_table.h"
 #include "platform/win_desktop.h"
 #include "platform/win_error.h"
 
@@ -77,5 +78,6 @@ BOOL Shell_NotifyIconW(DWORD message, NOTIFYICONDATAW* data) {
   icon.id = data->uID;
   icon.callbackMessage = (data->uFlags & NIF_MESSAGE) ? data->uCallbackMessage : 0;
   if (data->uFlags & NIF_TIP) icon.tip = FieldText(data->szTip, std::size(data->szTip));
+  if (data->uFlags & NIF_ICON) icon.icon = platform::IconTable::GetInstance().Pixels(data->hIcon);
   return platform::ActiveDisplayBackend().UpdateTrayIcon(message, icon) ? TRUE : FALSE;
 }

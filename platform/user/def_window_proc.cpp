@@ -125,6 +125,11 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return GetWindowTextW(hwnd, reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam));
     case WM_SETTEXT:
       return SetWindowTextW(hwnd, reinterpret_cast<LPCWSTR>(lParam));
+    case WM_SETICON:
+      return reinterpret_cast<LRESULT>(
+          platform::ReplaceWindowIcon(hwnd, wParam, reinterpret_cast<HICON>(lParam)));
+    case WM_GETICON:
+      return reinterpret_cast<LRESULT>(platform::WindowIcon(hwnd, wParam));
     default:
       return 0;
   }

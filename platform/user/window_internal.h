@@ -53,6 +53,12 @@ HDC MakeDcLocked(WindowObject& window);
 bool ReleaseDcLocked(WindowObject& window, HDC hdc);
 void ReleaseDcs(std::vector<HDC> dcs);
 
+// WM_SETICON: keeps the window's icon of the kind (ICON_BIG or ICON_SMALL), shows a top-level
+// window's icons on the display and answers the icon it replaced; null for another kind.
+HICON ReplaceWindowIcon(HWND hwnd, WPARAM kind, HICON icon);
+// WM_GETICON: the window's icon of the kind, or null.
+HICON WindowIcon(HWND hwnd, WPARAM kind);
+
 // Property names as keys: upper case, or "#<atom>" for an integer name.
 std::wstring PropKey(LPCWSTR name);
 

@@ -32,6 +32,9 @@ struct WindowObject {
   HWND owner = nullptr;        // top-level windows only
   std::vector<HWND> children;  // z-order, topmost first
   std::wstring title;
+  // The icons WM_SETICON gave (ICON_BIG and ICON_SMALL); null until then.
+  HICON bigIcon = nullptr;
+  HICON smallIcon = nullptr;
   std::map<std::wstring, HANDLE> props;  // keys folded to upper case
   RECT rect{};         // screen coordinates; for a child, its parent's client coordinates
   RECT restoreRect{};  // the rectangle before maximising

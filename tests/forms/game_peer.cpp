@@ -5,6 +5,9 @@
 // other process may send the main window (2027, 2028, WM_CLOSE). It writes one line per try,
 // "post <message> <0|1>", then one per answer it receives, "answer <message> <wParam>
 // <lParam>", and ends after the speed answer (2531) or after 20 seconds.
+//   forms_game_peer listen
+// registers a "UnityWndClass" window and prints, as they come, "registered" and then one line
+// per answer, "answer <message> <wParam> <lParam>", until it is killed or 60 seconds passed.
 //   forms_game_peer dead
 // registers a window of the game's class that it has already destroyed, then ends.
 #include <cinttypes>
@@ -18,12 +21,18 @@ namespace {
 
 std::string record;
 const char* recordPath = nullptr;
+bool listening = false;
 
 LRESULT CALLBACK GameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == 2527 || message == 2529 || message == 2531) {
     char line[96];
     std::snprintf(line, sizeof(line), "answer %u %" PRIuPTR " %" PRIdPTR "\n", message, wParam,
                   lParam);
+    if (listening) {
+      std::fputs(line, stdout);
+      std::fflush(stdout);
+      return 0;
+    }
     record += line;
     if (message == 2531) PostQuitMessage(0);
     return 0;
@@ -57,6 +66,16 @@ int main(int argc, char** argv) {
   if (mode == "dead") {
     DestroyWindow(window);
     return PostMessageW(launcher, 2525, 0, reinterpret_cast<LPARAM>(window)) ? 0 : 7;
+  }
+  if (mode == "listen") {
+    listening = true;
+    if (!PostMessageW(launcher, 2525, 0, reinterpret_cast<LPARAM>(window))) return 7;
+    std::puts("registered");
+    std::fflush(stdout);
+    SetTimer(window, 1, 60000, nullptr);
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    return static_cast<int>(msg.wParam);
   }
   if (mode != "ask" || argc < 3) return 2;
   recordPath = argv[2];

@@ -20,9 +20,13 @@
 
 #include "base/md5_context.h"
 #include "tests/forms/main_form_assets_fixture.h"
+#include "tests/platform/child_process.h"
 #include "tests/update/content_server_process.h"
 #include "ui/controls/progress.h"
+#include "ui/resources/lang_string_table.h"
 #include "update/download_manager.h"
+#include "update/predownload_control.h"
+#include "update/predownload_state.h"
 #include "update/state.h"
 #include "update/state_machine.h"
 
@@ -188,6 +192,7 @@ class GameRoadTest : public MainFormGameRoadTest {
     others["DlcAddr"] = server_->BaseUrl() + "launcher/";
     others["PatchOption"] = 0;
     others["TransToGame"]["server"] = "s1";
+    if (servesPreDownload_) others["PreDlcAddr"] = server_->BaseUrl() + "pre/";
     Json::Value answer;
     answer["DlcAddr"] = server_->BaseUrl() + "game/";
     answer["Others"] = JsonText(others);
@@ -206,9 +211,15 @@ class GameRoadTest : public MainFormGameRoadTest {
 
   void ServeFolder(const std::string& folder, const std::string& mapName,
                    const std::string& version, const std::map<std::string, std::string>& files) {
+    WriteFolder(dir_.Sub("served/" + folder), mapName, version, files);
+  }
+  // The files and their version map in the folder.
+  static void WriteFolder(const fs::path& folder, const std::string& mapName,
+                          const std::string& version,
+                          const std::map<std::string, std::string>& files) {
     Json::Value map(Json::objectValue);
     for (const auto& [path, bytes] : files) {
-      WriteFile(dir_.Sub("served/" + folder + "/" + path), bytes);
+      WriteFile(folder / path, bytes);
       Md5Context md5;
       md5.Update(bytes.data(), bytes.size());
       md5.Finish();
@@ -217,7 +228,7 @@ class GameRoadTest : public MainFormGameRoadTest {
     }
     map["version"]["md5"] = version;
     map["version"]["size"] = 0;
-    WriteFile(dir_.Sub("served/" + folder + "/" + mapName), JsonText(map));
+    WriteFile(folder / mapName, JsonText(map));
   }
   int ProgressValue() {
     int value = -1;
@@ -241,6 +252,7 @@ class GameRoadTest : public MainFormGameRoadTest {
 
   std::map<std::string, std::string> game_files_;
   std::unique_ptr<ContentServerProcess> server_;
+  bool servesPreDownload_ = false;  // the directory answer names the pre-download servers
 };
 
 TEST_F(GameRoadTest, TheButtonInstallsIntoAPickedFolderDownloadsPausesResumesAndStartsTheGame) {
@@ -300,6 +312,140 @@ TEST_F(GameRoadTest, TheButtonInstallsIntoAPickedFolderDownloadsPausesResumesAnd
   ASSERT_TRUE(Json::Reader().parse(ReadFile(picked + "/save/TransToGame"), handed));
   EXPECT_EQ(handed["server"].asString(), "s1");
   EXPECT_FALSE(fs::exists(LauncherSave("TransToGame")));
+}
+
+// The game 1_0_1 is installed and current; the servers offer 1_0_2 for pre-download, with a
+// data file large enough that its throttled download can be paused. A second process plays the
+// running game and prints every answer it gets.
+class PreDownloadRoadTest : public GameRoadTest {
+ protected:
+  void PrepareLauncherFolder() override {
+    servesPreDownload_ = true;
+    GameRoadTest::PrepareLauncherFolder();
+    if (HasFatalFailure()) return;
+    WriteFolder(dir_.Sub("games/Morvandel Game"), "version_map.txt", "1_0_1", game_files_);
+    std::map<std::string, std::string> next = game_files_;
+    next["oryx_release.txt"] = "1_0_2\n";
+    next["ORYX_Data/level0"] = std::string(6 << 20, 'y');
+    ServeFolder("pre", "version_map.txt", "1_0_2", next);
+  }
+  void SetUp() override {
+    GameRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    RunOn(base::kThreadWorker, [] { LauncherContext::GetInstance().LoadGameVersion(); });
+  }
+
+  // The stages the game was told since the last call, waiting until `count` came.
+  std::vector<int> StagesTold(size_t count) {
+    std::vector<int> stages;
+    std::string line;
+    while (stages.size() < count && game_->ReadLine(&line, 30000)) {
+      unsigned message = 0;
+      long long wParam = 0;
+      long long lParam = 0;
+      if (std::sscanf(line.c_str(), "answer %u %lld %lld", &message, &wParam, &lParam) == 3 &&
+          message == kGamePreDownloadStage) {
+        stages.push_back(static_cast<int>(lParam));
+      }
+    }
+    return stages;
+  }
+  void AskStage() { PostTo(form_->GetHWND(), kGameAskPreDownloadStage, 0, 0); }
+  int PreDlcPage() {
+    int page = -1;
+    OnUi([&] { page = Named<ui::TabBox>(form_, L"tab_predlc")->GetCurSel(); });
+    return page;
+  }
+  // A control of a pre-download page; UI thread.
+  template <typename T>
+  T* OnPreDlcPage(int page, const wchar_t* name) {
+    auto* tabs = Named<ui::TabBox>(form_, L"tab_predlc");
+    return dynamic_cast<T*>(FindNamedControl(*tabs->GetItemAt(static_cast<size_t>(page)), name));
+  }
+  void ClickOnPreDlcPage(int page, const wchar_t* name) {
+    ui::Control* control = nullptr;
+    OnUi([&] { control = OnPreDlcPage<ui::Control>(page, name); });
+    ClickControl(form_, control);
+  }
+  int PreDlcProgress() {
+    int value = -1;
+    OnUi([&] { value = static_cast<int>(OnPreDlcPage<ui::Progress>(2, L"progress")->GetValue()); });
+    return value;
+  }
+  std::wstring PreDlcTitle() {
+    std::wstring text;
+    OnUi([&] { text = OnPreDlcPage<ui::Label>(2, L"text_title")->GetText(); });
+    return text;
+  }
+  bool PreDlcButtonEnabled() {
+    bool enabled = false;
+    OnUi([&] { enabled = OnPreDlcPage<ui::Control>(2, L"btn_download_ctrl")->IsEnabled(); });
+    return enabled;
+  }
+
+  std::unique_ptr<platform_test::ChildProcess> game_;
+};
+
+TEST_F(PreDownloadRoadTest, OfferedStartedPausedResumedAndFinishedWithTheGameToldEachStage) {
+  ASSERT_TRUE(PassAtRest());
+  game_ = std::make_unique<platform_test::ChildProcess>(
+      std::vector<std::string>{FORMS_GAME_PEER_PATH, "listen"});
+  std::string line;
+  ASSERT_TRUE(game_->ReadLine(&line, 30000));
+  ASSERT_EQ(line, "registered");
+  ASSERT_TRUE(RunUntil([] { return !LauncherContext::GetInstance().GetGameWindows().empty(); }));
+
+  // The offer, as the ready state's check makes it; the game asks what it shows.
+  LauncherContext::GetInstance().preDownloadSize.store(int64_t{6} << 20);
+  PostTo(form_->GetHWND(), kPreDownloadPageMessage, 1, 0);
+  AskStage();
+  EXPECT_EQ(StagesTold(1), std::vector<int>{1});
+
+  // Confirmed in the dialog, the pre-download starts; at its downloading step the download
+  // reports go to the pre-download page, not to the asset panel.
+  ClickOnPreDlcPage(1, L"btn_download_ctrl");
+  RunTimers();
+  ui::Window* dialog = OpenWindowOfClass(L"PreDlcForm");
+  ASSERT_NE(dialog, nullptr);
+  Click(dialog, L"btn_confirm");
+  RunTimers();
+  ASSERT_TRUE(RunUntil([&] {
+    return PublishedPreDownloadStage() == kPreStageDownloading && PreDlcPage() == 2 &&
+           PreDlcProgress() > 0;
+  }));
+  EXPECT_EQ(StagesTold(1), std::vector<int>{3});
+  EXPECT_EQ(ProgressValue(), 0);
+  EXPECT_EQ(Page(), AssetPanel::kPageNone);
+
+  // Paused and resumed on the page's button: the game hears 2 then 3, the game button keeps
+  // its caption.
+  const std::wstring downloading = PreDlcTitle();
+  ClickOnPreDlcPage(2, L"btn_download_ctrl");
+  ASSERT_TRUE(RunUntil(
+      [&] { return DownloadManager::GetInstance().paused.load() && PreDlcButtonEnabled(); }));
+  EXPECT_EQ(StagesTold(1), std::vector<int>{2});
+  EXPECT_EQ(PreDlcTitle(), ui::LangStringTable::GetInstance().GetText(L"STRING_PREDLC_PAUSE"));
+  EXPECT_EQ(GameCaption(), L"STRING_START_GAME");
+  ClickOnPreDlcPage(2, L"btn_download_ctrl");
+  ASSERT_TRUE(RunUntil(
+      [&] { return !DownloadManager::GetInstance().paused.load() && PreDlcButtonEnabled(); }));
+  EXPECT_EQ(StagesTold(1), std::vector<int>{3});
+  EXPECT_EQ(PreDlcTitle().substr(0, 4), downloading.substr(0, 4));
+
+  // Finished: the finish page, which the game hears of and is told when it asks.
+  ASSERT_TRUE(RunUntil([&] { return PreDlcPage() == 3 && !PreDownloadExists(); }));
+  EXPECT_EQ(StagesTold(1), std::vector<int>{4});
+  AskStage();
+  EXPECT_EQ(StagesTold(1), std::vector<int>{4});
+  EXPECT_EQ(ProgressValue(), 0);
+  // The new data file waits under its digest, and the installed game is untouched.
+  Md5Context md5;
+  const std::string level0(6 << 20, 'y');
+  md5.Update(level0.data(), level0.size());
+  md5.Finish();
+  EXPECT_TRUE(ReadFile(dir_.Sub("launcher/update/predownload/1_0_2/" + md5.HexDigest())) == level0);
+  EXPECT_TRUE(ReadFile(dir_.Sub("games/Morvandel Game/ORYX_Data/level0")) ==
+              game_files_["ORYX_Data/level0"]);
 }
 
 }  // namespace

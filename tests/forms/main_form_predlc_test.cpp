@@ -16,7 +16,10 @@
 #include "tests/forms/main_form_fixture.h"
 #include "ui/controls/label.h"
 #include "ui/controls/tab_box.h"
+#include "ui/resources/lang_string_table.h"
+#include "ui/window/global_resources.h"
 #include "update/download_manager.h"
+#include "update/predownload_control.h"
 
 namespace {
 
@@ -95,6 +98,34 @@ class MainFormPreDlcTest : public InstallFixture {
     return dynamic_cast<MainComponents::TabPreDlcDownload*>(tabs->GetItemAt(2));
   }
 
+  // The visible detail popups.
+  std::vector<HWND> Popups() {
+    std::vector<HWND> shown;
+    OnUi([&] {
+      for (ui::Window* window : ui::GlobalResources::GetWindowList()) {
+        if (window->GetWindowClassName() == L"PreDlcPopupForm" && IsWindow(window->GetHWND()) &&
+            IsWindowVisible(window->GetHWND())) {
+          shown.push_back(window->GetHWND());
+        }
+      }
+    });
+    return shown;
+  }
+  // Moves the pointer to `dx`, `dy` inside the named control of the page, or to the window's
+  // top-left corner without a name.
+  void PointAt(int page, const wchar_t* name, int dx = 3, int dy = 3) {
+    POINT at{2, 40};
+    if (name != nullptr) {
+      OnUi([&] {
+        auto* tabs = dynamic_cast<ui::TabBox*>(form_->FindControlByName(L"tab_predlc"));
+        const RECT pos = FindNamedControl(*tabs->GetItemAt(page), name)->GetPos(true);
+        at = POINT{pos.left + dx, pos.top + dy};
+      });
+    }
+    PostTo(form_->GetHWND(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    RunTimers();
+  }
+
   RegisteredThread worker_{"worker", base::kThreadWorker};
   MainForm* form_ = nullptr;                 // deleted by the framework with its window
   std::unique_ptr<GameWindowStandIn> game_;  // UI thread; its window is destroyed first
@@ -152,6 +183,62 @@ TEST_F(MainFormPreDlcTest, TheTitleDotsCycleOnTheTick) {
   for (const wchar_t* dots : {L".", L"..", L"...", L"", L"."}) {
     PostTo(form_->GetHWND(), kPreDownloadTickMessage, 0, 0);
     EXPECT_EQ(DownloadTitle(), base + dots);
+  }
+}
+
+TEST_F(MainFormPreDlcTest, HoveringTheHintShowsOnePopupUntilThePointerLeavesOrThePageChanges) {
+  PostTo(form_->GetHWND(), kPreDownloadPageMessage, 2, 1);
+  PointAt(2, L"box_hint");
+  const std::vector<HWND> shown = Popups();
+  ASSERT_EQ(shown.size(), 1u);
+  PointAt(2, L"box_hint", 5, 4);
+  EXPECT_EQ(Popups(), shown);
+  PointAt(2, nullptr);
+  EXPECT_EQ(Popups(), std::vector<HWND>{});
+
+  // Shown again, it goes with the tick after the page changed.
+  PointAt(2, L"box_hint");
+  ASSERT_EQ(Popups().size(), 1u);
+  PostTo(form_->GetHWND(), kPreDownloadPageMessage, 3, 0);
+  PostTo(form_->GetHWND(), kPreDownloadTickMessage, 0, 0);
+  RunTimers();
+  EXPECT_EQ(Popups(), std::vector<HWND>{});
+}
+
+// While an update is busy, the buttons of the offer and the download page only say so: no
+// dialog, no start, no pause.
+TEST_F(MainFormPreDlcTest, AClickWhileAnUpdateIsBusyShowsOnlyTheOccupiedNotice) {
+  LauncherContext& context = LauncherContext::GetInstance();
+  for (const int page : {1, 2}) {
+    SCOPED_TRACE(page);
+    PostTo(form_->GetHWND(), kPreDownloadPageMessage, static_cast<WPARAM>(page), 1);
+    context.SetState(std::make_unique<StandInState>(kStateDownloadFiles, 1));
+    ui::Control* button = nullptr;
+    OnUi([&] {
+      auto* tabs = dynamic_cast<ui::TabBox*>(form_->FindControlByName(L"tab_predlc"));
+      button = FindNamedControl(*tabs->GetItemAt(static_cast<size_t>(page)), L"btn_download_ctrl");
+    });
+    ClickControl(form_, button);
+    RunTimers();
+    RunOn(base::kThreadWorker, [] {});
+    Settle();
+
+    ui::Window* notice = OpenWindowOfClass(L"MsgBox");
+    ASSERT_NE(notice, nullptr);
+    OnUi([&] {
+      EXPECT_EQ(dynamic_cast<ui::Label*>(notice->FindControlByName(L"content"))->GetText(),
+                ui::LangStringTable::GetInstance().GetText(L"STRING_ERROR_DLC_OCCUPIED"));
+    });
+    EXPECT_EQ(OpenWindowOfClass(L"PreDlcForm"), nullptr);
+    EXPECT_FALSE(context.preDownloadWanted.load());
+    EXPECT_FALSE(PreDownloadExists());
+    EXPECT_FALSE(DownloadManager::GetInstance().paused.load());
+    OnUi([&] { EXPECT_TRUE(button->IsEnabled()); });
+
+    Click(notice, L"btn_yes");
+    RunTimers();
+    EXPECT_EQ(OpenWindowOfClass(L"MsgBox"), nullptr);
+    context.SetState(nullptr);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -17,9 +18,13 @@
 #include "platform/backend/display_backend.h"
 #include "platform/com/global_memory.h"
 #include "platform/gdi/gdi.h"
+#include "platform/image/image_decoder.h"
+#include "platform/station/runtime_folder.h"
+#include "platform/whole_file.h"
 #include "platform/window_surface.h"
 #include "platform/windows.h"
 #include "tests/platform_gtk/minimising_desktop.h"
+#include "tests/platform_gtk/private_session_bus.h"
 #include "tests/platform_gtk/tray_host.h"
 #include "tests/platform_gtk/x_display_fixture.h"
 
@@ -750,6 +755,181 @@ TEST_F(GtkDisplay, TrayIconClicksReachTheOwnerAndItsMenuPostsTheChoice) {
   EXPECT_TRUE(PumpUntil([&] { return !FindPopup(&menu); }));
   EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
   EXPECT_TRUE(PumpUntil([&] { return host.Empty(); })) << "the removed icon stayed docked";
+}
+
+// The fixture icon file's images (tests/platform/fixtures/sizes.ico), as 0xAARRGGBB.
+constexpr uint32_t kIconRed = 0xFFDC1E1E;    // 16 x 16
+constexpr uint32_t kIconGreen = 0xFF1EC83C;  // 32 x 32
+
+HICON FixtureIcon(int side) {
+  return static_cast<HICON>(
+      LoadImageW(nullptr, MAKEINTRESOURCEW(107), IMAGE_ICON, side, side, LR_SHARED));
+}
+
+struct NativeIcon {
+  long width;
+  long height;
+  bool oneColour;
+  uint32_t colour;  // of the first pixel
+};
+
+// The images of a native window's _NET_WM_ICON: width, height and pixels, one after another.
+std::vector<NativeIcon> NativeIcons(Display* x, Window native) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long remaining = 0;
+  unsigned char* data = nullptr;
+  std::vector<NativeIcon> icons;
+  if (XGetWindowProperty(x, native, XInternAtom(x, "_NET_WM_ICON", False), 0, 1 << 20, False,
+                         XA_CARDINAL, &type, &format, &count, &remaining, &data) != Success) {
+    return icons;
+  }
+  const auto* values = reinterpret_cast<const unsigned long*>(data);  // format 32: one per long
+  for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+    const long width = static_cast<long>(values[at]);
+    const long height = static_cast<long>(values[at + 1]);
+    const unsigned long pixels = static_cast<unsigned long>(width * height);
+    if (width <= 0 || height <= 0 || at + 2 + pixels > count) break;
+    NativeIcon icon{width, height, true, static_cast<uint32_t>(values[at + 2])};
+    for (unsigned long i = 0; i < pixels; ++i) {
+      icon.oneColour &= static_cast<uint32_t>(values[at + 2 + i]) == icon.colour;
+    }
+    icons.push_back(icon);
+    at += 2 + pixels;
+  }
+  if (data) XFree(data);
+  return icons;
+}
+
+TEST_F(GtkDisplay, TheWindowsIconsBecomeItsNativeIconList) {
+  OpenWindow(60, 50, L"icon window");
+  const Window native = AwaitNative("icon window");
+  ASSERT_NE(native, 0u);
+  ASSERT_TRUE(FixtureIcon(32) && FixtureIcon(16));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(FixtureIcon(32)));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(FixtureIcon(16)));
+  std::vector<NativeIcon> icons;
+  ASSERT_TRUE(PumpUntil([&] { return (icons = NativeIcons(x_, native)).size() == 2; }));
+  std::sort(icons.begin(), icons.end(),
+            [](const NativeIcon& a, const NativeIcon& b) { return a.width > b.width; });
+  EXPECT_EQ(icons[0].width, 32);
+  EXPECT_EQ(icons[0].height, 32);
+  EXPECT_TRUE(icons[0].oneColour);
+  EXPECT_EQ(icons[0].colour, kIconGreen);
+  EXPECT_EQ(icons[1].width, 16);
+  EXPECT_EQ(icons[1].height, 16);
+  EXPECT_TRUE(icons[1].oneColour);
+  EXPECT_EQ(icons[1].colour, kIconRed);
+
+  // Without icons the window goes back to having none of its own.
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, 0);
+  ASSERT_TRUE(PumpUntil([&] { return NativeIcons(x_, native).size() == 1; }));
+  EXPECT_EQ(NativeIcons(x_, native)[0].width, 32);
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, 0);
+  EXPECT_TRUE(PumpUntil([&] { return NativeIcons(x_, native).empty(); }));
+}
+
+TEST_F(GtkDisplay, TheTrayIconShowsThePictureOfItsIcon) {
+  OpenWindow(60, 50);
+  platform_test::TrayHost host(x_);
+  ASSERT_TRUE(host.Start());
+  NOTIFYICONDATAW data{};
+  data.cbSize = 976;
+  data.hWnd = hwnd_;
+  data.uFlags = NIF_MESSAGE | NIF_ICON;
+  data.uCallbackMessage = kTrayMessage;
+  data.hIcon = FixtureIcon(32);
+  ASSERT_NE(data.hIcon, nullptr);
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+  ASSERT_TRUE(PumpUntil([&] { return host.ServeDockRequests(); })) << "the icon never docked";
+  const POINT point = host.IconPoint();
+  const RECT spot{point.x, point.y, point.x + 2, point.y + 2};
+  EXPECT_TRUE(PumpUntil([&] {
+    const auto pixels = ScreenPixels(spot);
+    return pixels.size() == 4 && std::all_of(pixels.begin(), pixels.end(), [](uint32_t pixel) {
+             return pixel == (kIconGreen & 0xFFFFFF);
+           });
+  })) << "the docked icon does not show the icon's picture";
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+}
+
+// A string property of an item exported on the bus, asked without blocking the loop that
+// answers it; empty when there is none.
+std::string BusProperty(GDBusConnection* bus, const char* owner, const std::string& path,
+                        const char* interface, const char* name) {
+  struct Answer {
+    bool done = false;
+    std::string value;
+  } answer;
+  g_dbus_connection_call(
+      bus, owner, path.c_str(), "org.freedesktop.DBus.Properties", "Get",
+      g_variant_new("(ss)", interface, name), G_VARIANT_TYPE("(v)"), G_DBUS_CALL_FLAGS_NONE, 5000,
+      nullptr,
+      +[](GObject* source, GAsyncResult* result, gpointer data) {
+        auto* a = static_cast<Answer*>(data);
+        GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr);
+        if (reply) {
+          GVariant* value = nullptr;
+          g_variant_get(reply, "(v)", &value);
+          if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING)) {
+            a->value = g_variant_get_string(value, nullptr);
+          }
+          g_variant_unref(value);
+          g_variant_unref(reply);
+        }
+        a->done = true;
+      },
+      &answer);
+  platform_test::PumpUntil([&] { return answer.done; });
+  return answer.value;
+}
+
+TEST_F(GtkDisplay, AStatusNotifierItemNamesAPictureFileOfItsIcon) {
+  platform_test::PrivateSessionBus bus;
+  ASSERT_TRUE(bus.ok()) << "no private session bus";
+  ASSERT_TRUE(bus.Own("org.kde.StatusNotifierWatcher"));
+  OpenWindow(60, 50);
+  NOTIFYICONDATAW data{};
+  data.cbSize = 976;
+  data.hWnd = hwnd_;
+  data.uFlags = NIF_MESSAGE | NIF_ICON;
+  data.uCallbackMessage = kTrayMessage;
+  data.hIcon = FixtureIcon(32);
+  ASSERT_NE(data.hIcon, nullptr);
+  ASSERT_TRUE(Shell_NotifyIconW(NIM_ADD, &data));
+
+  // What a host reads of the item: the folder and the name of its picture.
+  GDBusConnection* own = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  ASSERT_NE(own, nullptr);
+  const std::string id =
+      "launcher_tray_" + std::to_string(reinterpret_cast<uintptr_t>(hwnd_)) + "_0";
+  const std::string path = "/org/ayatana/NotificationItem/" + id;
+  std::string folder;
+  std::string name;
+  ASSERT_TRUE(PumpUntil([&] {
+    folder = BusProperty(bus.connection(), g_dbus_connection_get_unique_name(own), path,
+                         "org.kde.StatusNotifierItem", "IconThemePath");
+    name = BusProperty(bus.connection(), g_dbus_connection_get_unique_name(own), path,
+                       "org.kde.StatusNotifierItem", "IconName");
+    return !folder.empty() && !name.empty();
+  })) << "the item never named its picture";
+  g_object_unref(own);
+  EXPECT_EQ(folder, platform::RuntimeFolder::Sub("icons"));
+  const std::string file = folder + "/" + name + ".png";
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes)) << file;
+  platform::image::DecodedImage image;
+  std::string error;
+  ASSERT_TRUE(platform::image::ImageDecoder::Decode(reinterpret_cast<const uint8_t*>(bytes.data()),
+                                                    bytes.size(), &image, &error))
+      << error;
+  EXPECT_EQ(image.width, 32);
+  EXPECT_EQ(image.height, 32);
+  EXPECT_EQ(image.frames[0].PixelAt(16, 16), kIconGreen);
+
+  EXPECT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the picture outlived its icon";
 }
 
 TEST_F(GtkDisplay, OneWaitServesTheQueueAndGtk) {

@@ -17,8 +17,8 @@ from PIL import Image, ImageChops, ImageDraw, ImageFilter
 sys.path.insert(0, os.path.dirname(__file__))
 from draw import (  # noqa: E402
     GOLD, GOLD_DARK, GOLD_LIGHT, NAVY, NIGHT, PARCHMENT, ROYAL, ROYAL_DARK, ROYAL_LIGHT, SLATE,
-    SLATE_LIGHT, SS, STEEL, add_grain, corner_ornament, down, framed_plate, lerp, polygon_from_ridge,
-    rgba, ridge, rounded_mask, supersampled, vgradient)
+    SLATE_LIGHT, SS, STEEL, add_grain, corner_ornament, down, framed_plate, lerp, paste_masked,
+    polygon_from_ridge, rgba, ridge, rounded_mask, supersampled, vgradient)
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 THEME = os.path.join(ROOT, "resources", "themes", "default")
@@ -309,14 +309,26 @@ def emblem(size, ring=True):
 
 
 def icon_plate(size):
-    """The program icon: the emblem on a round night-blue plate with a gold ring."""
+    """The program icon: the emblem on a round night-blue plate with a gold ring. At 24 pixels
+    and below the plate would shrink the emblem past reading, so there the shield fills the
+    square alone, as in the title bar."""
+    if size <= 24:
+        return emblem(size)
     S = size * SS
     big = Image.new("RGBA", (S, S), (0, 0, 0, 0))
-    d = ImageDraw.Draw(big)
-    d.ellipse((0, 0, S - 1, S - 1), fill=GOLD_DARK + (255,))
-    d.ellipse((S * 0.04, S * 0.04, S * 0.96, S * 0.96), fill=(14, 22, 38, 255))
-    e = emblem(size * SS // 1, ring=False).resize((int(S * 0.78), int(S * 0.78)), Image.LANCZOS)
-    big.alpha_composite(e, (int(S * 0.11), int(S * 0.1)))
+    circle = Image.new("L", (S, S), 0)
+    ImageDraw.Draw(circle).ellipse((0, 0, S - 1, S - 1), fill=255)
+    paste_masked(big, vgradient((S, S), [(0, rgba(GOLD_LIGHT)), (0.5, rgba(GOLD)), (1, rgba(GOLD_DARK))]), circle)
+    ring = S * 0.045
+    plate = Image.new("L", (S, S), 0)
+    ImageDraw.Draw(plate).ellipse((ring, ring, S - 1 - ring, S - 1 - ring), fill=255)
+    paste_masked(big, vgradient((S, S), [(0, rgba((30, 46, 74))), (0.55, rgba(NAVY)), (1, rgba(NIGHT))]), plate)
+    # a hairline of light inside the ring
+    hair = S * 0.065
+    ImageDraw.Draw(big).ellipse((hair, hair, S - 1 - hair, S - 1 - hair), outline=GOLD_DARK + (200,),
+                                width=max(1, S // 128))
+    e = emblem(size * SS // 1, ring=False).resize((int(S * 0.76), int(S * 0.76)), Image.LANCZOS)
+    big.alpha_composite(e, (int(S * 0.12), int(S * 0.115)))
     return down(big, (size, size))
 
 
@@ -645,11 +657,14 @@ def main():
     save(tab_highlight(), "setting/tab_selected.png")
     save(tab_hover(), "setting/tab_hover.png")
 
-    # program icons (window and tray)
-    for size in (16, 24, 32, 48, 64, 256):
-        save(icon_plate(size), f"launcher_{size}.png", ICONS)
-    icon_plate(256).save(os.path.join(ICONS, "launcher.ico"), sizes=[(16, 16), (24, 24), (32, 32), (48, 48), (256, 256)])
-
+    # program icons (window and tray): each size drawn on its own, and all of them in the
+    # icon file that the program embeds
+    sizes = (16, 24, 32, 48, 64, 256)
+    plates = {size: icon_plate(size) for size in sizes}
+    for size, plate in plates.items():
+        save(plate, f"launcher_{size}.png", ICONS)
+    plates[256].save(os.path.join(ICONS, "launcher.ico"), sizes=[(s, s) for s in sizes],
+                     append_images=[plates[s] for s in sizes if s != 256])
 
 if __name__ == "__main__":
     main()

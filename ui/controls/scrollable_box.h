@@ -82,6 +82,7 @@ class ScrollableBox : public Box {
   void SetScrollChangeSuppressed(bool suppressed) { scrollChangeSuppressed_ = suppressed; }
   RECT GetScrollBarPadding() const { return scrollBarPadding_; }
   int GetVerticalScrollUnit() const { return verticalScrollUnit_; }
+  int GetHorizontalScrollUnit() const { return horizontalScrollUnit_; }
   // The animation of the content sliding into the end position.
   const AnimationPlayer& GetEndBouncePlayer() const { return bouncePlayer_; }
   const AnimationPlayer& GetLineScrollPlayer() const { return linePlayer_; }

@@ -135,6 +135,12 @@ void GtkBackend::WindowRetitled(HWND hwnd, const std::wstring& title) {
   });
 }
 
+void GtkBackend::WindowIconsChanged(HWND hwnd, const WindowIcons& icons) {
+  events_.Run([this, hwnd, icons] {
+    if (GtkTopLevel* window = Find(hwnd)) window->SetIcons(icons);
+  });
+}
+
 void GtkBackend::WindowReshaped(HWND hwnd) {
   events_.Run([this, hwnd, shape = ReadShape(hwnd)] {
     if (GtkTopLevel* window = Find(hwnd)) window->SetShape(shape.get());

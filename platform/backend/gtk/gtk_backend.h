@@ -37,6 +37,7 @@ class GtkBackend : public DisplayBackend {
   void WindowActivated(HWND hwnd) override;
   void WindowMinimised(HWND hwnd, bool minimised) override;
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
+  void WindowIconsChanged(HWND hwnd, const WindowIcons& icons) override;
   void WindowReshaped(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;

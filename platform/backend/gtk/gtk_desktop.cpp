@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/backend/gtk/gtk_event_thread.h"
+#include "platform/backend/gtk/gtk_icon_pixbuf.h"
 #include "platform/backend/gtk/gtk_menu_command.h"
 #include "platform/backend/gtk/gtk_status_notifier_icon.h"
+#include "platform/backend/gtk/gtk_tray_icon_file.h"
 #include "platform/backend/gtk/gtk_tray_probe.h"
 #include "platform/kernel/utf_convert.h"
 #include "platform/win_desktop.h"
@@ -185,12 +187,13 @@ bool GtkDesktop::ClipboardText(std::wstring* text) {
 }
 
 GtkDesktop::TrayEntry* GtkDesktop::MakeTrayEntry(const TrayIconDesc& icon) {
-  auto* entry = new TrayEntry{this, icon, nullptr, nullptr};
+  auto* entry = new TrayEntry{this, icon, nullptr, nullptr, nullptr};
   if (trayProbe_->Detect() == TrayHost::kStatusNotifier) {
     const std::string id = "launcher-tray-" +
                            std::to_string(reinterpret_cast<uintptr_t>(icon.owner)) + "-" +
                            std::to_string(icon.id);
     entry->notifier = std::make_unique<GtkStatusNotifierIcon>(id, icon.tip);
+    ShowTrayPicture(entry);
     // The host opens the menu itself, so the owner is asked for it now, as a right press on
     // the icon would ask; the menu it shows in answer becomes the icon's.
     if (icon.callbackMessage) {
@@ -200,12 +203,41 @@ GtkDesktop::TrayEntry* GtkDesktop::MakeTrayEntry(const TrayIconDesc& icon) {
   }
   // GTK 3's notification-area icon: it appears where an XEmbed area exists.
   G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-  entry->statusIcon = G_OBJECT(gtk_status_icon_new_from_icon_name("applications-games"));
+  entry->statusIcon = G_OBJECT(gtk_status_icon_new());
   gtk_status_icon_set_tooltip_text(GTK_STATUS_ICON(entry->statusIcon),
                                    WideToUtf8(icon.tip).c_str());
   G_GNUC_END_IGNORE_DEPRECATIONS
+  ShowTrayPicture(entry);
   g_signal_connect(entry->statusIcon, "button-press-event", G_CALLBACK(OnTrayButton), entry);
   return entry;
+}
+
+void GtkDesktop::ShowTrayPicture(TrayEntry* entry) {
+  const std::shared_ptr<const Surface>& pixels = entry->desc.icon;
+  if (entry->notifier) {
+    std::unique_ptr<GtkTrayIconFile> file;
+    if (pixels) {
+      file = std::make_unique<GtkTrayIconFile>(
+          entry->notifier->id() + "-" + std::to_string(++pictureSerial_), *pixels);
+    }
+    if (file && file->ok()) {
+      entry->notifier->SetIcon(file->folder(), file->name());
+    } else {
+      entry->notifier->SetIcon("", "");
+      file.reset();
+    }
+    entry->iconFile = std::move(file);  // the previous picture's file goes now
+    return;
+  }
+  GdkPixbuf* pixbuf = pixels ? PixbufOf(*pixels) : nullptr;
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  if (pixbuf) {
+    gtk_status_icon_set_from_pixbuf(GTK_STATUS_ICON(entry->statusIcon), pixbuf);
+    g_object_unref(pixbuf);
+  } else {
+    gtk_status_icon_set_from_icon_name(GTK_STATUS_ICON(entry->statusIcon), "applications-games");
+  }
+  G_GNUC_END_IGNORE_DEPRECATIONS
 }
 
 void GtkDesktop::DeleteTrayEntry(TrayEntry* entry) {
@@ -236,6 +268,7 @@ bool GtkDesktop::UpdateTrayIcon(DWORD message, const TrayIconDesc& icon) {
       result = true;
     } else if (message == NIM_MODIFY && known) {
       it->second->desc = icon;
+      ShowTrayPicture(it->second);
       if (it->second->notifier) {
         it->second->notifier->SetTip(icon.tip);
       } else {

@@ -18,6 +18,7 @@ namespace platform {
 
 class GtkEventThread;
 class GtkStatusNotifierIcon;
+class GtkTrayIconFile;
 class GtkTrayProbe;
 
 class GtkDesktop {
@@ -48,9 +49,12 @@ class GtkDesktop {
     TrayIconDesc desc;
     GObject* statusIcon = nullptr;  // owned reference; null for a StatusNotifierItem
     std::unique_ptr<GtkStatusNotifierIcon> notifier;
+    std::unique_ptr<GtkTrayIconFile> iconFile;  // the StatusNotifierItem's picture, if any
   };
   TrayEntry* MakeTrayEntry(const TrayIconDesc& icon);  // event thread
-  static void DeleteTrayEntry(TrayEntry* entry);       // event thread
+  // Shows the entry's picture: its icon's pixels, else the default icon.
+  void ShowTrayPicture(TrayEntry* entry);         // event thread
+  static void DeleteTrayEntry(TrayEntry* entry);  // event thread
   // The StatusNotifierItem icon of owner that still waits for its menu, or null.
   TrayEntry* NotifierAwaitingMenu(HWND owner) const;  // event thread
   static gboolean OnTrayButton(GObject* statusIcon, GdkEventButton* event, gpointer entry);
@@ -63,6 +67,8 @@ class GtkDesktop {
   GtkWidget* menu_ = nullptr;  // event thread only: the menu shown last (owned reference)
   // Event thread only: the last press on a tray icon, which a menu shown for it pops up from.
   GdkEvent* trayPress_ = nullptr;
+  // Event thread only: numbers the picture files, so that a host never shows a stale one.
+  unsigned pictureSerial_ = 0;
 };
 
 }  // namespace platform

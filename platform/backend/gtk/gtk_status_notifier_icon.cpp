@@ -7,9 +7,14 @@
 
 namespace platform {
 
+namespace {
+constexpr char kDefaultIcon[] = "applications-games";
+}  // namespace
+
 GtkStatusNotifierIcon::GtkStatusNotifierIcon(const std::string& id, const std::wstring& tip)
-    : indicator_(app_indicator_new(id.c_str(), "applications-games",
-                                   APP_INDICATOR_CATEGORY_APPLICATION_STATUS)) {
+    : id_(id),
+      indicator_(
+          app_indicator_new(id.c_str(), kDefaultIcon, APP_INDICATOR_CATEGORY_APPLICATION_STATUS)) {
   SetTip(tip);
   // The item is only shown once it has a menu; it starts with an empty one.
   app_indicator_set_menu(indicator_, GTK_MENU(gtk_menu_new()));
@@ -23,6 +28,15 @@ GtkStatusNotifierIcon::~GtkStatusNotifierIcon() {
 
 void GtkStatusNotifierIcon::SetTip(const std::wstring& tip) {
   app_indicator_set_title(indicator_, WideToUtf8(tip).c_str());
+}
+
+void GtkStatusNotifierIcon::SetIcon(const std::string& folder, const std::string& name) {
+  if (folder.empty()) {
+    app_indicator_set_icon_full(indicator_, kDefaultIcon, "");
+    return;
+  }
+  app_indicator_set_icon_theme_path(indicator_, folder.c_str());
+  app_indicator_set_icon_full(indicator_, name.c_str(), "");
 }
 
 void GtkStatusNotifierIcon::SetMenu(HWND owner, const std::vector<MenuItemDesc>& items) {

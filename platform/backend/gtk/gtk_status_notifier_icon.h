@@ -24,11 +24,15 @@ class GtkStatusNotifierIcon {
   GtkStatusNotifierIcon& operator=(const GtkStatusNotifierIcon&) = delete;
 
   void SetTip(const std::wstring& tip);
+  // The icon "<folder>/<name>.png"; an empty folder goes back to the default icon.
+  void SetIcon(const std::string& folder, const std::string& name);
+  const std::string& id() const { return id_; }
   // The host's menu becomes these items; a chosen item is posted to owner as WM_COMMAND.
   void SetMenu(HWND owner, const std::vector<MenuItemDesc>& items);
   bool hasMenu() const { return hasMenu_; }
 
  private:
+  const std::string id_;
   _AppIndicator* indicator_ = nullptr;  // owned reference
   bool hasMenu_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/backend/gtk/gtk_icon_pixbuf.h"
 #include "platform/backend/gtk/gtk_input_translator.h"
 #include "platform/kernel/utf_convert.h"
 #include "platform/win_message.h"
@@ -101,6 +102,16 @@ void GtkTopLevel::SetTitle(const std::wstring& title) {
 
 void GtkTopLevel::SetOwner(GtkTopLevel* owner) {
   gtk_window_set_transient_for(native(), owner ? owner->native() : nullptr);
+}
+
+void GtkTopLevel::SetIcons(const WindowIcons& icons) {
+  GList* list = nullptr;
+  for (const auto& pixels : {icons.big, icons.small}) {
+    if (!pixels) continue;
+    if (GdkPixbuf* pixbuf = PixbufOf(*pixels)) list = g_list_append(list, pixbuf);
+  }
+  gtk_window_set_icon_list(native(), list);  // takes its own references
+  g_list_free_full(list, g_object_unref);
 }
 
 void GtkTopLevel::SetShape(cairo_region_t* shape) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/display_backend.h"
 #include "platform/backend/gtk/gtk_backdrop.h"
 #include "platform/backend/gtk/gtk_input_method.h"
 #include "platform/win_types.h"
@@ -33,6 +34,8 @@ class GtkTopLevel {
   void Place(const RECT& rect);
   void SetTitle(const std::wstring& title);
   void SetOwner(GtkTopLevel* owner);
+  // The icons the desktop shows for the window; with none, GTK's default.
+  void SetIcons(const WindowIcons& icons);
   // Cuts the window, its pixels and its input, to `shape` (window coordinates, copied); null
   // for the whole rectangle. Points outside the shape belong to what lies below.
   void SetShape(cairo_region_t* shape);

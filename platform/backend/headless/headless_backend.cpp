@@ -67,6 +67,7 @@ void HeadlessBackend::WindowDestroyed(HWND hwnd) {
   std::lock_guard lock(mutex_);
   std::erase_if(presents_, [&](const auto& entry) { return entry.first == hwnd; });
   compositionPlaces_.erase(hwnd);
+  icons_.erase(hwnd);
 }
 
 // A memory display has nothing to map, move or raise: the core's state is the display.
@@ -77,6 +78,17 @@ void HeadlessBackend::WindowActivated(HWND) {}
 void HeadlessBackend::WindowMinimised(HWND, bool) {}
 void HeadlessBackend::WindowRetitled(HWND, const std::wstring&) {}
 void HeadlessBackend::WindowReshaped(HWND) {}  // the window keeps its shape itself
+
+void HeadlessBackend::WindowIconsChanged(HWND hwnd, const WindowIcons& icons) {
+  std::lock_guard lock(mutex_);
+  icons_[hwnd] = icons;
+}
+
+WindowIcons HeadlessBackend::Icons(HWND hwnd) const {
+  std::lock_guard lock(mutex_);
+  const auto it = icons_.find(hwnd);
+  return it == icons_.end() ? WindowIcons{} : it->second;
+}
 
 void HeadlessBackend::Present(HWND hwnd, const Surface&, const RECT&) {
   std::lock_guard lock(mutex_);

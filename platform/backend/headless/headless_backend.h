@@ -29,6 +29,8 @@ class HeadlessBackend : public DisplayBackend {
   LPCWSTR cursor() const;
   // Where the composition of a window was last placed; false when it never was.
   bool CompositionPlace(HWND hwnd, POINT* client) const;
+  // The icons the window shows (none for a window that was given none).
+  WindowIcons Icons(HWND hwnd) const;
   // The scriptable message boxes, folder browser, clipboard and tray.
   HeadlessDesktop& desktop() { return desktop_; }
 
@@ -39,6 +41,7 @@ class HeadlessBackend : public DisplayBackend {
   void WindowActivated(HWND hwnd) override;
   void WindowMinimised(HWND hwnd, bool minimised) override;
   void WindowRetitled(HWND hwnd, const std::wstring& title) override;
+  void WindowIconsChanged(HWND hwnd, const WindowIcons& icons) override;
   void WindowReshaped(HWND hwnd) override;
   void Present(HWND hwnd, const Surface& surface, const RECT& dirty) override;
   void SetCursorShape(LPCWSTR cursorId) override;
@@ -66,6 +69,7 @@ class HeadlessBackend : public DisplayBackend {
   LPCWSTR cursor_ = nullptr;
   TrayHost trayHost_ = TrayHost::kXEmbed;
   std::map<HWND, POINT> compositionPlaces_;
+  std::map<HWND, WindowIcons> icons_;
   HeadlessDesktop desktop_;  // guarded by its own lock
 };
 
