@@ -19,6 +19,7 @@
 #include "bench/common/bench_process.h"
 #include "bench/common/bench_ratio.h"
 #include "bench/common/file_set.h"
+#include "bench/common/file_set_options.h"
 #include "update/download_manager.h"
 
 namespace fs = std::filesystem;
@@ -106,40 +107,12 @@ double RunCurl(const fs::path& config, const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::FileSetKind kind = bench::FileSetKind::kManyFiles;
-  std::string kindText = "files";
-  int64_t mib = 1024;
-  int rounds = 3;
-  fs::path work = "download_bench_data";
-  bool managerOnly = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--set" && hasValue && bench::ParseFileSetKind(argv[i + 1], kind)) {
-      kindText = argv[++i];
-    } else if (arg == "--mib" && hasValue) {
-      mib = std::atoll(argv[++i]);
-    } else if (arg == "--rounds" && hasValue) {
-      rounds = std::atoi(argv[++i]);
-    } else if (arg == "--folder" && hasValue) {
-      work = argv[++i];
-    } else if (arg == "--manager-only") {
-      managerOnly = true;
-    } else {
-      std::fprintf(stderr,
-                   "usage: %s [--set files|one|four] [--mib N] [--rounds R] [--folder F]"
-                   " [--manager-only]\n",
-                   argv[0]);
-      return 2;
-    }
-  }
-  if (mib <= 0 || mib > 4096 || rounds <= 0) {
-    std::fprintf(stderr, "--mib takes 1 to 4096, --rounds at least 1\n");
-    return 2;
-  }
-  work = fs::absolute(work);
-  const fs::path served = work / ("served_" + kindText + "_" + std::to_string(mib));
-  const std::vector<FileEntry> files = bench::PrepareFileSet(served, kind, mib << 20);
+  bench::FileSetOptions options;
+  if (!options.Read(argc, argv, "download_bench_data", "--manager-only")) return 2;
+  const fs::path& work = options.work;
+  const fs::path served = options.SetFolder("served");
+  const std::vector<FileEntry> files =
+      bench::PrepareFileSet(served, options.kind, options.mib << 20);
 
   const std::string portFile = (work / "server_port.txt").string();
   const pid_t server = bench::Spawn({CONTENT_SERVER_PATH, "--root", served.string(), "--port", "0",
@@ -171,18 +144,18 @@ int main(int argc, char** argv) {
 
   std::vector<bench::Contender> contenders = {
       {"download manager, verified", [&] { return RunManager(files, base, work / "out_ours"); }}};
-  if (!managerOnly) {
+  if (!options.flag) {
     contenders.push_back(
         {"aria2c -x16 -j16", [&] { return RunAria2(ariaInput, work / "out_aria2"); }});
     contenders.push_back(
         {"curl, one after another", [&] { return RunCurl(curlConfig, work / "out_curl"); }});
   }
-  const bool ran = bench::RunRounds(contenders, rounds);
+  const bool ran = bench::RunRounds(contenders, options.rounds);
   kill(server, SIGTERM);
   bench::Wait(server);
 
   std::printf("%zu files, %.2f GiB from the loopback server\n", files.size(),
-              static_cast<double>(mib) / 1024);
+              static_cast<double>(options.mib) / 1024);
   bench::PrintLoad();
   bench::PrintRatios(contenders);
   return ran ? 0 : 1;

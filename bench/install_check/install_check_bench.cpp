@@ -15,6 +15,7 @@
 #include "bench/common/bench_process.h"
 #include "bench/common/bench_ratio.h"
 #include "bench/common/file_set.h"
+#include "bench/common/file_set_options.h"
 #include "update/hash_pool.h"
 #include "update/parallel_file_digests.h"
 
@@ -42,35 +43,12 @@ double RunInstallCheck(const std::vector<std::string>& paths, const Expected& ex
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::FileSetKind kind = bench::FileSetKind::kManyFiles;
-  std::string kindText = "files";
-  int64_t mib = 1024;
-  int rounds = 3;
-  fs::path work = "install_check_bench_data";
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--set" && hasValue && bench::ParseFileSetKind(argv[i + 1], kind)) {
-      kindText = argv[++i];
-    } else if (arg == "--mib" && hasValue) {
-      mib = std::atoll(argv[++i]);
-    } else if (arg == "--rounds" && hasValue) {
-      rounds = std::atoi(argv[++i]);
-    } else if (arg == "--folder" && hasValue) {
-      work = argv[++i];
-    } else {
-      std::fprintf(stderr, "usage: %s [--set files|one|four] [--mib N] [--rounds R] [--folder F]\n",
-                   argv[0]);
-      return 2;
-    }
-  }
-  if (mib <= 0 || mib > 4096 || rounds <= 0) {
-    std::fprintf(stderr, "--mib takes 1 to 4096, --rounds at least 1\n");
-    return 2;
-  }
-  work = fs::absolute(work);
-  const fs::path folder = work / ("files_" + kindText + "_" + std::to_string(mib));
-  const std::vector<bench::FileEntry> files = bench::PrepareFileSet(folder, kind, mib << 20);
+  bench::FileSetOptions options;
+  if (!options.Read(argc, argv, "install_check_bench_data")) return 2;
+  const fs::path& work = options.work;
+  const fs::path folder = options.SetFolder("files");
+  const std::vector<bench::FileEntry> files =
+      bench::PrepareFileSet(folder, options.kind, options.mib << 20);
   std::vector<std::string> paths;
   Expected expected;
   const fs::path list = work / "md5sum_list";
@@ -92,9 +70,9 @@ int main(int argc, char** argv) {
   // One untimed pass of each puts every file into the page cache.
   std::vector<bench::Contender> warm = contenders;
   if (!bench::RunRounds(warm, 1)) return 1;
-  const bool ran = bench::RunRounds(contenders, rounds);
+  const bool ran = bench::RunRounds(contenders, options.rounds);
   std::printf("%zu files, %.2f GiB, hash pool of %d threads\n", files.size(),
-              static_cast<double>(mib) / 1024, HashPool::Shared().ThreadCount());
+              static_cast<double>(options.mib) / 1024, HashPool::Shared().ThreadCount());
   bench::PrintLoad();
   bench::PrintRatios(contenders);
   return ran ? 0 : 1;

@@ -215,13 +215,12 @@ class SkinWriter {
     }
   }
 
-  // Mostly small numbers, sometimes large ones, sometimes with blanks or a tail. Large ones stay
-  // within 2^24: the control geometry adds and nests positions in 32 bits, so full-range
-  // numbers overflow it at once.
+  // Mostly small numbers, sometimes any 32-bit one or one past the 32-bit range, sometimes with
+  // blanks or a tail.
   std::wstring Integer() {
     const std::uint8_t form = in_.Byte();
-    const std::int64_t value =
-        form & 1 ? in_.Int32() / (1 << 7) : static_cast<std::int8_t>(in_.Byte());
+    std::int64_t value = form & 1 ? in_.Int32() : static_cast<std::int8_t>(in_.Byte());
+    if (form & 8) value *= std::int64_t{1} << 32;
     std::wstring text = std::to_wstring(value);
     if (form & 2) text = L" " + text;
     if (form & 4) text += L"x";

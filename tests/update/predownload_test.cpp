@@ -66,6 +66,17 @@ class PreDownloadTest : public UpdatePassTest {
     WriteDirectoryAnswer(0, "", "", withPreDownload ? server->BaseUrl() + "pre/" : "");
   }
 
+  // Both versions served slowly, and a check period of two minutes, so that the ready state's
+  // background check can run during the pre-download.
+  void ServeWithCheckPeriod() {
+    Json::Value settings;
+    settings["UpdateInterval"] = 1;
+    StartServer({"--fault", "slow", "--rate", "100000"}, settings);
+    WriteAnswer();
+    ServeGame(kCurrent, current);
+    ServePreDownload(kNext, next);
+  }
+
   RunnerResult RunPreDownload(std::vector<std::string> extra = {},
                               const std::function<void(const std::string&)>& onLine = {}) {
     std::vector<std::string> args = {"--predownload", "--chunk", std::to_string(kChunk), "--lang",
@@ -177,24 +188,24 @@ TEST_F(PreDownloadTest, KilledPreDownloadResumesAfterRestart) {
 
   const RunnerResult killed = RunPreDownload({"--kill-at-progress", "40"});
   ASSERT_EQ(killed.signal, SIGKILL);
-  const std::vector<std::string> before = server->RangesOf(bigPath);
+  // One read of the log: a request of the killed run logged late then counts as a later one.
+  const std::vector<std::string> rangesBefore = server->RangesOf(bigPath);
+  const std::set<long> first = ChunksOf(rangesBefore, 0, kChunk);
   ExpectGameInstalled(kCurrent, current);
 
   const RunnerResult restarted = RunPreDownload();
   ASSERT_EQ(restarted.EndState(), kStatePreDownload);
   ExpectPreDownloaded();
   ExpectGameInstalled(kCurrent, current);
-  const std::vector<std::string> all = server->RangesOf(bigPath);
-  const std::set<std::string> first(before.begin(), before.end());
-  const std::set<std::string> second(all.begin() + static_cast<long>(before.size()), all.end());
+  const std::set<long> second = ChunksOf(server->RangesOf(bigPath), rangesBefore.size(), kChunk);
   // Chunks were finished before the kill; only those running then (five at a time) are asked
-  // for again, the rest are not asked for at all.
+  // for again, from their start or from within, the rest are not asked for at all.
   EXPECT_GT(first.size(), 5u);
-  std::vector<std::string> again;
+  EXPECT_FALSE(second.empty());
+  std::vector<long> again;
   std::set_intersection(first.begin(), first.end(), second.begin(), second.end(),
                         std::back_inserter(again));
   EXPECT_LE(again.size(), 5u);
-  EXPECT_LE(second.size(), kBigChunks - first.size() + again.size());
 
   RunUpdatePass();
   EXPECT_TRUE(GameServerGetsOfChangedFiles().empty()) << "a pre-downloaded file was fetched";
@@ -205,12 +216,7 @@ TEST_F(PreDownloadTest, KilledPreDownloadResumesAfterRestart) {
 // of them.
 TEST_F(PreDownloadTest, BackgroundCheckLeavesARunningPreDownloadOnItsServers) {
   if (ReadyTickClock() < 120000) GTEST_SKIP() << "the tick clock is below the check period";
-  Json::Value settings;
-  settings["UpdateInterval"] = 1;  // a check period of two minutes
-  StartServer({"--fault", "slow", "--rate", "100000"}, settings);
-  WriteAnswer();
-  ServeGame(kCurrent, current);
-  ServePreDownload(kNext, next);
+  ServeWithCheckPeriod();
   const std::vector<std::string> moments[] = {
       {"--ready-again-at-stage", std::to_string(kPreStageRemoteMap)},
       {"--ready-again-at-stage", std::to_string(kPreStageDownloading)},
@@ -239,12 +245,7 @@ TEST_F(PreDownloadTest, BackgroundCheckLeavesARunningPreDownloadOnItsServers) {
 // state's check at the pass's end starts it again, and it goes on from its resume records.
 TEST_F(PreDownloadTest, InterruptingPassHandsThePreDownloadBackToTheReadyCheck) {
   if (ReadyTickClock() < 120000) GTEST_SKIP() << "the tick clock is below the check period";
-  Json::Value settings;
-  settings["UpdateInterval"] = 1;  // a check period of two minutes
-  StartServer({"--fault", "slow", "--rate", "100000"}, settings);
-  WriteAnswer();
-  ServeGame(kCurrent, current);
-  ServePreDownload(kNext, next);
+  ServeWithCheckPeriod();
 
   const RunnerResult run = RunPreDownload({"--game-pass-at-progress", "30"});
 

@@ -233,3 +233,13 @@ std::vector<std::string> UpdatePassTest::ServerGets(const std::string& pathPart)
   }
   return gets;
 }
+
+std::set<long> UpdatePassTest::ChunksOf(const std::vector<std::string>& ranges, size_t from,
+                                        long chunkSize) {
+  std::set<long> chunks;
+  for (size_t i = from; i < ranges.size(); ++i) {
+    const size_t digits = ranges[i].find_first_of("0123456789");
+    if (digits != std::string::npos) chunks.insert(std::stol(ranges[i].substr(digits)) / chunkSize);
+  }
+  return chunks;
+}

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ class UpdatePassTest : public ::testing::Test {
   void ExpectGameInstalled(const std::string& version, const Files& files);
 
   std::vector<std::string> ServerGets(const std::string& pathPart) const;
+  // The chunks that `ranges` (as the server logged them) from the `from`-th on ask for, by
+  // index: a chunk resumed from within counts as the chunk it belongs to.
+  static std::set<long> ChunksOf(const std::vector<std::string>& ranges, size_t from,
+                                 long chunkSize);
 
   TempFolder temp;
   std::string served;

@@ -23,20 +23,8 @@ struct KillPoint {
   friend void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
 };
 
-class UpdatePassKillTest : public UpdatePassTest, public ::testing::WithParamInterface<KillPoint> {
- protected:
-  // The chunks of the big file asked for from the server's log line fromLine on, by index: a
-  // chunk resumed from within counts as the chunk it belongs to.
-  std::set<long> Chunks(size_t fromLine) const {
-    std::set<long> chunks;
-    const std::vector<std::string> all = server->RangesOf(kBigPath);
-    for (size_t i = fromLine; i < all.size(); ++i) {
-      const size_t digits = all[i].find_first_of("0123456789");
-      if (digits != std::string::npos) chunks.insert(std::stol(all[i].substr(digits)) / kChunk);
-    }
-    return chunks;
-  }
-};
+class UpdatePassKillTest : public UpdatePassTest,
+                           public ::testing::WithParamInterface<KillPoint> {};
 
 TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
   const UpdatePassTest::Files version1 = {
@@ -64,8 +52,9 @@ TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
   const RunnerResult killed = Run(firstArgs);
   ASSERT_EQ(killed.signal, SIGKILL);
   ASSERT_EQ(killed.EndState(), -1);
-  const std::set<long> before = Chunks(0);
-  const size_t linesBefore = server->RangesOf(kBigPath).size();
+  // One read of the log: a request of the killed run logged late then counts as a later one.
+  const std::vector<std::string> rangesBefore = server->RangesOf(kBigPath);
+  const std::set<long> before = ChunksOf(rangesBefore, 0, kChunk);
   const size_t killedGets = ServerGets("/game/ORYX").size();
 
   const RunnerResult restarted = Run(args);
@@ -73,7 +62,7 @@ TEST_P(UpdatePassKillTest, RestartAfterKillEndsWithTheNewVersion) {
   ASSERT_EQ(restarted.EndState(), kStateEnterGame);
   ExpectGameInstalled("1_0_2", version2);
   EXPECT_TRUE(ReadTree(launcherDir + "/update").empty());
-  const std::set<long> after = Chunks(linesBefore);
+  const std::set<long> after = ChunksOf(server->RangesOf(kBigPath), rangesBefore.size(), kChunk);
   if (GetParam().downloadDone) {
     // The apply records each file before it moves it: none is fetched again.
     std::set<std::string> fetchedAgain;

@@ -121,6 +121,10 @@ int32_t Layout::Align(int32_t align, int32_t low, int32_t high, int32_t size) {
   }
 }
 
+int32_t Layout::WithinReach(int64_t value) {
+  return static_cast<int32_t>(std::clamp(value, -kLayoutReach, kLayoutReach));
+}
+
 void Layout::RelayoutOwner() const {
   if (owner_ != nullptr) owner_->Relayout();
 }

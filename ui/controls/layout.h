@@ -19,6 +19,11 @@ constexpr int32_t kAlignNear = 0;
 constexpr int32_t kAlignCenter = 1;
 constexpr int32_t kAlignFar = 2;
 
+// How far positions and sizes summed over a box's children may reach either side of 0. A skin
+// may list any number of children; with each of its numbers clamped when read and every sum
+// over children held here, the layouts' arithmetic stays inside 32 bits.
+constexpr int64_t kLayoutReach = int64_t{1} << 29;
+
 class Layout {
  public:
   Layout();
@@ -55,6 +60,8 @@ class Layout {
   // The position of a size inside (low, high) by an alignment (0 near, 1 centre, 2 far); any
   // other alignment gives 0.
   static int32_t Align(int32_t align, int32_t low, int32_t high, int32_t size);
+  // A sum over children held within +-kLayoutReach.
+  static int32_t WithinReach(int64_t value);
   void RelayoutOwner() const;
 
   RECT padding_{0, 0, 0, 0};

@@ -54,15 +54,15 @@ SIZE LinearLayout::LayoutChildren(const std::vector<Control*>& children, RECT re
   const int32_t breadth = axis.Cross(whole);
 
   // What the fixed-size children and all margins and gaps take; the stretching children
-  // share the rest.
-  int32_t fixed = 0;
+  // share the rest. Sums over the children are 64-bit and held within reach.
+  int64_t fixed = 0;
   int32_t stretching = 0;
   int32_t flowCount = 0;
   for (Control* child : children) {
     if (!IsFlowChild(child)) continue;
     ++flowCount;
     const RECT margin = child->GetMargin();
-    fixed += axis.MainLow(margin) + axis.MainHigh(margin);
+    fixed += int64_t{axis.MainLow(margin)} + axis.MainHigh(margin);
     const int32_t wanted = axis.Main(child->MeasureSize(whole));
     if (wanted == kSizeStretch) {
       ++stretching;
@@ -70,14 +70,15 @@ SIZE LinearLayout::LayoutChildren(const std::vector<Control*>& children, RECT re
       fixed += axis.LimitMain(child, wanted);
     }
   }
-  const int32_t gaps = childMargin_ * std::max(flowCount - 1, 0);
+  const int64_t gaps = int64_t{childMargin_} * std::max(flowCount - 1, 0);
   fixed += gaps;
-  const int32_t share = stretching > 0 ? std::max((length - fixed) / stretching, 0) : 0;
-  int32_t remainder = length - share * stretching - fixed;
+  const int32_t share =
+      stretching > 0 ? WithinReach(std::max<int64_t>((length - fixed) / stretching, 0)) : 0;
+  int64_t remainder = length - int64_t{share} * stretching - fixed;
 
-  int32_t cursor = axis.MainLow(rect);
-  int32_t remaining = length;
-  int32_t used = 0;
+  int64_t cursor = axis.MainLow(rect);
+  int64_t remaining = length;
+  int64_t used = 0;
   int32_t widest = 0;
   for (Control* child : children) {
     if (!child->IsVisible()) continue;
@@ -87,7 +88,7 @@ SIZE LinearLayout::LayoutChildren(const std::vector<Control*>& children, RECT re
     }
     const RECT margin = child->GetMargin();
     remaining -= axis.MainLow(margin);
-    const SIZE estimate = child->MeasureSize(axis.Size(remaining, breadth));
+    const SIZE estimate = child->MeasureSize(axis.Size(WithinReach(remaining), breadth));
     int32_t main = axis.Main(estimate);
     if (main == kSizeStretch) {
       main = share;
@@ -101,19 +102,20 @@ SIZE LinearLayout::LayoutChildren(const std::vector<Control*>& children, RECT re
     if (cross == kSizeStretch) cross = breadth - axis.CrossLow(margin) - axis.CrossHigh(margin);
     cross = axis.LimitCross(child, std::max(cross, 0));
     const int32_t across = axis.PlaceAcross(child, rect, margin, cross);
-    const int32_t start = cursor + axis.MainLow(margin);
+    const int32_t start = WithinReach(cursor + axis.MainLow(margin));
     child->SetPos(axis.Rect(start, across, start + main, across + cross));
-    cursor += axis.MainLow(margin) + main + axis.MainHigh(margin) + childMargin_;
-    remaining -= main + axis.MainHigh(margin) + childMargin_;
-    used += axis.MainLow(margin) + main + axis.MainHigh(margin);
+    const int64_t taken = int64_t{axis.MainLow(margin)} + main + axis.MainHigh(margin);
+    cursor = WithinReach(cursor + taken + childMargin_);
+    remaining = WithinReach(remaining - (taken - axis.MainLow(margin)) - childMargin_);
+    used = WithinReach(used + taken);
     widest = std::max(widest, cross);
   }
-  return axis.Size(used + gaps, widest);
+  return axis.Size(WithinReach(used + gaps), widest);
 }
 
 SIZE LinearLayout::FitSizeToChildren(const std::vector<Control*>& children, SIZE available) {
   const Axis axis{vertical_};
-  int32_t main = 0;
+  int64_t main = 0;
   int32_t cross = 0;
   int32_t flowCount = 0;
   for (Control* child : children) {
@@ -121,13 +123,13 @@ SIZE LinearLayout::FitSizeToChildren(const std::vector<Control*>& children, SIZE
     ++flowCount;
     const SIZE estimate = child->MeasureSize(available);
     const RECT margin = child->GetMargin();
-    main +=
-        axis.MainLow(margin) + axis.MainHigh(margin) + axis.LimitMain(child, axis.Main(estimate));
+    main = WithinReach(main + axis.MainLow(margin) + axis.MainHigh(margin) +
+                       axis.LimitMain(child, axis.Main(estimate)));
     cross = std::max(cross, axis.CrossLow(margin) + axis.CrossHigh(margin) +
                                 axis.LimitCross(child, axis.Cross(estimate)));
   }
-  main += childMargin_ * std::max(flowCount - 1, 0);
-  SIZE size = axis.Size(main, cross);
+  main += int64_t{childMargin_} * std::max(flowCount - 1, 0);
+  SIZE size = axis.Size(WithinReach(main), cross);
   size.cx += padding_.left + padding_.right;
   size.cy += padding_.top + padding_.bottom;
   return size;

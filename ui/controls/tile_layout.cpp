@@ -55,7 +55,7 @@ SIZE TileLayout::LayoutChildren(const std::vector<Control*>& children, RECT rect
   const int32_t half = childMargin_ / 2;
 
   int32_t x = rect.left;
-  int32_t rowTop = rect.top;
+  int32_t rowTop = rect.top;  // held within reach: rows add up over any number of children
   int32_t rowHeight = 0;
   int32_t placedBottom = rect.top;
   int32_t index = 0;
@@ -91,7 +91,7 @@ SIZE TileLayout::LayoutChildren(const std::vector<Control*>& children, RECT rect
 
     ++index;
     if (index % columns_ == 0) {
-      rowTop += rowHeight + childMargin_;
+      rowTop = WithinReach(int64_t{rowTop} + rowHeight + childMargin_);
       x = rect.left;
       extra = extraPixels;
       rowHeight = 0;
@@ -127,9 +127,9 @@ SIZE TileLayout::FitSizeToChildren(const std::vector<Control*>& children, SIZE a
   const auto visible = std::count_if(children.begin(), children.end(),
                                      [](const Control* child) { return child->IsVisible(); });
   if (visible > 0) {
-    const int32_t rows = static_cast<int32_t>((visible + columns_ - 1) / columns_);
-    size.cy = rows * children.front()->GetFixedHeight() + (rows - 1) * childMargin_ + padding_.top +
-              padding_.bottom;
+    const int64_t rows = (visible + columns_ - 1) / columns_;
+    size.cy = WithinReach(rows * children.front()->GetFixedHeight() + (rows - 1) * childMargin_) +
+              padding_.top + padding_.bottom;
   }
   return size;
 }

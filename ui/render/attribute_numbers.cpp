@@ -1,16 +1,14 @@
 #include "ui/render/attribute_numbers.h"
 
-#include <climits>
+#include <algorithm>
 #include <cwchar>
 
 namespace ui {
 
 namespace {
 
-LONG ClampToLong(long value) {
-  if (value > INT32_MAX) return INT32_MAX;
-  if (value < INT32_MIN) return INT32_MIN;
-  return static_cast<LONG>(value);
+LONG ClampToLimit(long value) {
+  return static_cast<LONG>(std::clamp<long>(value, -kAttributeNumberLimit, kAttributeNumberLimit));
 }
 
 }  // namespace
@@ -22,7 +20,7 @@ void ReadAttributeNumbers(const std::wstring& value, LONG* numbers, size_t count
     numbers[i] = 0;
     if (at >= end) continue;
     wchar_t* next = nullptr;
-    numbers[i] = ClampToLong(std::wcstol(at, &next, 10));
+    numbers[i] = ClampToLimit(std::wcstol(at, &next, 10));
     at = next;
     if (at < end) ++at;
   }
@@ -35,7 +33,7 @@ RECT ReadAttributeRect(const std::wstring& value) {
 }
 
 int ReadAttributeInt(const std::wstring& value) {
-  return ClampToLong(std::wcstol(value.c_str(), nullptr, 10));
+  return ClampToLimit(std::wcstol(value.c_str(), nullptr, 10));
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "ui/render/attribute_numbers.h"
 #include "ui/window/global_resources.h"
 #include "ui/window/markup_node.h"
 #include "ui/window/markup_parser.h"
@@ -70,7 +71,7 @@ void GlobalSkinLoader::AddFont(MarkupNode& node) {
     } else if (Is(name, L"name")) {
       face = value;
     } else if (Is(name, L"size")) {
-      size = static_cast<int>(std::wcstol(value, nullptr, 10));
+      size = ReadAttributeInt(value);
     } else if (Is(name, L"bold")) {
       bold = IsOn(value);
     } else if (Is(name, L"underline")) {
