@@ -314,7 +314,12 @@ TEST_F(CefControlTest, HidingTellsTheBrowser) {
     root_->SetVisible(false);
     root_->SetVisible(true);
   });
-  EXPECT_EQ(Events("b1 "), (Lines{"b1 hidden", "b1 shown", "b1 hidden", "b1 shown"}));
+  // The root shown again is laid out anew, which may resize the browser at any moment after;
+  // only what the browser was told of its visibility counts here.
+  Lines told = Events("b1 ");
+  std::erase_if(told,
+                [](const std::string& line) { return line != "b1 hidden" && line != "b1 shown"; });
+  EXPECT_EQ(told, (Lines{"b1 hidden", "b1 shown", "b1 hidden", "b1 shown"}));
 }
 
 TEST_F(CefControlTest, NewestOpenBrowserIsTheMainOne) {
