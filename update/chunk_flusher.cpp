@@ -38,6 +38,7 @@ void ChunkFlusher::Submit(DownloadTask* task, int fd, int64_t position, bool fin
     flush->durable.store(::fdatasync(copy) == 0);
     ::close(copy);
     flush->done.store(true);
+    flush->done.notify_all();
     if (waker) waker->Wake();
   });
 }
@@ -67,4 +68,8 @@ void ChunkFlusher::Forget(const DownloadTask* task) {
 bool ChunkFlusher::InFlight(const DownloadTask* task) const {
   return std::any_of(flushes.begin(), flushes.end(),
                      [task](const std::shared_ptr<Flush>& flush) { return flush->task == task; });
+}
+
+void ChunkFlusher::WaitAll() const {
+  for (const auto& flush : flushes) flush->done.wait(false);
 }

@@ -33,13 +33,15 @@ class ChunkFlusher {
   void Forget(const DownloadTask* task);
   // True while a flush started for the task has not been handed out by TakeFinished.
   bool InFlight(const DownloadTask* task) const;
+  // Returns once every flush started so far has run; TakeFinished still hands them out.
+  void WaitAll() const;
 
  private:
   struct Flush {
     DownloadTask* task = nullptr;  // worker thread only; null once forgotten
     int64_t position = 0;
     std::atomic<bool> durable{false};  // set by the pool thread before `done`
-    std::atomic<bool> done{false};     // set by the pool thread after the flush
+    std::atomic<bool> done{false};     // set and notified by the pool thread after the flush
   };
 
   // Starts the flush on the pool. When the descriptor cannot be copied a final flush is made at

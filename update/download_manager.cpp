@@ -225,6 +225,12 @@ void DownloadManager::ResumeAll() {
 }
 
 void DownloadManager::CancelAll(int mode) {
+  // Bytes on their way to the disk still count: their records say so before the tasks go, and
+  // whoever takes the resume files on asks only for the rest.
+  if (flusher) {
+    flusher->WaitAll();
+    RefreshFlushedRecords();
+  }
   {
     std::lock_guard<std::recursive_mutex> guard(lock);
     for (DownloadTask* task : runningTasks) {
