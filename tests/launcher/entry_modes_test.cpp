@@ -75,9 +75,11 @@ TEST(EntryModesTest, EachCommandLineRunsItsOwnLife) {
     const std::filesystem::path map = folder / "launcher_version_map.txt";
 
     if (c.outcome == Outcome::kRunsLauncher) {
-      ASSERT_NE(launcher.WaitForMainWindow(), nullptr);
-      // The launcher opens its main window.
-      EXPECT_TRUE(IsWindowVisible(launcher.WaitForMainWindow()));
+      const HWND main = launcher.WaitForMainWindow();
+      ASSERT_NE(main, nullptr);
+      // The launcher opens its main window; the window is marked as the main one while it is
+      // made, before it is shown.
+      EXPECT_TRUE(entry_test::WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
       EXPECT_EQ(launcher.Terminate(), c.exitCode);
       EXPECT_EQ(entry_test::FindLauncherMainWindow(), nullptr);
       EXPECT_FALSE(std::filesystem::exists(map));
