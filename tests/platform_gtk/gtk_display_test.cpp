@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/com/global_memory.h"
 #include "platform/gdi/gdi.h"
 #include "platform/image/image_decoder.h"
+#include "platform/kernel/utf_convert.h"
 #include "platform/station/runtime_folder.h"
 #include "platform/whole_file.h"
 #include "platform/window_surface.h"
@@ -583,23 +585,34 @@ TEST_F(GtkDisplay, MessageBoxAnswersTheButtonTheKeyChooses) {
   }
 }
 
-TEST_F(GtkDisplay, FolderChooserAnswersTheWaitingThreadWhileTheUiThreadRuns) {
-  OpenWindow(60, 50);
+// A folder chooser run on a thread of its own, as the launcher's folder picker runs it.
+struct ChooserRun {
+  std::atomic<bool> finished{false};
+  std::wstring path;
+  bool chosen = false;
+};
+
+std::shared_ptr<ChooserRun> StartChooser(HWND owner, LPCWSTR title) {
   // Shared with the runner, which may outlive a failed test rather than hang it.
-  struct Run {
-    std::atomic<bool> finished{false};
-    PIDLIST_ABSOLUTE list = nullptr;
-  };
-  auto run = std::make_shared<Run>();
-  const HWND owner = hwnd_;
-  std::thread([run, owner] {
+  auto run = std::make_shared<ChooserRun>();
+  std::thread([run, owner, title] {
     BROWSEINFOW info{};
     info.hwndOwner = owner;
-    info.lpszTitle = L"pick a folder";
+    info.lpszTitle = title;
     info.ulFlags = BIF_NEWDIALOGSTYLE | BIF_DONTGOBELOWDOMAIN | BIF_RETURNONLYFSDIRS;
-    run->list = SHBrowseForFolderW(&info);
+    if (PIDLIST_ABSOLUTE list = SHBrowseForFolderW(&info); list != nullptr) {
+      run->path = reinterpret_cast<const wchar_t*>(list);
+      run->chosen = true;
+      CoTaskMemFree(list);
+    }
     run->finished = true;
   }).detach();
+  return run;
+}
+
+TEST_F(GtkDisplay, FolderChooserAnswersTheWaitingThreadWhileTheUiThreadRuns) {
+  OpenWindow(60, 50);
+  const auto run = StartChooser(hwnd_, L"pick a folder");
   const Window chooser = AwaitNative("pick a folder");
   ASSERT_NE(chooser, 0u);
   // No nested loop holds the UI thread: its own windows still paint while the chooser is open.
@@ -608,8 +621,38 @@ TEST_F(GtkDisplay, FolderChooserAnswersTheWaitingThreadWhileTheUiThreadRuns) {
   EXPECT_FALSE(run->finished);
   RequestClose(chooser);  // the user closes the chooser: cancelled
   ASSERT_TRUE(PumpUntil([&] { return run->finished.load(); }));
-  EXPECT_EQ(run->list, nullptr);
+  EXPECT_FALSE(run->chosen);
   EXPECT_TRUE(PumpUntil([&] { return FindNative("pick a folder") == 0; }));
+}
+
+TEST_F(GtkDisplay, FolderChooserStartsAtTheHomeFolderWhereEnterChoosesIt) {
+  OpenWindow(60, 50);
+  const auto run = StartChooser(hwnd_, L"choose home");
+  const Window chooser = AwaitNative("choose home");
+  ASSERT_NE(chooser, 0u);
+  // Enter takes the folder the chooser shows, once it has taken the keyboard.
+  ASSERT_TRUE(PumpUntil([&] {
+    Window focused = 0;
+    int revert = 0;
+    XGetInputFocus(x_, &focused, &revert);
+    return focused == chooser;
+  }));
+  Key(XK_Return, true);
+  Key(XK_Return, false);
+  ASSERT_TRUE(PumpUntil([&] { return run->finished.load(); }));
+  EXPECT_TRUE(run->chosen);
+  EXPECT_EQ(run->path, platform::Utf8ToWide(g_get_home_dir()));
+}
+
+TEST_F(GtkDisplay, FolderChooserGoesWithItsOwnerAndAnswersTheWaitingThread) {
+  OpenWindow(60, 50);
+  const auto run = StartChooser(hwnd_, L"owned chooser");
+  ASSERT_NE(AwaitNative("owned chooser"), 0u);
+  // The owner goes (the launcher quits) while the chooser is open: the thread must not wait on.
+  DestroyWindow(hwnd_);
+  ASSERT_TRUE(PumpUntil([&] { return run->finished.load(); }));
+  EXPECT_FALSE(run->chosen);
+  EXPECT_TRUE(PumpUntil([&] { return FindNative("owned chooser") == 0; }));
 }
 
 TEST_F(GtkDisplay, ClipboardTextIsTheDisplaysClipboard) {

@@ -63,26 +63,37 @@ GtkMessageType MessageTypeFor(UINT type) {
 }
 
 // Runs a dialog built on the event thread to its response; `read` sees the response before
-// the dialog is destroyed. Returns once `read` has run.
+// the dialog is destroyed. Returns once `read` has run. A dialog goes with its owner's window,
+// as owned windows do: `read` then sees GTK_RESPONSE_NONE, so the waiting thread never waits
+// for a dialog that is gone.
 void RunDialog(GtkEventThread& events, const std::function<GtkWidget*()>& make,
                const std::function<void(GtkWidget*, int)>& read) {
   struct Pending {
     std::function<void(GtkWidget*, int)> read;
     std::function<void()> done;
+    bool answered = false;
   };
   events.Await([&](std::function<void()> done) {
     GtkWidget* dialog = make();
     auto* pending = new Pending{read, std::move(done)};
+    g_signal_connect(dialog, "response",
+                     G_CALLBACK(+[](GtkDialog* widget, gint response, gpointer data) {
+                       auto* p = static_cast<Pending*>(data);
+                       p->read(GTK_WIDGET(widget), response);
+                       p->answered = true;
+                       gtk_widget_destroy(GTK_WIDGET(widget));
+                     }),
+                     pending);
     g_signal_connect_data(
-        dialog, "response", G_CALLBACK(+[](GtkDialog* widget, gint response, gpointer data) {
+        dialog, "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer data) {
           auto* p = static_cast<Pending*>(data);
-          p->read(GTK_WIDGET(widget), response);
+          if (!p->answered) p->read(widget, GTK_RESPONSE_NONE);
           auto finish = std::move(p->done);
-          gtk_widget_destroy(GTK_WIDGET(widget));  // frees `p` through the closure notify
           finish();
         }),
         pending, +[](gpointer data, GClosure*) { delete static_cast<Pending*>(data); },
         static_cast<GConnectFlags>(0));
+    gtk_window_set_destroy_with_parent(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     gtk_widget_show_all(dialog);
     gtk_window_present(GTK_WINDOW(dialog));  // a new dialog takes the keyboard
@@ -137,6 +148,9 @@ bool GtkDesktop::ChooseFolder(HWND owner, const std::wstring& title, std::wstrin
             GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Cancel", GTK_RESPONSE_CANCEL, "_Select",
             GTK_RESPONSE_ACCEPT, nullptr);
         gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(dialog), TRUE);
+        // Browsing starts at the top of the user's own folders, where a typed or picked folder
+        // can be chosen (the chooser's list of recent files offers no folder to select).
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), g_get_home_dir());
         gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
         return dialog;
       },
