@@ -10,13 +10,26 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
-inline int LiveProcessesOfGroup(pid_t group) {
-  int live = 0;
+// A process as /proc tells it now.
+struct ProcessStat {
+  pid_t pid = 0;
+  char state = 0;
+  pid_t parent = 0;
+  pid_t group = 0;
+  // Zombies and dead processes, left only to be reaped, do not run.
+  bool running() const { return state != 'Z' && state != 'X'; }
+};
+
+inline std::vector<ProcessStat> ListProcesses() {
+  std::vector<ProcessStat> processes;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     std::ifstream stat(entry.path() / "stat");
     std::string line;
     if (!std::getline(stat, line)) continue;
@@ -24,11 +37,18 @@ inline int LiveProcessesOfGroup(pid_t group) {
     const size_t close = line.rfind(')');
     if (close == std::string::npos) continue;
     std::istringstream fields(line.substr(close + 1));
-    char state = 0;
-    pid_t parent = 0;
-    pid_t processGroup = 0;
-    fields >> state >> parent >> processGroup;
-    if (processGroup == group && state != 'Z' && state != 'X') ++live;
+    ProcessStat process;
+    process.pid = static_cast<pid_t>(std::stoi(name));
+    fields >> process.state >> process.parent >> process.group;
+    processes.push_back(process);
+  }
+  return processes;
+}
+
+inline int LiveProcessesOfGroup(pid_t group) {
+  int live = 0;
+  for (const ProcessStat& process : ListProcesses()) {
+    if (process.group == group && process.running()) ++live;
   }
   return live;
 }

@@ -24,20 +24,10 @@ using entry_test::LauncherProcess;
 // The processes that still run with `parent` as their parent, each with its process group.
 std::vector<std::pair<pid_t, pid_t>> ChildrenOf(pid_t parent) {
   std::vector<std::pair<pid_t, pid_t>> children;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-    std::ifstream stat(entry.path() / "stat");
-    std::string line;
-    if (!std::getline(stat, line)) continue;
-    const size_t close = line.rfind(')');
-    if (close == std::string::npos) continue;
-    std::istringstream fields(line.substr(close + 1));
-    char state = 0;
-    pid_t parentOf = 0;
-    pid_t group = 0;
-    fields >> state >> parentOf >> group;
-    if (parentOf == parent && state != 'Z' && state != 'X')
-      children.emplace_back(static_cast<pid_t>(std::stoi(entry.path().filename().string())), group);
+  for (const platform::ProcessStat& process : platform::ListProcesses()) {
+    if (process.parent == parent && process.running()) {
+      children.emplace_back(process.pid, process.group);
+    }
   }
   return children;
 }
