@@ -58,14 +58,14 @@ class LaunchTest : public ContextTest {
 
 TEST_F(LaunchTest, GameStartsFromFolderWithBlanksWithDigestAndPlatform) {
   LauncherContext& context = LauncherContext::GetInstance();
-  context.platformValue = L"steam deck";
+  context.platformValue = L"store deck";
   context.LaunchGame("0123456789abcdef0123456789abcdef");
   const std::vector<std::string> lines = WaitForRecord(record_);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(std::filesystem::path(lines[0]), std::filesystem::canonical(gameFolder_));
   EXPECT_EQ(lines[1], (gameFolder_ / "ORYX.exe").string());
   EXPECT_EQ(lines[2], "0123456789abcdef0123456789abcdef");
-  EXPECT_EQ(lines[3], "steam");
+  EXPECT_EQ(lines[3], "store");
   EXPECT_EQ(lines[4], "deck");
 }
 
@@ -80,7 +80,7 @@ TEST_F(LaunchTest, ReadyStateHandsTheFilesOverAndStartsTheGameWithTheMapDigest) 
   const std::filesystem::path handOver = root_.path() / "handover.txt";
   setenv("FAKE_GAME_HANDOVER", handOver.c_str(), 1);
   LauncherContext& context = LauncherContext::GetInstance();
-  context.platformValue = L"steam";
+  context.platformValue = L"store";
   context.launchAfterUpdate = true;
   StartThreads();
   RunOn(base::kThreadWorker, MakeReadyState);
@@ -92,7 +92,7 @@ TEST_F(LaunchTest, ReadyStateHandsTheFilesOverAndStartsTheGameWithTheMapDigest) 
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], (gameFolder_ / "ORYX.exe").string());
   EXPECT_EQ(lines[2], "900150983cd24fb0d6963f7d28e17f72");  // MD5 of "abc"
-  EXPECT_EQ(lines[3], "steam");
+  EXPECT_EQ(lines[3], "store");
   EXPECT_EQ(WaitForRecord(handOver),
             (std::vector<std::string>{"gid.txt: cn_official", "TransToGame: {\"token\": 7}"}));
   EXPECT_FALSE(std::filesystem::exists(save / "gid.txt"));

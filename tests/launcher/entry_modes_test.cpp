@@ -50,8 +50,8 @@ const ModeCase kModeCases[] = {
     {"set_language", {"set_language", "ja"}, Outcome::kRunsLauncher, 0},
     {"set_language with an empty language", {"set_language", ""}, Outcome::kRunsLauncher, 0},
     {"set_language with option", {"set_language", "en", "taa"}, Outcome::kRunsLauncher, 0},
-    {"set_platform", {"set_platform", "steam"}, Outcome::kRunsLauncher, 0},
-    {"set_platform with 4 arguments", {"set_platform", "steam", "x"}, Outcome::kRunsLauncher, 0},
+    {"set_platform", {"set_platform", "store"}, Outcome::kRunsLauncher, 0},
+    {"set_platform with 4 arguments", {"set_platform", "store", "x"}, Outcome::kRunsLauncher, 0},
     {"unknown mode", {"something", "else"}, Outcome::kRunsLauncher, 0},
     {"six arguments", {"a", "b", "c", "d", "e"}, Outcome::kRunsLauncher, 0},
 };

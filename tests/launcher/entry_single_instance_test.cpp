@@ -27,7 +27,7 @@ const RaiseCase kRaiseCases[] = {
     {"hidden window, plain second start", SW_HIDE, {}},
     {"hidden window, second start with a language", SW_HIDE, {"set_language", "ja"}},
     {"minimised window", SW_MINIMIZE, {}},
-    {"shown window", SW_SHOW, {"set_platform", "steam"}},
+    {"shown window", SW_SHOW, {"set_platform", "store"}},
 };
 
 TEST(EntrySingleInstanceTest, SecondStartRaisesTheRunningLauncherAndEnds) {
