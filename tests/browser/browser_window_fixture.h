@@ -25,46 +25,21 @@
 #include "tests/ui_window/ui_thread_fixture.h"
 #include "ui/controls/box.h"
 
-class BrowserUiThread : public base::FrameworkThread {
+// The UI thread that records the count of open browsers when its loop ends.
+class BrowserUiThread : public UiTestThread {
  public:
-  BrowserUiThread() : base::FrameworkThread("ui") {
-    std::future<void> ready = ready_.get_future();
-    thread_ = std::thread([this] { RunOnCallingThread(kUILoop, nullptr); });
-    ready.wait();
-  }
-  // Cleanup runs on the thread while the whole object still exists.
-  ~BrowserUiThread() override {
-    Stop();
-    thread_.join();
-  }
+  BrowserUiThread() : BrowserUiThread(std::make_shared<std::promise<int>>()) {}
 
-  // Runs `work` on the UI thread and returns once it has run there.
-  void RunOn(std::function<void()> work) {
-    std::promise<void> done;
-    std::future<void> finished = done.get_future();
-    ASSERT_TRUE(base::ThreadRegistry::Instance().PostTask(base::kThreadUI, [&work, &done] {
-      work();
-      done.set_value();
-    }));
-    finished.wait();
-  }
   // The number of open browsers when the UI loop ended.
-  std::future<int> LoopEnd() { return loopEnd_.get_future(); }
-
- protected:
-  void Init() override {
-    base::ThreadRegistry::Instance().RegisterThread(base::kThreadUI);
-    ready_.set_value();
-  }
-  void Cleanup() override {
-    loopEnd_.set_value(comp::CefManager::GetInstance().browser_count());
-    base::ThreadRegistry::Instance().UnregisterThread();
-  }
+  std::future<int> LoopEnd() { return loopEnd_->get_future(); }
 
  private:
-  std::promise<void> ready_;
-  std::promise<int> loopEnd_;
-  std::thread thread_;
+  explicit BrowserUiThread(std::shared_ptr<std::promise<int>> loopEnd)
+      : UiTestThread(
+            [loopEnd] { loopEnd->set_value(comp::CefManager::GetInstance().browser_count()); }),
+        loopEnd_(std::move(loopEnd)) {}
+
+  std::shared_ptr<std::promise<int>> loopEnd_;
 };
 
 class BrowserWindowFixture : public SkinFolderFixture {

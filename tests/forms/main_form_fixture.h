@@ -14,25 +14,13 @@
 #include "platform/backend/headless/headless_backend.h"
 #include "tests/forms/fixture_skins.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/forms/stand_in_state.h"
 #include "tests/launcher/context_fixture.h"
 #include "ui/window/global_resources.h"
 #include "update/predownload_control.h"
 #include "update/predownload_state.h"
 #include "update/state.h"
 #include "update/update_messages.h"
-
-// A current update state that does nothing, with the id and phase the test gives.
-class StandInState : public State {
- public:
-  StandInState(int id, int phase) : State(phase), id_(id) {}
-  int GetId() const override { return id_; }
-  void Enter(State*) override {}
-  void Update() override {}
-  void Exit(State*) override {}
-
- private:
-  int id_;
-};
 
 class MainFormFixture : public FormsFixture {
  protected:

@@ -10,20 +10,8 @@
 #include "forms/context_game_requests.h"
 #include "launcher/launcher_context.h"
 #include "tests/forms/forms_fixture.h"
+#include "tests/forms/stand_in_state.h"
 #include "update/state.h"
-
-// A current update state that does nothing, with the id and phase the test gives.
-class PublishedTestState : public State {
- public:
-  PublishedTestState(int id, int phase) : State(phase), id_(id) {}
-  int GetId() const override { return id_; }
-  void Enter(State*) override {}
-  void Update() override {}
-  void Exit(State*) override {}
-
- private:
-  int id_;
-};
 
 // Records the launcher messages (2000 and above) that reach the stand-in main window.
 class RecordingOwner : public OwnerWindow {
@@ -66,8 +54,8 @@ class ProgramSkinFixture : public FormsFixture {
   }
   // Makes a stand-in state of that id and phase current; -1 makes none current.
   static void SetPublishedState(int id, int phase) {
-    LauncherContext::GetInstance().SetState(
-        id < 0 ? nullptr : std::make_unique<PublishedTestState>(id, phase));
+    LauncherContext::GetInstance().SetState(id < 0 ? nullptr
+                                                   : std::make_unique<StandInState>(id, phase));
   }
 
   RecordingOwner* recorder_ = nullptr;  // UI thread; owned as owner_

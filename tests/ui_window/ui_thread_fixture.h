@@ -1,5 +1,6 @@
 // A UI thread for framework tests: a framework thread with a UI message loop, registered as
-// kThreadUI while it runs, and a way to run work there and wait for it.
+// kThreadUI while it runs, and a way to run work there and wait for it. `atLoopEnd`, when
+// given, runs on the thread as its loop ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,13 +9,15 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <utility>
 
 #include "base/framework_thread.h"
 #include "base/thread_registry.h"
 
 class UiTestThread : public base::FrameworkThread {
  public:
-  UiTestThread() : base::FrameworkThread("ui") {
+  explicit UiTestThread(std::function<void()> atLoopEnd = {})
+      : base::FrameworkThread("ui"), atLoopEnd_(std::move(atLoopEnd)) {
     std::future<void> ready = ready_.get_future();
     thread_ = std::thread([this] { RunOnCallingThread(kUILoop, nullptr); });
     ready.wait();
@@ -43,9 +46,13 @@ class UiTestThread : public base::FrameworkThread {
     id_ = CurrentThreadId();
     ready_.set_value();
   }
-  void Cleanup() override { base::ThreadRegistry::Instance().UnregisterThread(); }
+  void Cleanup() override {
+    if (atLoopEnd_) atLoopEnd_();
+    base::ThreadRegistry::Instance().UnregisterThread();
+  }
 
  private:
+  const std::function<void()> atLoopEnd_;
   std::promise<void> ready_;
   std::thread thread_;
   uint32_t id_ = 0;
