@@ -2,9 +2,6 @@
 // "UnityWndClass" window, registers it once with each launcher window and asks its three
 // pre-download questions, which a stand-in launcher window answers here.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,6 +10,7 @@
 #include <thread>
 
 #include "platform/windows.h"
+#include "tests/demo_game/demo_game_process.h"
 #include "tests/launcher/temp_dir.h"
 #include "tests/ui_window/private_station.h"
 
@@ -21,43 +19,6 @@ extern char** environ;
 namespace {
 
 constexpr auto kGiveUp = std::chrono::seconds(30);
-
-// A started demo game, in its own folder; killed when the test ends early.
-class GameProcess {
- public:
-  explicit GameProcess(const std::string& folder) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    char* argv[] = {const_cast<char*>(DEMO_GAME_PATH), nullptr};
-    if (posix_spawn(&pid_, DEMO_GAME_PATH, &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~GameProcess() {
-    if (pid_ > 0 && !ended_) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool started() const { return pid_ > 0; }
-  // The exit code, or -1 when it did not end by itself before the deadline.
-  int WaitForExit() {
-    const auto deadline = std::chrono::steady_clock::now() + kGiveUp;
-    while (std::chrono::steady_clock::now() < deadline) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        ended_ = true;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  bool ended_ = false;
-};
 
 // What the stand-in launcher window saw of the game.
 struct LauncherRecord {
@@ -140,7 +101,7 @@ class DemoGameTest : public ::testing::Test {
 TEST_F(DemoGameTest, RegistersOnceAndAsksItsQuestionsWhileHoldingTheMutex) {
   HWND launcher = CreateStandInLauncher();
   ASSERT_NE(launcher, nullptr);
-  GameProcess game(folder_.path().string());
+  DemoGameProcess game(folder_.path().string());
   ASSERT_TRUE(game.started());
 
   ASSERT_TRUE(PumpUntil([&] { return record_.speedQuestions >= 3; }));
@@ -154,7 +115,7 @@ TEST_F(DemoGameTest, RegistersOnceAndAsksItsQuestionsWhileHoldingTheMutex) {
   EXPECT_TRUE(GameMutexExists());
 
   // A second start finds the mutex taken and ends at once, leaving the first one alone.
-  GameProcess second(folder_.path().string());
+  DemoGameProcess second(folder_.path().string());
   ASSERT_TRUE(second.started());
   EXPECT_EQ(second.WaitForExit(), 0);
   EXPECT_TRUE(IsWindow(record_.game));
@@ -168,7 +129,7 @@ TEST_F(DemoGameTest, RegistersOnceAndAsksItsQuestionsWhileHoldingTheMutex) {
 TEST_F(DemoGameTest, RegistersAgainWithALauncherStartedAnew) {
   HWND first = CreateStandInLauncher();
   ASSERT_NE(first, nullptr);
-  GameProcess game(folder_.path().string());
+  DemoGameProcess game(folder_.path().string());
   ASSERT_TRUE(game.started());
   ASSERT_TRUE(PumpUntil([&] { return record_.registrations == 1; }));
   DestroyWindow(first);

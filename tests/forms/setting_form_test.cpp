@@ -5,9 +5,6 @@
 #include "forms/setting_form.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <fstream>
@@ -18,6 +15,7 @@
 #include "forms/setting_page_resource.h"
 #include "forms/speed_limit_text.h"
 #include "launcher/game_instance_probe.h"
+#include "tests/demo_game/demo_game_process.h"
 #include "tests/forms/program_skin_fixture.h"
 #include "ui/controls/check_box.h"
 #include "ui/controls/label.h"
@@ -335,22 +333,10 @@ TEST_F(SettingFormTest, ButtonsFollowThePassesAndSteps) {
   }
 }
 
-// A started demo game, killed when the test ends.
-class DemoGame {
+// The demo game, with a wait until it runs.
+class DemoGame : public DemoGameProcess {
  public:
-  explicit DemoGame(const std::string& folder) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    char* argv[] = {const_cast<char*>(DEMO_GAME_PATH), nullptr};
-    if (posix_spawn(&pid_, DEMO_GAME_PATH, &actions, nullptr, argv, environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-  }
-  ~DemoGame() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGKILL);
-    waitpid(pid_, nullptr, 0);
-  }
+  using DemoGameProcess::DemoGameProcess;
   // Waits until the game holds its mutex and shows its window.
   bool WaitRunning() {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -362,9 +348,6 @@ class DemoGame {
     }
     return false;
   }
-
- private:
-  pid_t pid_ = -1;
 };
 
 // The settings' game folder holds a game with its map; with `running` the demo game runs there.
